@@ -1,0 +1,10 @@
+# Fails when a core source includes a header of QtGui or QtWidgets.
+set(forbidden "#[ \t]*include[ \t]*[<\"](QtGui|QtWidgets|QtDBus)/|#[ \t]*include[ \t]*[<\"](QApplication|QGuiApplication|QWidget|QMainWindow|QPainter|QFont|QFontMetrics|QColor|QPixmap|QIcon|QScreen)[>\"]")
+string(REPLACE "|" ";" files "${FILES}")
+foreach(file IN LISTS files)
+    file(STRINGS "${file}" lines REGEX "${forbidden}")
+    if(lines)
+        message(FATAL_ERROR "The core must not include GUI headers: ${file}: ${lines}")
+    endif()
+endforeach()
+file(TOUCH "${STAMP}")

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Message and question boxes; every message meant for the user goes through here.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A box with one OK button and no icon; returns when the user has closed it.
+    virtual void showMessage(const QString& text) = 0;
+    // A box with a question icon and Yes and No; true for Yes.
+    virtual bool askYesNo(const QString& text) = 0;
+    // A failure nothing else handled, shown with an error icon.
+    virtual void showError(const QString& text) = 0;
+};

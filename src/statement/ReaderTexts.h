@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// Texts of the statement reader and of the sheets, exactly as the user sees them.
+namespace ReaderTexts {
+inline const QString notCsv = QStringLiteral("110.CSVファイルではありません");
+inline const QString notCsvAtStart = QStringLiteral("120.CSVファイルではないので起動できません");
+inline const QString duplicateStatement = QStringLiteral("210.既に読み込まれています");
+inline const QString summaryLine1 = QStringLiteral("220.概要1行めの項目数が違います");
+inline const QString summaryLine2 = QStringLiteral("230.概要2行めの項目数が違います");
+inline const QString summaryLine3 = QStringLiteral("240.概要3行めの項目数が違います");
+inline const QString summaryLine4 = QStringLiteral("250.概要4行めの項目数が違います");
+inline const QString summaryLine5 = QStringLiteral("260.概要5行めの項目数が違います");
+inline const QString summaryStage = QStringLiteral("280.CSVファイルの形式・内容が違います");
+inline const QString headingEmpty = QStringLiteral("310.明細部の見出し項目数が空白です");
+inline const QString headingCount = QStringLiteral("320.明細部の見出し項目数が違います");
+inline const QString headingStage = QStringLiteral("340.CSVファイルの形式・内容が違います");
+inline const QString recordCount = QStringLiteral("350.明細部レコードの項目数が違います");
+inline const QString recordStage = QStringLiteral("CSVファイルの形式・内容が違います");
+inline const QString dateForm = QStringLiteral("010.レコード行の取引日形式が違います");
+inline const QString dateRange = QStringLiteral("020.レコード行の取引日が違います");
+inline const QString dateLength = QStringLiteral("030.レコード行の取引日桁数が違います");
+inline const QString cannotOpen = QStringLiteral("Cannot open file \"%1\". %2");
+
+inline const QString lineBreak = QStringLiteral("\r\n");
+
+inline const QString countCaption = QStringLiteral("明細件数");
+inline const QString allItemsCaption = QStringLiteral("全明細 (%1)");
+inline const QString designAllItemsCaption = QStringLiteral("全明細");
+inline const QString newSheetTotals = QStringLiteral("利用金額 (0)  支払金額 (0)");
+inline const QString designSheetCaption = QStringLiteral("ファイル名");
+inline const QString printViewCaption = QStringLiteral("印刷用表示");
+inline const QString summaryCountHeader = QStringLiteral("今回のお支払日 (%1)");
+inline const QString batchStatus = QStringLiteral("%1 .. %2 , %3 files");
+} // namespace ReaderTexts

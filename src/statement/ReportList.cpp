@@ -1,0 +1,193 @@
+#include "statement/ReportList.h"
+
+QStringView ReportRow::text(int index) const {
+    if (index < 0 || index >= m_ends.size())
+        return {};
+    const int start = index == 0 ? 0 : m_ends[index - 1];
+    return QStringView(m_buffer).sliced(start, m_ends[index] - start);
+}
+
+void ReportRow::append(QStringView text) {
+    m_buffer.append(text);
+    endText();
+}
+
+void ReportRow::setText(int index, QStringView text) {
+    if (index < 0 || index >= m_ends.size())
+        return;
+    const int start = index == 0 ? 0 : m_ends[index - 1];
+    const int delta = int(text.size()) - (m_ends[index] - start);
+    m_buffer.replace(start, m_ends[index] - start, text.toString());
+    for (int i = index; i < m_ends.size(); ++i)
+        m_ends[i] += delta;
+}
+
+QStringList ReportRow::texts() const {
+    QStringList result;
+    result.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        result.append(text(i).toString());
+    return result;
+}
+
+ReportList::ReportList(QList<ReportColumn> columns, bool checkable, QObject* parent)
+    : QAbstractTableModel(parent), m_columns(std::move(columns)), m_checkable(checkable) {}
+
+void ReportList::setColumns(const QList<ReportColumn>& columns) {
+    const bool sameCount = columns.size() == m_columns.size();
+    if (!sameCount)
+        beginResetModel();
+    m_columns = columns;
+    if (!sameCount)
+        endResetModel();
+    else if (!m_columns.isEmpty())
+        emit headerDataChanged(Qt::Horizontal, 0, int(m_columns.size()) - 1);
+    for (int c = 0; c < m_columns.size(); ++c)
+        emit columnWidthChanged(c, m_columns[c].width);
+}
+
+void ReportList::setCaption(int column, const QString& caption) {
+    if (column < 0 || column >= m_columns.size() || m_columns[column].caption == caption)
+        return;
+    m_columns[column].caption = caption;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void ReportList::setImageIndex(int column, int imageIndex) {
+    if (column < 0 || column >= m_columns.size() || m_columns[column].imageIndex == imageIndex)
+        return;
+    m_columns[column].imageIndex = imageIndex;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void ReportList::setWidth(int column, int width) {
+    if (column < 0 || column >= m_columns.size())
+        return;
+    m_columns[column].autoWidth = false;
+    if (m_columns[column].width == width)
+        return;
+    m_columns[column].width = width;
+    emit columnWidthChanged(column, width);
+}
+
+QStringList ReportList::captions() const {
+    QStringList result;
+    for (const ReportColumn& column : m_columns)
+        result.append(column.caption);
+    return result;
+}
+
+void ReportList::setChecked(int row, bool checked) {
+    ReportRow& target = m_rows[size_t(row)];
+    if (target.checked == checked)
+        return;
+    target.checked = checked;
+    const QModelIndex cell = index(row, 0);
+    emit dataChanged(cell, cell, {Qt::CheckStateRole});
+}
+
+int ReportList::appendRow(QStringView caption) {
+    const int row = rows();
+    beginInsertRows({}, row, row);
+    m_rows.emplace_back().append(caption);
+    endInsertRows();
+    return row;
+}
+
+void ReportList::appendText(int row, QStringView text) {
+    ReportRow& target = m_rows[size_t(row)];
+    target.append(text);
+    const int column = target.count() - 1;
+    if (column < columnCount()) {
+        const QModelIndex cell = index(row, column);
+        emit dataChanged(cell, cell, {Qt::DisplayRole});
+    }
+}
+
+void ReportList::setText(int row, int column, QStringView text) {
+    m_rows[size_t(row)].setText(column, text);
+    const QModelIndex cell = index(row, column);
+    emit dataChanged(cell, cell, {Qt::DisplayRole});
+}
+
+void ReportList::appendRows(std::vector<ReportRow>&& rows) {
+    if (rows.empty())
+        return;
+    const int first = this->rows();
+    beginInsertRows({}, first, first + int(rows.size()) - 1);
+    if (m_rows.empty()) {
+        m_rows = std::move(rows);
+    } else {
+        m_rows.reserve(m_rows.size() + rows.size());
+        std::move(rows.begin(), rows.end(), std::back_inserter(m_rows));
+    }
+    endInsertRows();
+}
+
+void ReportList::removeRowAt(int row) {
+    if (row < 0 || row >= rows())
+        return;
+    beginRemoveRows({}, row, row);
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+}
+
+void ReportList::clear() {
+    if (m_rows.empty())
+        return;
+    beginResetModel();
+    m_rows.clear();
+    m_rows.shrink_to_fit();
+    endResetModel();
+}
+
+int ReportList::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows();
+}
+
+int ReportList::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant ReportList::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return text(index.row(), index.column()).toString();
+    case Qt::TextAlignmentRole:
+        return int(m_columns[index.column()].alignment | Qt::AlignVCenter);
+    case Qt::CheckStateRole:
+        if (m_checkable && index.column() == 0)
+            return isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
+        return {};
+    default:
+        return {};
+    }
+}
+
+bool ReportList::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::CheckStateRole || !m_checkable || index.column() != 0)
+        return false;
+    setChecked(index.row(), value.toInt() == Qt::Checked);
+    return true;
+}
+
+QVariant ReportList::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_columns.size())
+        return {};
+    if (role == Qt::DisplayRole)
+        return m_columns[section].caption;
+    if (role == Qt::TextAlignmentRole)
+        return int(m_columns[section].alignment | Qt::AlignVCenter);
+    return {};
+}
+
+Qt::ItemFlags ReportList::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (m_checkable && index.column() == 0)
+        result |= Qt::ItemIsUserCheckable;
+    return result;
+}

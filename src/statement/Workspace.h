@@ -1,0 +1,100 @@
+#pragma once
+
+#include "app/DisplayOptions.h"
+#include "statement/ReportList.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class TextMeasure;
+
+// One statement sheet: a tab of the sheet area with its detail list and totals panel.
+struct StatementSheet {
+    int number = 0;
+    QString caption;
+    QString hint; // full path of the statement read into it; empty when removed or never filled
+    bool visible = true;
+    ReportList* details = nullptr;
+    QString totalsText;
+    QString allItemsCaption;
+    bool allItemsChecked = false;
+    bool allItemsEnabled = false;
+    bool printEnabled = false;
+};
+
+// Everything the window shows of the statements: the summary list, the sheets, the sort states
+// and the status text. Widgets mirror it; the headless run uses it without any window.
+class Workspace : public QObject {
+    Q_OBJECT
+public:
+    explicit Workspace(QObject* parent = nullptr);
+    ~Workspace() override;
+
+    ReportList& summary() { return *m_summary; }
+    const ReportList& summary() const { return *m_summary; }
+
+    int pageCount() const { return int(m_sheets.size()); }
+    StatementSheet& sheet(int number) { return *m_sheets[size_t(number - 1)]; }
+    const StatementSheet& sheet(int number) const { return *m_sheets[size_t(number - 1)]; }
+    // Sheet numbers in tab order.
+    const std::vector<int>& pageOrder() const { return m_pageOrder; }
+
+    int activeSheet() const { return m_activeSheet; }
+    void setActiveSheet(int number);
+    QString activeSheetSuffix1() const;
+
+    // Makes the next sheet, numbered page count + 1, last in the tab order and active.
+    int createNewTabSheet1();
+    // The sheet a file goes into: the empty design-time sheet when it is the only one, else a new
+    // one; it takes the file's name as caption and its path as hint.
+    int prepareSheetFor(const QString& path);
+
+    void setAllItems(int number, const QString& caption, bool enabled);
+    void setPrintEnabled(int number, bool enabled);
+    void setTotalsText(int number, const QString& text);
+
+    QString statusText() const { return m_statusText; }
+    void setStatusText(const QString& text);
+
+    int selectedSummaryRow() const { return m_selectedSummaryRow; }
+    void setSelectedSummaryRow(int row);
+    void selectLastSummaryRowOfMany();
+
+    void setBusy(bool busy);
+
+    // Fits the columns of the active sheet's list, when the window measures texts for us.
+    void adjustColumnWidths();
+    void setTextMeasure(const TextMeasure* measure) { m_textMeasure = measure; }
+
+    QString CsvFileName1;
+    int ListViewSortCol0 = 0;
+    int ListViewSortCol1 = 0;
+    DisplayOptions options;
+
+signals:
+    void sheetCreated(int number);
+    void sheetChanged(int number);
+    void activeSheetChanged(int number);
+    void statusTextChanged(const QString& text);
+    void summarySelectionChanged(int row);
+    void busyChanged(bool busy);
+
+private:
+    void refreshSummaryCountCaption();
+
+    std::unique_ptr<ReportList> m_summary;
+    std::vector<std::unique_ptr<StatementSheet>> m_sheets;
+    std::vector<std::unique_ptr<ReportList>> m_detailLists;
+    std::vector<int> m_pageOrder;
+    int m_activeSheet = 0;
+    int m_selectedSummaryRow = -1;
+    QString m_statusText;
+    const TextMeasure* m_textMeasure = nullptr;
+};
+
+// The file's name without its folder, and without its extension (from the last ".").
+QString fileNamePart(const QString& path);
+QString fileNameWithoutExtension(const QString& path);
