@@ -44,8 +44,14 @@ bool OpenBatch::openCommandLine(const QStringList& arguments, bool windowShowing
         const int number = ws.prepareSheetFor(ws.CsvFileName1);
         OpenedFile done{ws.CsvFileName1, number, false};
         try {
-            done.loaded = m_reader.LoadCsvFile1(ws.CsvFileName1, number, windowShowing) ==
-                          ReadResult::Loaded;
+            const ReadResult result = m_reader.LoadCsvFile1(ws.CsvFileName1, number, windowShowing);
+            done.loaded = result == ReadResult::Loaded;
+            if (result == ReadResult::NotCsv && !windowShowing) {
+                // The program has been told to end; nothing after this file is read.
+                if (fileDone)
+                    fileDone(done);
+                return false;
+            }
         } catch (const OpenFailure& failure) {
             m_dialogs.showError(failure.text());
             if (fileDone)
