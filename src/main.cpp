@@ -1,24 +1,42 @@
-#include "platform/ProcessExit.h"
+#include "app/AppStyle.h"
 #include "app/HeadlessRun.h"
+#include "app/TCsvViewerForm.h"
+#include "platform/linux/LinuxServices.h"
+#include "platform/linux/SessionEndWatcher.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
-class ImmediateExit : public ProcessExit {
-public:
-    void exitNow(int code) override { std::_Exit(code); }
-};
-} // namespace
 
-int main(int argc, char** argv) {
+int runHeadlessMain(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QStringList arguments = QCoreApplication::arguments().mid(1);
     ImmediateExit exit;
-    const HeadlessResult result = runHeadless(arguments, exit);
+    const HeadlessResult result = runHeadless(QCoreApplication::arguments().mid(1), exit);
     std::fwrite(result.output.constData(), 1, size_t(result.output.size()), stdout);
     std::fwrite(result.errors.constData(), 1, size_t(result.errors.size()), stderr);
     return result.exitCode;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && isHeadlessRequest({QString::fromLocal8Bit(argv[1])}))
+        return runHeadlessMain(argc, argv);
+
+    QApplication app(argc, argv);
+    applyPolarLightStyle();
+    LinuxDialogs dialogs;
+    ImmediateExit exit;
+    SystemClock clock;
+    LinuxEnvironment environment;
+    TCsvViewerForm form({dialogs, exit, clock, environment}, QApplication::arguments().mid(1));
+    dialogs.setParentWindow(&form);
+    SessionEndWatcher sessionEnd;
+    QObject::connect(&sessionEnd, &SessionEndWatcher::sessionEnding, &form,
+                     &TCsvViewerForm::endSession);
+    form.show();
+    return app.exec();
 }

@@ -9,7 +9,7 @@ namespace StatementFixture {
 QString quoted(const QStringList& fields) {
     QStringList parts;
     for (QString field : fields)
-        parts.append(u'"' + field.replace(u"\"", u"\"\"") + u'"');
+        parts.append(u'"' + field.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"');
     return parts.join(u',');
 }
 
@@ -23,10 +23,14 @@ QStringList summaryBlock(const QString& payDate) {
     };
 }
 
+QStringList headingCaptions() {
+    return {"ご利用者",         "カテゴリ",   "ご利用日", "ご利用先など",
+            "ご利用金額(￥)",   "支払区分",   "今回回数", "訂正サイン",
+            "お支払い金額(￥)", "国内／海外", "摘要",     "備考"};
+}
+
 QString headingLine() {
-    return quoted({"ご利用者", "カテゴリ", "ご利用日", "ご利用先など", "ご利用金額(￥)",
-                   "支払区分", "今回回数", "訂正サイン", "お支払い金額(￥)", "国内／海外",
-                   "摘要", "備考"});
+    return quoted(headingCaptions());
 }
 
 QString recordLine(const QString& date, const QString& amount, const QString& merchant) {
@@ -40,10 +44,14 @@ QStringList statement(const QString& payDate, const QStringList& records) {
 
 QByteArray cp932(const QString& text) {
     QStringEncoder encoder("windows-31j");
+    if (!encoder.isValid())
+        qFatal("no code page 932 encoder");
     return encoder.encode(text);
 }
 
-QString joinLines(const QStringList& lines) { return lines.join(u"\r\n") + u"\r\n"; }
+QString joinLines(const QStringList& lines) {
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
 
 QString write(const QString& folder, const QString& name, const QByteArray& bytes) {
     const QString path = QDir(folder).filePath(name);

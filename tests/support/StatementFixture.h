@@ -10,6 +10,8 @@ namespace StatementFixture {
 
 QString quoted(const QStringList& fields);
 QStringList summaryBlock(const QString& payDate = QStringLiteral("2025/01/10"));
+// The captions of the detail heading, and that heading as a line.
+QStringList headingCaptions();
 QString headingLine();
 QString recordLine(const QString& date = QStringLiteral("2024/12/01"),
                    const QString& amount = QStringLiteral("1,234"),

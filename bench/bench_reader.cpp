@@ -1,0 +1,126 @@
+// Reading a 100,000-line statement: the text stages alone, the whole reader, and the --json job.
+#include "StatementGenerator.h"
+
+#include "app/HeadlessRun.h"
+#include "platform/Dialogs.h"
+#include "platform/ProcessExit.h"
+#include "statement/CsvFields.h"
+#include "statement/StatementReader.h"
+#include "statement/StatementText.h"
+#include "statement/Workspace.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int recordCount = 100000;
+
+QByteArray statementBytes;
+QString statementPath;
+
+class SilentDialogs : public Dialogs {
+public:
+    void showMessage(const QString&) override {}
+    bool askYesNo(const QString&) override { return true; }
+    void showError(const QString&) override {}
+};
+
+class NoExit : public ProcessExit {
+public:
+    void exitNow(int) override {}
+};
+
+void reportVolume(benchmark::State& state) {
+    state.SetBytesProcessed(state.iterations() * statementBytes.size());
+    state.SetItemsProcessed(state.iterations() * recordCount);
+}
+
+void BM_Decode(benchmark::State& state) {
+    for (auto _ : state) {
+        QString text = StatementLines::decode(statementBytes);
+        benchmark::DoNotOptimize(text.data());
+    }
+    reportVolume(state);
+}
+BENCHMARK(BM_Decode)->Unit(benchmark::kMillisecond);
+
+void BM_LinesAndFields(benchmark::State& state) {
+    for (auto _ : state) {
+        StatementLines lines = StatementLines::fromBytes(statementBytes);
+        lines.reassemble();
+        CsvFieldSplitter splitter;
+        size_t fields = 0;
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            fields += splitter.split(lines.line(i)).size();
+        benchmark::DoNotOptimize(fields);
+    }
+    reportVolume(state);
+}
+BENCHMARK(BM_LinesAndFields)->Unit(benchmark::kMillisecond);
+
+void BM_StatementReader(benchmark::State& state) {
+    SilentDialogs dialogs;
+    NoExit exit;
+    std::unique_ptr<Workspace> workspace;
+    for (auto _ : state) {
+        // Building and freeing a workspace of 100,000 rows is not the reader's work.
+        state.PauseTiming();
+        workspace = std::make_unique<Workspace>();
+        const int sheet = workspace->prepareSheetFor(statementPath);
+        state.ResumeTiming();
+        const ReadResult result =
+            StatementReader(*workspace, dialogs, exit).LoadCsvFile1(statementPath, sheet, true);
+        if (result != ReadResult::Loaded || workspace->sheet(sheet).details->rows() != recordCount) {
+            state.SkipWithError("the generated statement did not load");
+            break;
+        }
+    }
+    reportVolume(state);
+}
+BENCHMARK(BM_StatementReader)->Unit(benchmark::kMillisecond);
+
+void BM_HeadlessJson(benchmark::State& state) {
+    NoExit exit;
+    const QStringList arguments{QStringLiteral("--json"), statementPath};
+    qsizetype outputSize = 0;
+    for (auto _ : state) {
+        const HeadlessResult result = runHeadless(arguments, exit);
+        if (result.exitCode != 0) {
+            state.SkipWithError("the --json run failed");
+            break;
+        }
+        outputSize = result.output.size();
+        benchmark::DoNotOptimize(result.output.constData());
+    }
+    reportVolume(state);
+    state.counters["json_bytes"] = double(outputSize);
+}
+BENCHMARK(BM_HeadlessJson)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        qFatal("no temporary folder");
+    statementBytes = StatementGenerator::statementBytes(recordCount);
+    statementPath = folder.filePath(QStringLiteral("202501meisai.csv"));
+    QFile file(statementPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(statementBytes) != statementBytes.size())
+        qFatal("cannot write %s", qPrintable(statementPath));
+    file.close();
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace AppTexts {
+inline const QString title = QStringLiteral("クイルマーク");
+inline const QString version = QStringLiteral("V1.7");
+inline const QString closeQuestion = QStringLiteral("終了してよいですか？");
+inline const QString settingsTab = QStringLiteral("設定");
+inline const QString viewTab = QStringLiteral("表示");
+inline const QString helpTab = QStringLiteral("ヘルプ");
+inline const QString openButton = QStringLiteral("CSV\n読込み");
+inline const QString defaultStyle = QStringLiteral("Windows11 Polar Light");
+inline const QString tempPagePattern = QStringLiteral("tmpXXXXXX.html");
+} // namespace AppTexts

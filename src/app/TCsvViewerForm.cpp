@@ -1,0 +1,216 @@
+#include "app/TCsvViewerForm.h"
+
+#include "ui_TCsvViewerForm.h"
+
+#include "app/AppTexts.h"
+#include "app/ClockText.h"
+#include "app/CloseProcedure.h"
+#include "app/TempPageFiles.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Environment.h"
+#include "statement/ReaderTexts.h"
+#include "statement/StatementSheetTab.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+constexpr int clockInterval = 1009;
+constexpr int summaryPanelHeight = 105;
+} // namespace
+
+TCsvViewerForm::TCsvViewerForm(const FormServices& services, const QStringList& arguments,
+                               QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TCsvViewerForm>()), m_services(services),
+      m_measure(font()), m_batch(m_workspace, services.dialogs, services.exit) {
+    ui->setupUi(this);
+    applyTexts();
+    setUpStatusBar();
+    ui->ListView0->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->ListView0->setReportList(&m_workspace.summary());
+    ui->ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ui->ListView1->setReportList(m_workspace.sheet(1).details);
+    ui->Splitter1->setSizes({summaryPanelHeight, height()});
+    ui->Splitter1->setStretchFactor(1, 1);
+    m_workspace.setTextMeasure(&m_measure);
+    bindWorkspace();
+    Timer1.setInterval(clockInterval);
+    connect(&Timer1, &QTimer::timeout, this, &TCsvViewerForm::Timer1Timer);
+    Timer1.start();
+    FormCreate(arguments);
+}
+
+TCsvViewerForm::~TCsvViewerForm() = default;
+
+void TCsvViewerForm::applyTexts() {
+    setWindowTitle(AppTexts::title);
+    ui->PageControl0->setTabText(0, AppTexts::settingsTab);
+    ui->PageControl0->setTabText(1, AppTexts::viewTab);
+    ui->PageControl0->setTabText(2, AppTexts::helpTab);
+    ui->btnOpenFile1->setText(AppTexts::openButton);
+    ui->PageControl1->setTabText(0, ReaderTexts::designSheetCaption);
+    ui->cbAllItem1->setText(ReaderTexts::designAllItemsCaption);
+    ui->btnPrintView1->setText(ReaderTexts::printViewCaption);
+}
+
+void TCsvViewerForm::setUpStatusBar() {
+    for (QLabel** panel : {&m_statusPanel0, &m_statusPanel1}) {
+        *panel = new QLabel(ui->StatusBar1);
+        (*panel)->setAlignment(Qt::AlignCenter);
+        (*panel)->setTextFormat(Qt::PlainText);
+        (*panel)->setFrameShape(QFrame::StyledPanel);
+    }
+    m_statusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
+    // Room for the whole clock text, whatever the font.
+    m_statusPanel0->setMinimumWidth(
+        std::max(120, m_statusPanel0->fontMetrics().horizontalAdvance(
+                          clockText(QDateTime(QDate(2000, 12, 30), QTime(20, 58, 58)))) +
+                          16));
+    m_statusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
+    m_statusPanel1->setMinimumWidth(500);
+    ui->StatusBar1->addWidget(m_statusPanel0);
+    ui->StatusBar1->addWidget(m_statusPanel1);
+    ui->StatusBar1->setSizeGripEnabled(true);
+}
+
+void TCsvViewerForm::bindWorkspace() {
+    Workspace& ws = m_workspace;
+    connect(&ws, &Workspace::sheetCreated, this, [this](int number) {
+        StatementSheetTab::createFurther(this, ui->PageControl1, m_workspace.sheet(number));
+    });
+    connect(&ws, &Workspace::sheetChanged, this, [this](int number) {
+        StatementSheetTab::mirror(this, ui->PageControl1, m_workspace.sheet(number));
+    });
+    connect(&ws, &Workspace::activeSheetChanged, this, [this](int number) {
+        auto* page =
+            findChild<QWidget*>(StatementSheetTab::controlName("TabSheet", number));
+        const QSignalBlocker quiet(ui->PageControl1);
+        if (page)
+            ui->PageControl1->setCurrentWidget(page);
+    });
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        const QString name = ui->PageControl1->widget(index)->objectName();
+        m_workspace.setActiveSheet(name.sliced(int(qstrlen("TabSheet"))).toInt());
+    });
+    connect(&ws, &Workspace::statusTextChanged, m_statusPanel1, &QLabel::setText);
+    connect(&ws, &Workspace::summarySelectionChanged, ui->ListView0,
+            &ReportListView::selectOnlyRow);
+    connect(&ws, &Workspace::busyChanged, this, [](bool busy) {
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
+}
+
+void TCsvViewerForm::FormCreate(const QStringList& arguments) {
+    Timer1Timer();
+    ui->PageControl0->setCurrentWidget(ui->tsListView1);
+    applyDefaultPlacement();
+    applyDefaultColumnWidths();
+    if (!arguments.isEmpty())
+        m_batch.openCommandLine(arguments, m_windowShowing);
+    m_workspace.selectLastSummaryRowOfMany();
+    applyDisplayOptions();
+    ui->cbAllItem1->setContentsMargins(ui->PanelSum1->layout()->contentsMargins().left(), 0, 0, 0);
+    formTempFileNames();
+}
+
+void TCsvViewerForm::applyDefaultPlacement() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The middle three fifths of the work area in each direction.
+    const QRect area = screen->availableGeometry();
+    const int left = area.width() / 5;
+    const int top = area.height() / 5;
+    setGeometry(area.x() + left, area.y() + top, 4 * left - left, 4 * top - top);
+}
+
+void TCsvViewerForm::applyDefaultColumnWidths() {
+    // Equal shares of each list's width in the window's first size. The window is not laid out
+    // before it shows, so the lists' widths are worked out from the window's.
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int pageWidth = width() - 4 * frame;
+    const auto share = [](int width, int columns) { return std::max(1, width / columns); };
+    ReportList& summary = m_workspace.summary();
+    const int summaryWidth =
+        share(pageWidth - ui->btnOpenFile1->maximumWidth() - 2 * ui->ListView0->frameWidth(),
+              summary.columnCount());
+    for (int c = 0; c < summary.columnCount(); ++c)
+        summary.setWidth(c, summaryWidth);
+    const QMargins margins = ui->TabSheet1->layout()->contentsMargins();
+    ReportList& details = *m_workspace.sheet(1).details;
+    const int detailWidth = share(pageWidth - 4 * frame - margins.left() - margins.right() -
+                                      2 * ui->ListView1->frameWidth(),
+                                  details.columnCount());
+    for (int c = 0; c < details.columnCount(); ++c)
+        details.setWidth(c, detailWidth);
+}
+
+void TCsvViewerForm::applyDisplayOptions() {
+    const DisplayOptions& options = m_workspace.options;
+    ui->PageControl1->setTabPosition(options.rbAtTop1 ? QTabWidget::North : QTabWidget::South);
+    for (ReportListView* list : findChildren<ReportListView*>()) {
+        if (list != ui->ListView0)
+            list->setShowGrid(options.cbGridLine1);
+    }
+}
+
+void TCsvViewerForm::formTempFileNames() {
+    const TempPageFiles files = createTempPageFiles(m_services.environment.tempFolder());
+    if (!files.error.isEmpty()) {
+        m_services.dialogs.showError(files.error);
+        return;
+    }
+    TempHtmlFileName1 = files.html;
+    TempIconFileName1 = files.icon;
+    setAcceptDrops(true);
+}
+
+void TCsvViewerForm::Timer1Timer() { m_statusPanel0->setText(clockText(m_services.clock.now())); }
+
+void TCsvViewerForm::showEvent(QShowEvent* event) {
+    m_windowShowing = true;
+    QMainWindow::showEvent(event);
+}
+
+void TCsvViewerForm::closeEvent(QCloseEvent* event) {
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (canClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TCsvViewerForm::endSession() {
+    FQueryEndSession = true;
+    close();
+}
+
+void TCsvViewerForm::FormCloseQuery(bool& canClose) {
+    const CloseDecision decision =
+        decideClose(FQueryEndSession, m_workspace.options,
+                    [this] { return m_services.dialogs.askYesNo(AppTexts::closeQuestion); });
+    if (!decision.close) {
+        canClose = false;
+        return;
+    }
+    destroyRuntimeSheets();
+    wipeAndDelete(TempHtmlFileName1);
+    deleteQuietly(TempIconFileName1);
+    Timer1.stop();
+    canClose = true;
+}
+
+void TCsvViewerForm::destroyRuntimeSheets() {
+    for (int n = m_workspace.pageCount(); n >= 2; --n)
+        StatementSheetTab::destroy(this, n);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "statement/OpenBatch.h"
+#include "statement/Workspace.h"
+#include "views/FontTextMeasure.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <memory>
+
+class Clock;
+class Dialogs;
+class Environment;
+class ProcessExit;
+class QLabel;
+
+namespace Ui {
+class TCsvViewerForm;
+}
+
+struct FormServices {
+    Dialogs& dialogs;
+    ProcessExit& exit;
+    Clock& clock;
+    Environment& environment;
+};
+
+// The main window: the summary list above one sheet per statement, the clock and the status.
+class TCsvViewerForm : public QMainWindow {
+    Q_OBJECT
+public:
+    // Runs the whole creation: files named in arguments are read before the window shows.
+    TCsvViewerForm(const FormServices& services, const QStringList& arguments,
+                   QWidget* parent = nullptr);
+    ~TCsvViewerForm() override;
+
+    Workspace& workspace() { return m_workspace; }
+    const QString& tempHtmlFileName1() const { return TempHtmlFileName1; }
+    const QString& tempIconFileName1() const { return TempIconFileName1; }
+
+    // The desktop session is ending: close at once, without the question.
+    void endSession();
+    void FormCloseQuery(bool& canClose);
+    void Timer1Timer();
+
+    bool FQueryEndSession = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate(const QStringList& arguments);
+    void setUpStatusBar();
+    void applyTexts();
+    void bindWorkspace();
+    void applyDefaultPlacement();
+    void applyDefaultColumnWidths();
+    void applyDisplayOptions();
+    void formTempFileNames();
+    void destroyRuntimeSheets();
+
+    std::unique_ptr<Ui::TCsvViewerForm> ui;
+    FormServices m_services;
+    Workspace m_workspace;
+    FontTextMeasure m_measure;
+    OpenBatch m_batch;
+    QTimer Timer1;
+    QLabel* m_statusPanel0 = nullptr;
+    QLabel* m_statusPanel1 = nullptr;
+    QString TempHtmlFileName1;
+    QString TempIconFileName1;
+    bool m_windowShowing = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QTabWidget;
+class QWidget;
+class ReportList;
+struct StatementSheet;
+
+// The widgets of a statement sheet, named after the sheet number: TabSheet<n>, ListView<n>,
+// PanelSum<n>, cbAllItem<n>, btnPrintView<n>. Sheet 1 comes from the form's layout; further
+// sheets copy its settings.
+namespace StatementSheetTab {
+
+QWidget* createFurther(QWidget* form, QTabWidget* pageControl, const StatementSheet& sheet);
+void mirror(QWidget* form, QTabWidget* pageControl, const StatementSheet& sheet);
+// Destroys a further sheet's widgets by name, button first and page last.
+void destroy(QWidget* form, int number);
+
+QString controlName(const char* prefix, int number);
+
+} // namespace StatementSheetTab
