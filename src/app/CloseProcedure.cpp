@@ -1,7 +1,6 @@
 #include "app/CloseProcedure.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -51,20 +50,21 @@ QByteArray wipedContents(const QByteArray& bytes) {
 
 } // namespace
 
-void wipeAndDelete(const QString& path) {
-    if (path.isEmpty())
-        return;
+void wipeFile(const QString& path) {
     QFile file(path);
-    if (!file.exists())
+    if (!file.open(QIODevice::ReadWrite))
         return;
-    if (file.open(QIODevice::ReadWrite)) {
-        const QByteArray wiped = wipedContents(file.readAll());
-        file.seek(0);
-        file.write(wiped);
-        file.resize(wiped.size());
-        file.close();
-    }
-    file.remove();
+    const QByteArray wiped = wipedContents(file.readAll());
+    file.seek(0);
+    file.write(wiped);
+    file.resize(wiped.size());
+}
+
+void wipeAndDelete(const QString& path) {
+    if (path.isEmpty() || !QFile::exists(path))
+        return;
+    wipeFile(path);
+    QFile::remove(path);
 }
 
 void deleteQuietly(const QString& path) {

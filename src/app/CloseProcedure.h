@@ -22,6 +22,8 @@ struct CloseDecision {
 CloseDecision decideClose(bool& queryEndSession, const DisplayOptions& options,
                           const std::function<bool()>& userAgrees);
 
+// Replaces every character of each line of the page with "?", in the page's own encoding.
+void wipeFile(const QString& path);
 // Overwrites every character of the page with "?" and deletes it, so its contents do not linger
 // should the deletion fail. A missing file is skipped; errors are ignored.
 void wipeAndDelete(const QString& path);
