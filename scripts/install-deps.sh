@@ -1,0 +1,20 @@
+#!/bin/sh
+# Installs the Debian 12 packages Quillmark needs to build, run and test; skips what is present.
+set -eu
+packages="build-essential cmake ninja-build pkg-config
+qt6-base-dev qt6-base-dev-tools libgl-dev
+libgtest-dev libbenchmark-dev
+xvfb xauth fonts-noto-cjk dbus"
+missing=""
+for package in $packages; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $package"
+    fi
+done
+[ -z "$missing" ] && exit 0
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -q
+# shellcheck disable=SC2086
+$sudo apt-get install -y -q --no-install-recommends $missing
