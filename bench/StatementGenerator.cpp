@@ -4,7 +4,7 @@
 #include <QStringEncoder>
 
 #include <array>
-#include <cstdlib>
+#include <algorithm>
 
 namespace {
 
@@ -68,8 +68,8 @@ const std::array<const char16_t*, 3> quotedMerchants = {
 };
 
 const std::array<const char16_t*, 8> branches = {
-    u"渋谷店", u"新宿西口店", u"梅田茶屋町店", u"札幌駅前通り店", u"那覇国際通り店",
-    u"有楽町　イトシア店", u"名古屋駅　太閤通口店", u"福岡天神　西通り店",
+    u"渋谷店",         u"新宿西口店",         u"梅田茶屋町店",         u"札幌駅前通り店",
+    u"那覇国際通り店", u"有楽町　イトシア店", u"名古屋駅　太閤通口店", u"福岡天神　西通り店",
 };
 
 const std::array<const char16_t*, 7> overseasMerchants = {
@@ -85,8 +85,8 @@ const std::array<const char16_t*, 7> overseasMerchants = {
 const std::array<const char16_t*, 4> currencies = {u"USD", u"EUR", u"KRW", u"TWD"};
 
 const std::array<const char16_t*, 6> notes = {
-    u"ＡｐｐｌｅＰａｙ", u"ＱＵＩＣＰａｙ", u"ポイント対象外", u"ＪＣＢタッチ決済",
-    u"家族カード", u"ＧｏｏｇｌｅＰａｙ",
+    u"ＡｐｐｌｅＰａｙ", u"ＱＵＩＣＰａｙ", u"ポイント対象外",
+    u"ＪＣＢタッチ決済", u"家族カード",     u"ＧｏｏｇｌｅＰａｙ",
 };
 
 QString grouped(qint64 value) {
@@ -237,9 +237,10 @@ QString statementText(int recordCount, quint64 seed) {
     summaryLine(u"うち国内ご利用金額合計(￥)", totals.domestic);
     summaryLine(u"うち海外ご利用金額合計(￥)", totals.overseas);
     out.append(u"\"【ご利用明細】\"\r\n");
-    appendRecord(out, std::array<QStringView, 12>{u"ご利用者", u"カテゴリ", u"ご利用日", u"ご利用先など", u"ご利用金額(￥)",
-                       u"支払区分", u"今回回数", u"訂正サイン", u"お支払い金額(￥)",
-                       u"国内／海外", u"摘要", u"備考"});
+    appendRecord(out, std::array<QStringView, 12>{u"ご利用者", u"カテゴリ", u"ご利用日",
+                                                  u"ご利用先など", u"ご利用金額(￥)", u"支払区分",
+                                                  u"今回回数", u"訂正サイン", u"お支払い金額(￥)",
+                                                  u"国内／海外", u"摘要", u"備考"});
     out.append(records);
     return out;
 }

@@ -76,7 +76,8 @@ void BM_StatementReader(benchmark::State& state) {
         state.ResumeTiming();
         const ReadResult result =
             StatementReader(*workspace, dialogs, exit).LoadCsvFile1(statementPath, sheet, true);
-        if (result != ReadResult::Loaded || workspace->sheet(sheet).details->rows() != recordCount) {
+        if (result != ReadResult::Loaded ||
+            workspace->sheet(sheet).details->rows() != recordCount) {
             state.SkipWithError("the generated statement did not load");
             break;
         }
