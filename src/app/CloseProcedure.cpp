@@ -20,9 +20,9 @@ namespace {
 // many "?" as it has characters.
 QByteArray wipedContents(const QByteArray& bytes) {
     const bool utf8 = bytes.startsWith("\xEF\xBB\xBF");
-    QString text = utf8 ? QString::fromUtf8(bytes.sliced(3))
-                        : QStringDecoder("windows-31j", QStringDecoder::Flag::Stateless)
-                              .decode(bytes);
+    QString text =
+        utf8 ? QString::fromUtf8(bytes.sliced(3))
+             : QStringDecoder("windows-31j", QStringDecoder::Flag::Stateless).decode(bytes);
     QString wiped;
     wiped.reserve(text.size() + 2);
     const qsizetype n = text.size();

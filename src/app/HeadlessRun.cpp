@@ -45,8 +45,7 @@ HeadlessResult runHeadless(const QStringList& arguments, ProcessExit& exit) {
     MessageLog log;
     StatementJson report;
     OpenBatch batch(workspace, log, exit);
-    batch.openCommandLine(files, true, [&](const OpenedFile& file) {
-        report.addFile(workspace, file, log.take());
-    });
+    batch.openCommandLine(
+        files, true, [&](const OpenedFile& file) { report.addFile(workspace, file, log.take()); });
     return {report.allLoaded() ? 0 : 1, report.toJson(workspace), {}};
 }

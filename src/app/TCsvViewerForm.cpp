@@ -88,15 +88,14 @@ void TCsvViewerForm::bindWorkspace() {
         StatementSheetTab::mirror(this, ui->PageControl1, m_workspace.sheet(number));
     });
     connect(&ws, &Workspace::activeSheetChanged, this, [this](int number) {
-        auto* page =
-            findChild<QWidget*>(StatementSheetTab::controlName("TabSheet", number));
+        auto* page = findChild<QWidget*>(StatementSheetTab::controlName("TabSheet", number));
         const QSignalBlocker quiet(ui->PageControl1);
         if (page)
             ui->PageControl1->setCurrentWidget(page);
     });
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
-        const QString name = ui->PageControl1->widget(index)->objectName();
-        m_workspace.setActiveSheet(name.sliced(int(qstrlen("TabSheet"))).toInt());
+        if (const QWidget* page = ui->PageControl1->widget(index))
+            m_workspace.setActiveSheet(page->objectName().sliced(int(qstrlen("TabSheet"))).toInt());
     });
     connect(&ws, &Workspace::statusTextChanged, m_statusPanel1, &QLabel::setText);
     connect(&ws, &Workspace::summarySelectionChanged, ui->ListView0,
@@ -174,7 +173,9 @@ void TCsvViewerForm::formTempFileNames() {
     setAcceptDrops(true);
 }
 
-void TCsvViewerForm::Timer1Timer() { m_statusPanel0->setText(clockText(m_services.clock.now())); }
+void TCsvViewerForm::Timer1Timer() {
+    m_statusPanel0->setText(clockText(m_services.clock.now()));
+}
 
 void TCsvViewerForm::showEvent(QShowEvent* event) {
     m_windowShowing = true;
@@ -196,9 +197,9 @@ void TCsvViewerForm::endSession() {
 }
 
 void TCsvViewerForm::FormCloseQuery(bool& canClose) {
-    const CloseDecision decision =
-        decideClose(FQueryEndSession, m_workspace.options,
-                    [this] { return m_services.dialogs.askYesNo(AppTexts::closeQuestion); });
+    const CloseDecision decision = decideClose(FQueryEndSession, m_workspace.options, [this] {
+        return m_services.dialogs.askYesNo(AppTexts::closeQuestion);
+    });
     if (!decision.close) {
         canClose = false;
         return;

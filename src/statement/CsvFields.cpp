@@ -38,8 +38,8 @@ const std::vector<QStringView>& CsvFieldSplitter::split(QStringView line) {
                     m_unquoted.append(line[pos]);
                     ++pos;
                 }
-                m_fields.push_back(
-                    QStringView(m_unquoted).sliced(unquotedStart, m_unquoted.size() - unquotedStart));
+                m_fields.push_back(QStringView(m_unquoted)
+                                       .sliced(unquotedStart, m_unquoted.size() - unquotedStart));
             }
         } else {
             const qsizetype start = pos;

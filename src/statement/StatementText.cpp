@@ -74,7 +74,9 @@ void StatementLines::normalise(QString& text) {
     text.truncate(out - text.constData());
 }
 
-StatementLines StatementLines::fromBytes(QByteArrayView bytes) { return fromText(decode(bytes)); }
+StatementLines StatementLines::fromBytes(QByteArrayView bytes) {
+    return fromText(decode(bytes));
+}
 
 StatementLines StatementLines::fromText(QString text) {
     StatementLines result;

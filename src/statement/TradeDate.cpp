@@ -53,8 +53,7 @@ void appendFormatted(QStringView text, QString& out) {
     if (!toNumber(text.first(4), year) || !toNumber(text.sliced(5, 2), month) ||
         !toNumber(text.sliced(8, 2), day))
         throw ReadFailure(QString());
-    if (year < 1 || month < 1 || month > 12 || day < 1 ||
-        day > QDate(year, month, 1).daysInMonth())
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > QDate(year, month, 1).daysInMonth())
         throw ReadFailure(ReaderTexts::dateRange);
     static constexpr char16_t weekdays[] = u"月火水木金土日";
     appendDigits(out, year, 4);

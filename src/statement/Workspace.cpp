@@ -135,7 +135,9 @@ void Workspace::selectLastSummaryRowOfMany() {
         setSelectedSummaryRow(m_summary->rows() - 1);
 }
 
-void Workspace::setBusy(bool busy) { emit busyChanged(busy); }
+void Workspace::setBusy(bool busy) {
+    emit busyChanged(busy);
+}
 
 void Workspace::adjustColumnWidths() {
     if (m_textMeasure && m_activeSheet > 0)

@@ -34,9 +34,9 @@ void fitSummaryColumns(ReportList& list, const TextMeasure& measure) {
                          2 * margin);
     const int further = std::min(top.count() - 1, int(list.columns().size()) - 1);
     for (int c = 1; c <= further; ++c)
-        list.setWidth(c, std::max({50, measure.width(list.column(c).caption),
-                                   measure.width(top.text(c))}) +
-                             3 * margin / 2);
+        list.setWidth(
+            c, std::max({50, measure.width(list.column(c).caption), measure.width(top.text(c))}) +
+                   3 * margin / 2);
 }
 
 void fitDetailColumns(ReportList& list, const TextMeasure& measure) {
@@ -46,7 +46,7 @@ void fitDetailColumns(ReportList& list, const TextMeasure& measure) {
                          3 * margin);
     const int further = std::min(list.row(0).count() - 1, int(list.columns().size()) - 1);
     for (int c = 1; c <= further; ++c)
-        list.setWidth(c, std::max(measure.width(list.column(c).caption),
-                                  widestText(list, c, measure)) +
-                             3 * margin / 2);
+        list.setWidth(
+            c, std::max(measure.width(list.column(c).caption), widestText(list, c, measure)) +
+                   3 * margin / 2);
 }

@@ -45,8 +45,8 @@ void ReportListView::selectOnlyRow(int row) {
         return;
     }
     const QModelIndex index = m_list->index(row, 0);
-    selectionModel()->select(index, QItemSelectionModel::ClearAndSelect |
-                                        QItemSelectionModel::Rows);
+    selectionModel()->select(index,
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     scrollTo(index, QAbstractItemView::EnsureVisible);
 }

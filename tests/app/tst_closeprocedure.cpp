@@ -26,8 +26,8 @@ void CloseProcedureTest::decision_data() {
     QTest::addColumn<bool>("closes");
     QTest::addColumn<bool>("fullSave");
 
-    QTest::newRow("session ends, save status") << true << true << false << true << false << true
-                                               << true;
+    QTest::newRow("session ends, save status")
+        << true << true << false << true << false << true << true;
     QTest::newRow("session ends, no save status")
         << true << true << false << false << false << true << false;
     QTest::newRow("asked, No") << false << true << false << true << true << false << false;
@@ -71,10 +71,10 @@ void CloseProcedureTest::wipeKeepsLineLengthsAndEncoding_data() {
     QTest::addColumn<QByteArray>("wiped");
     QTest::newRow("utf-8 page") << QByteArray("\xEF\xBB\xBF<td>合計</td>\r\n\r\nab")
                                 << QByteArray("\xEF\xBB\xBF???????????\r\n\r\n??\r\n");
-    QTest::newRow("lone line feeds") << QByteArray("\xEF\xBB\xBF" "abc\nd\n")
+    QTest::newRow("lone line feeds") << QByteArray("\xEF\xBB\xBF"
+                                                   "abc\nd\n")
                                      << QByteArray("\xEF\xBB\xBF???\r\n?\r\n");
-    QTest::newRow("code page 932") << QByteArray("\x8D\x87\x8C\x76x\r\n")
-                                   << QByteArray("???\r\n");
+    QTest::newRow("code page 932") << QByteArray("\x8D\x87\x8C\x76x\r\n") << QByteArray("???\r\n");
 }
 
 void CloseProcedureTest::wipeKeepsLineLengthsAndEncoding() {
@@ -117,8 +117,8 @@ void CloseProcedureTest::tempPageIsPrivateAndFresh() {
     QVERIFY(QFileInfo(first.html).fileName().startsWith("tmp"));
     QVERIFY(first.html.endsWith(".html"));
     QCOMPARE(first.icon, first.html.chopped(4) + "ico");
-    QCOMPARE(QFile::permissions(first.html) & (QFile::ReadGroup | QFile::ReadOther |
-                                              QFile::WriteGroup | QFile::WriteOther),
+    QCOMPARE(QFile::permissions(first.html) &
+                 (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
              QFile::Permissions());
 
     const TempPageFiles failed = createTempPageFiles(dir.filePath("no/such/folder"));

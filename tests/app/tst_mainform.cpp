@@ -133,8 +133,7 @@ void MainFormTest::furtherSheetStartsEnabledEvenWhenTheReadFails() {
 
     QCOMPARE(h.dialogs.messages,
              QStringList{"280.CSVファイルの形式・内容が違います\r\n202501meisai2.csv"});
-    QCOMPARE(named<QTabWidget>(form.get(), "PageControl1")->tabText(1),
-             QString("202501meisai2"));
+    QCOMPARE(named<QTabWidget>(form.get(), "PageControl1")->tabText(1), QString("202501meisai2"));
     QCOMPARE(named<QLabel>(form.get(), "PanelSum2")->text(), QString("利用金額 (0)  支払金額 (0)"));
     QCOMPARE(named<QCheckBox>(form.get(), "cbAllItem2")->text(), QString("全明細 (0)"));
     QVERIFY(named<QCheckBox>(form.get(), "cbAllItem2")->isEnabled());

@@ -40,10 +40,14 @@ void ImmediateExit::exitNow(int code) {
     std::_Exit(code);
 }
 
-QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }
+QDateTime SystemClock::now() const {
+    return QDateTime::currentDateTime();
+}
 
 QString LinuxEnvironment::tempFolder() const {
     return QStandardPaths::writableLocation(QStandardPaths::TempLocation);
 }
 
-QString LinuxEnvironment::programPath() const { return QCoreApplication::applicationFilePath(); }
+QString LinuxEnvironment::programPath() const {
+    return QCoreApplication::applicationFilePath();
+}
