@@ -3,6 +3,7 @@
 #include "app/TCsvViewerForm.h"
 #include "platform/linux/LinuxServices.h"
 #include "platform/linux/SessionEndWatcher.h"
+#include "statement/StatementText.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -10,6 +11,10 @@
 #include <cstdio>
 
 namespace {
+
+const char* const noCodePage932 =
+    "quillmark: this system cannot decode code page 932 (windows-31j), the encoding of "
+    "statements; Qt needs its ICU support.\n";
 
 int runHeadlessMain(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -23,6 +28,10 @@ int runHeadlessMain(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (!StatementLines::canDecodeCodePage932()) {
+        std::fputs(noCodePage932, stderr);
+        return 1;
+    }
     if (argc > 1 && isHeadlessRequest({QString::fromLocal8Bit(argv[1])}))
         return runHeadlessMain(argc, argv);
 

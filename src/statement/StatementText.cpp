@@ -43,6 +43,10 @@ bool isValidUtf8(QByteArrayView bytes, bool& hasNonAscii) {
 
 } // namespace
 
+bool StatementLines::canDecodeCodePage932() {
+    return QStringDecoder("windows-31j").isValid();
+}
+
 QString StatementLines::decode(QByteArrayView bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.sliced(3));

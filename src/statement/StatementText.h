@@ -14,6 +14,8 @@ public:
     // Code page 932, except UTF-8 text that spreadsheet programs write when they re-save a file
     // (a byte-order mark, or valid UTF-8 holding non-ASCII bytes).
     static QString decode(QByteArrayView bytes);
+    // False when this system's Qt cannot decode code page 932.
+    static bool canDecodeCodePage932();
     // Ideographic spaces become spaces, then each pair of spaces becomes one, in one pass.
     static void normalise(QString& text);
 
