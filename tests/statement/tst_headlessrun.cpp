@@ -1,0 +1,149 @@
+#include "app/HeadlessRun.h"
+#include "support/FakeServices.h"
+#include "support/StatementFixture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace StatementFixture;
+
+namespace {
+
+QStringList strings(const QJsonValue& value) {
+    QStringList result;
+    for (const QJsonValue& item : value.toArray())
+        result.append(item.toString());
+    return result;
+}
+
+QJsonObject parse(const QByteArray& output) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(output, &error);
+    if (error.error != QJsonParseError::NoError)
+        qWarning("%s at %d in %s", qPrintable(error.errorString()), error.offset,
+                 output.constData());
+    return document.object();
+}
+
+} // namespace
+
+class TestHeadlessRun : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void reportsEachFileAndSummary();
+    void exitCode_data();
+    void exitCode();
+
+private:
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+};
+
+void TestHeadlessRun::initTestCase() {
+    QVERIFY(m_dir.isValid());
+    writeStatement(m_dir.path(), u"202501meisai.csv"_qs,
+                   statement(u"2025/01/10"_qs, {recordLine()}));
+    writeStatement(m_dir.path(), u"202412meisai.csv"_qs, summaryBlock(u"2024/12/10"_qs));
+    writeStatement(m_dir.path(), u"statement.txt"_qs, statement(u"2025/03/10"_qs, {}));
+}
+
+void TestHeadlessRun::reportsEachFileAndSummary() {
+    // Everything the writer has to escape, and a line break mended inside the field.
+    const QString merchant = u"引用\"符\" \\ タブ\t"_qs + QChar(1) + u"制御\r\n次行"_qs;
+    const QString good = writeStatement(
+        m_dir.path(), u"202502meisai.csv"_qs,
+        statement(u"2025/02/10"_qs,
+                  {recordLine(), recordLine(u"2025/01/05"_qs, u"500"_qs, merchant)}));
+    RecordingExit exit;
+
+    const HeadlessResult result =
+        runHeadless({u"--json"_qs, good, path(u"202412meisai.csv"_qs)}, exit);
+
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.errors, QByteArray());
+    const QJsonObject report = parse(result.output);
+    const QJsonArray statements = report[u"statements"].toArray();
+    QCOMPARE(statements.size(), 2);
+
+    // The failed file came first and left its sheet for the next one.
+    const QJsonObject failed = statements[0].toObject();
+    QCOMPARE(failed[u"path"].toString(), path(u"202412meisai.csv"_qs));
+    QCOMPARE(failed[u"sheet"].toString(), u"202412meisai"_qs);
+    QCOMPARE(failed[u"loaded"], QJsonValue(false));
+    QCOMPARE(strings(failed[u"messages"]),
+             QStringList{u"340.CSVファイルの形式・内容が違います\r\n202412meisai.csv"_qs});
+    QCOMPARE(failed[u"rows"].toArray().size(), 0);
+    QCOMPARE(strings(failed[u"detailCaptions"]).value(0), u"利用者"_qs);
+
+    const QJsonObject loaded = statements[1].toObject();
+    QCOMPARE(loaded[u"path"].toString(), good);
+    QCOMPARE(loaded[u"sheet"].toString(), u"202502meisai"_qs);
+    QCOMPARE(loaded[u"loaded"], QJsonValue(true));
+    QCOMPARE(strings(loaded[u"messages"]), QStringList());
+    QCOMPARE(strings(loaded[u"detailCaptions"]), headingCaptions());
+    const QJsonArray rows = loaded[u"rows"].toArray();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(strings(rows[0]),
+             (QStringList{"本人", "ショッピング", "2024/12/01(日)", "セブン－イレブン", "1,234",
+                          "1回", "", "", "1,234", "国内", "", ""}));
+    QCOMPARE(strings(rows[1]).value(2), u"2025/01/05(日)"_qs);
+    QCOMPARE(strings(rows[1]).value(3), merchant);
+
+    const QJsonObject summary = report[u"summary"].toObject();
+    QCOMPARE(strings(summary[u"captions"]),
+             (QStringList{"今回のお支払日 (1)", "今回のお支払金額合計(￥)", "明細件数",
+                          "うち国内ご利用金額合計(￥)", "うち海外ご利用金額合計(￥)"}));
+    const QJsonArray summaryRows = summary[u"rows"].toArray();
+    QCOMPARE(summaryRows.size(), 1);
+    QCOMPARE(strings(summaryRows[0]),
+             (QStringList{"2025/02/10(月)", "12,345", "2", "12,000", "345"}));
+    QCOMPARE(exit.codes, QList<int>());
+}
+
+void TestHeadlessRun::exitCode_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("statements");
+
+    QTest::newRow("all loaded") << QStringList{"202501meisai.csv"} << 0 << 1;
+    QTest::newRow("one failed") << QStringList{"202501meisai.csv", "202412meisai.csv"} << 1 << 2;
+    QTest::newRow("not a CSV file") << QStringList{"statement.txt"} << 1 << 1;
+    QTest::newRow("unreadable file") << QStringList{"0missing.csv", "202501meisai.csv"} << 1 << 1;
+    QTest::newRow("files after double dash") << QStringList{"--", "202501meisai.csv"} << 0 << 1;
+    QTest::newRow("no files") << QStringList{} << 2 << 0;
+    QTest::newRow("only double dash") << QStringList{"--"} << 2 << 0;
+    QTest::newRow("unknown option") << QStringList{"--bogus", "202501meisai.csv"} << 2 << 0;
+    QTest::newRow("option after a file") << QStringList{"202501meisai.csv", "--x"} << 2 << 0;
+}
+
+void TestHeadlessRun::exitCode() {
+    QFETCH(QStringList, files);
+    QFETCH(int, exitCode);
+    QFETCH(int, statements);
+    QStringList arguments{u"--json"_qs};
+    for (const QString& file : files)
+        arguments.append(file.startsWith(u"--") ? file : path(file));
+    RecordingExit exit;
+
+    const HeadlessResult result = runHeadless(arguments, exit);
+
+    QCOMPARE(result.exitCode, exitCode);
+    if (exitCode == 2) {
+        QVERIFY(result.output.isEmpty());
+        QVERIFY2(result.errors.startsWith("usage: "), result.errors.constData());
+        return;
+    }
+    QCOMPARE(result.errors, QByteArray());
+    QCOMPARE(parse(result.output)[u"statements"].toArray().size(), statements);
+    QCOMPARE(exit.codes, QList<int>());
+}
+
+QTEST_GUILESS_MAIN(TestHeadlessRun)
+#include "tst_headlessrun.moc"
