@@ -1,5 +1,7 @@
 #include "statement/StatementText.h"
 
+#include "statement/Cp932Table.h"
+
 #include <QStringDecoder>
 
 namespace {
@@ -41,6 +43,88 @@ bool isValidUtf8(QByteArrayView bytes, bool& hasNonAscii) {
     return true;
 }
 
+// Normalises the text and cuts it into lines as the characters arrive. Writes into a buffer
+// at least as long as the input, never ahead of the character being read.
+class LineCutter {
+public:
+    enum Breaks { DropBreaks, KeepBreaks };
+    explicit LineCutter(QChar* out, Breaks breaks = DropBreaks)
+        : m_begin(out), m_out(out), m_keepBreaks(breaks == KeepBreaks) {}
+
+    void put(char16_t c) {
+        if (c > u' ' && c != u'\u3000') {
+            m_openSpace = false;
+            m_afterCr = false;
+            *m_out++ = QChar(c);
+            return;
+        }
+        if (c == u'\r' || c == u'\n') {
+            const bool secondHalf = c == u'\n' && m_afterCr;
+            m_afterCr = c == u'\r';
+            m_openSpace = false;
+            if (m_keepBreaks)
+                *m_out++ = QChar(c);
+            else if (!secondHalf)
+                endLine();
+            return;
+        }
+        m_afterCr = false;
+        if (c == u' ' || c == u'\u3000') {
+            // One pass from the left: the second space of each pair goes.
+            m_openSpace = !m_openSpace;
+            if (!m_openSpace)
+                return;
+            c = u' ';
+        } else {
+            m_openSpace = false;
+        }
+        *m_out++ = QChar(c);
+    }
+
+    void finish() {
+        if (m_out - m_begin > m_lineStart)
+            endLine();
+    }
+
+    qsizetype length() const { return m_out - m_begin; }
+    const std::vector<std::pair<qsizetype, qsizetype>>& lines() const { return m_lines; }
+
+private:
+    void endLine() {
+        const qsizetype end = m_out - m_begin;
+        m_lines.emplace_back(m_lineStart, end - m_lineStart);
+        m_lineStart = end;
+    }
+
+    QChar* m_begin;
+    QChar* m_out;
+    qsizetype m_lineStart = 0;
+    bool m_keepBreaks;
+    bool m_openSpace = false;
+    bool m_afterCr = false;
+    std::vector<std::pair<qsizetype, qsizetype>> m_lines;
+};
+
+// Decodes code page 932 through the table; false when a byte needs the full converter.
+bool decodeCp932Fast(QByteArrayView bytes, LineCutter& cutter) {
+    const Cp932Table& table = Cp932Table::instance();
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = p + bytes.size();
+    while (p < end) {
+        const unsigned char byte = *p;
+        char16_t c = table.single(byte);
+        if (c != 0) {
+            ++p;
+        } else if (Cp932Table::isLead(byte) && p + 1 < end && (c = table.pair(byte, p[1])) != 0) {
+            p += 2;
+        } else {
+            return false;
+        }
+        cutter.put(c);
+    }
+    return true;
+}
+
 } // namespace
 
 bool StatementLines::canDecodeCodePage932() {
@@ -61,46 +145,50 @@ QString StatementLines::decode(QByteArrayView bytes) {
 }
 
 void StatementLines::normalise(QString& text) {
-    QChar* out = text.data();
-    const QChar* in = out;
-    const QChar* end = in + text.size();
-    auto spaceOf = [](QChar c) { return c == u'\u3000' ? QChar(u' ') : c; };
-    while (in < end) {
-        const QChar c = spaceOf(*in);
-        if (c == u' ' && in + 1 < end && spaceOf(in[1]) == u' ') {
-            *out++ = c;
-            in += 2;
-        } else {
-            *out++ = c;
-            ++in;
-        }
-    }
-    text.truncate(out - text.constData());
+    QChar* data = text.data();
+    LineCutter cutter(data, LineCutter::KeepBreaks);
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i)
+        cutter.put(data[i].unicode());
+    text.truncate(cutter.length());
 }
 
 StatementLines StatementLines::fromBytes(QByteArrayView bytes) {
-    return fromText(decode(bytes));
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return fromText(QString::fromUtf8(bytes.sliced(3)));
+    bool hasNonAscii = false;
+    if (isValidUtf8(bytes, hasNonAscii) && hasNonAscii)
+        return fromText(QString::fromUtf8(bytes));
+    StatementLines result;
+    result.m_text = QString(bytes.size(), Qt::Uninitialized);
+    LineCutter cutter(result.m_text.data());
+    if (!decodeCp932Fast(bytes, cutter))
+        return fromText(decode(bytes));
+    cutter.finish();
+    result.takeLines(cutter.length(), cutter.lines());
+    return result;
 }
 
 StatementLines StatementLines::fromText(QString text) {
     StatementLines result;
-    normalise(text);
     result.m_text = std::move(text);
-    const QStringView all(result.m_text);
-    const qsizetype n = all.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = all[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        result.m_lines.push_back(all.sliced(start, i - start));
-        if (c == u'\r' && i + 1 < n && all[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        result.m_lines.push_back(all.sliced(start));
+    QChar* data = result.m_text.data();
+    LineCutter cutter(data);
+    const qsizetype n = result.m_text.size();
+    for (qsizetype i = 0; i < n; ++i)
+        cutter.put(data[i].unicode());
+    cutter.finish();
+    result.takeLines(cutter.length(), cutter.lines());
     return result;
+}
+
+void StatementLines::takeLines(qsizetype length,
+                               const std::vector<std::pair<qsizetype, qsizetype>>& lines) {
+    m_text.truncate(length);
+    const QStringView all(m_text);
+    m_lines.reserve(lines.size());
+    for (const auto& [start, size] : lines)
+        m_lines.push_back(all.sliced(start, size));
 }
 
 void StatementLines::reassemble() {

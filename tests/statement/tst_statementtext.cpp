@@ -1,6 +1,7 @@
 #include "statement/StatementText.h"
 #include "support/StatementFixture.h"
 
+#include <QStringDecoder>
 #include <QTest>
 
 namespace {
@@ -26,6 +27,7 @@ private slots:
     void reassemblesRecords();
     void decodes_data();
     void decodes();
+    void fastDecodingAgreesWithTheConverter();
 };
 
 void TestStatementText::splitsLines_data() {
@@ -119,12 +121,33 @@ void TestStatementText::decodes_data() {
         << QByteArray("\xEF\xBB\xBF") + japanese.toUtf8() << japanese;
     QTest::newRow("byte-order mark before ASCII") << QByteArray("\xEF\xBB\xBF,,a") << u",,a"_qs;
     QTest::newRow("UTF-8 without byte-order mark") << japanese.toUtf8() << japanese;
+    QTest::newRow("lead byte at the end") << QByteArray("a\x82") << u"a"_qs;
+    QTest::newRow("unmapped byte") << QByteArray("\xA0x") << u"\u001Ax"_qs;
 }
 
 void TestStatementText::decodes() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(StatementLines::decode(bytes), text);
+    QCOMPARE(linesOf(StatementLines::fromBytes(bytes)), linesOf(StatementLines::fromText(text)));
+}
+
+void TestStatementText::fastDecodingAgreesWithTheConverter() {
+    QStringDecoder converter("windows-31j", QStringDecoder::Flag::Stateless);
+    auto check = [&](const QByteArray& bytes) {
+        const QStringList expected = linesOf(StatementLines::fromText(converter.decode(bytes)));
+        const QStringList actual = linesOf(StatementLines::fromBytes(bytes));
+        if (actual != expected)
+            QFAIL(qPrintable(QStringLiteral("bytes %1").arg(QString::fromLatin1(bytes.toHex()))));
+    };
+    // Led by "あ", which no UTF-8 text can hold, so that code page 932 is chosen.
+    const QByteArray lead = "\x82\xA0";
+    for (int byte = 0x80; byte < 0x100; ++byte)
+        check(lead + char(byte) + "x");
+    for (int first = 0x81; first < 0x100; ++first) {
+        for (int second = 0x40; second < 0x100; ++second)
+            check(lead + char(first) + char(second));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestStatementText)
