@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 
@@ -16,13 +17,17 @@ const char* const noCodePage932 =
     "quillmark: this system cannot decode code page 932 (windows-31j), the encoding of "
     "statements; Qt needs its ICU support.\n";
 
-int runHeadlessMain(int argc, char** argv) {
+[[noreturn]] void runHeadlessMain(int argc, char** argv) {
+    // Keep freed blocks for reuse instead of handing them back and faulting fresh pages in.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     QCoreApplication app(argc, argv);
     ImmediateExit exit;
     const HeadlessResult result = runHeadless(QCoreApplication::arguments().mid(1), exit);
     std::fwrite(result.output.constData(), 1, size_t(result.output.size()), stdout);
     std::fwrite(result.errors.constData(), 1, size_t(result.errors.size()), stderr);
-    return result.exitCode;
+    // Nothing is left to save: skip tearing down the statements' memory piece by piece.
+    exit.exitNow(result.exitCode);
 }
 
 } // namespace
@@ -33,7 +38,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (argc > 1 && isHeadlessRequest({QString::fromLocal8Bit(argv[1])}))
-        return runHeadlessMain(argc, argv);
+        runHeadlessMain(argc, argv);
 
     QApplication app(argc, argv);
     applyPolarLightStyle();

@@ -12,8 +12,9 @@ const std::vector<QStringView>& CsvFieldSplitter::split(QStringView line) {
         if (line[pos] == u'"') {
             ++pos;
             const qsizetype start = pos;
-            while (pos < n && line[pos] != u'"')
-                ++pos;
+            pos = line.indexOf(u'"', pos);
+            if (pos < 0)
+                pos = n;
             qsizetype unquotedStart = -1;
             if (pos + 1 < n && line[pos + 1] == u'"') {
                 unquotedStart = m_unquoted.size();
@@ -43,8 +44,9 @@ const std::vector<QStringView>& CsvFieldSplitter::split(QStringView line) {
             }
         } else {
             const qsizetype start = pos;
-            while (pos < n && line[pos] != u',')
-                ++pos;
+            pos = line.indexOf(u',', pos);
+            if (pos < 0)
+                pos = n;
             m_fields.push_back(line.sliced(start, pos - start));
         }
         if (pos < n && line[pos] == u',') {

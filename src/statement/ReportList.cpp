@@ -9,7 +9,13 @@ QStringView ReportRow::text(int index) const {
 
 void ReportRow::append(QStringView text) {
     m_buffer.append(text);
-    endText();
+    m_ends.append(int(m_buffer.size()));
+}
+
+void ReportRow::assign(QString buffer, const int* ends, int count) {
+    m_buffer = std::move(buffer);
+    m_ends.clear();
+    m_ends.append(ends, count);
 }
 
 void ReportRow::setText(int index, QStringView text) {

@@ -23,9 +23,8 @@ public:
     int count() const { return int(m_ends.size()); }
     QStringView text(int index) const;
     void append(QStringView text);
-    // For texts formatted in place: write into buffer() between begin and end.
-    QString& buffer() { return m_buffer; }
-    void endText() { m_ends.append(int(m_buffer.size())); }
+    // All texts at once: buffer holds them one after another, ends[i] is where text i ends.
+    void assign(QString buffer, const int* ends, int count);
     void setText(int index, QStringView text);
     QStringList texts() const;
 

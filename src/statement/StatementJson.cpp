@@ -4,78 +4,133 @@
 #include "statement/Workspace.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
-void appendString(QString& out, QStringView text) {
-    out.append(u'"');
-    qsizetype plainStart = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c >= 0x20 && c != u'"' && c != u'\\')
-            continue;
-        out.append(text.sliced(plainStart, i - plainStart));
-        plainStart = i + 1;
+// Writes JSON text as UTF-8 straight into one growing buffer.
+class JsonWriter {
+public:
+    void raw(std::string_view text) {
+        char* out = room(qsizetype(text.size()));
+        std::copy(text.begin(), text.end(), out);
+        m_size += qsizetype(text.size());
+    }
+
+    void string(QStringView text) {
+        // At most six bytes for each UTF-16 unit (\u001f), plus the quotes.
+        char* const begin = room(text.size() * 6 + 2);
+        char* out = begin;
+        *out++ = '"';
+        const char16_t* p = text.utf16();
+        const char16_t* const end = p + text.size();
+        while (p < end) {
+            const char16_t c = *p++;
+            if (c < 0x80) {
+                if (c >= 0x20 && c != u'"' && c != u'\\') {
+                    *out++ = char(c);
+                    continue;
+                }
+                out = escape(c, out);
+            } else if (c < 0x800) {
+                *out++ = char(0xC0 | (c >> 6));
+                *out++ = char(0x80 | (c & 0x3F));
+            } else if (c >= 0xD800 && c <= 0xDBFF && p < end && *p >= 0xDC00 && *p <= 0xDFFF) {
+                const char32_t code = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (*p++ - 0xDC00);
+                *out++ = char(0xF0 | (code >> 18));
+                *out++ = char(0x80 | ((code >> 12) & 0x3F));
+                *out++ = char(0x80 | ((code >> 6) & 0x3F));
+                *out++ = char(0x80 | (code & 0x3F));
+            } else {
+                // A lone surrogate has no UTF-8 form: it becomes the replacement character.
+                const char16_t unit = c >= 0xD800 && c <= 0xDFFF ? u'\uFFFD' : c;
+                *out++ = char(0xE0 | (unit >> 12));
+                *out++ = char(0x80 | ((unit >> 6) & 0x3F));
+                *out++ = char(0x80 | (unit & 0x3F));
+            }
+        }
+        *out++ = '"';
+        m_size += out - begin;
+    }
+
+    void strings(const QStringList& texts) {
+        raw("[");
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            if (i > 0)
+                raw(", ");
+            string(texts[i]);
+        }
+        raw("]");
+    }
+
+    void rows(const ReportList& list) {
+        raw("[");
+        for (int row = 0; row < list.rows(); ++row) {
+            raw(row > 0 ? ", [" : "[");
+            const ReportRow& texts = list.row(row);
+            for (int i = 0; i < texts.count(); ++i) {
+                if (i > 0)
+                    raw(", ");
+                string(texts.text(i));
+            }
+            raw("]");
+        }
+        raw("]");
+    }
+
+    QByteArray take() {
+        m_buffer.truncate(m_size);
+        return std::move(m_buffer);
+    }
+
+private:
+    char* room(qsizetype needed) {
+        if (m_size + needed > m_buffer.size())
+            m_buffer.resize(std::max(m_buffer.size() * 2, m_size + needed + 4096));
+        return m_buffer.data() + m_size;
+    }
+
+    static char* escape(char16_t c, char* out) {
+        *out++ = '\\';
         switch (c) {
         case u'"':
-            out.append(u"\\\"");
+            *out++ = '"';
             break;
         case u'\\':
-            out.append(u"\\\\");
+            *out++ = '\\';
             break;
         case u'\n':
-            out.append(u"\\n");
+            *out++ = 'n';
             break;
         case u'\r':
-            out.append(u"\\r");
+            *out++ = 'r';
             break;
         case u'\t':
-            out.append(u"\\t");
+            *out++ = 't';
             break;
         default:
-            out.append(QStringLiteral("\\u%1").arg(int(c), 4, 16, QChar(u'0')));
+            static constexpr char hex[] = "0123456789abcdef";
+            *out++ = 'u';
+            *out++ = '0';
+            *out++ = '0';
+            *out++ = hex[c >> 4];
+            *out++ = hex[c & 0xF];
         }
+        return out;
     }
-    out.append(text.sliced(plainStart));
-    out.append(u'"');
-}
 
-void appendStringList(QString& out, const QStringList& texts) {
-    out.append(u'[');
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        if (i > 0)
-            out.append(u", ");
-        appendString(out, texts[i]);
-    }
-    out.append(u']');
-}
-
-QString rowsJson(const ReportList& list) {
-    QString out;
-    out.append(u'[');
-    for (int row = 0; row < list.rows(); ++row) {
-        if (row > 0)
-            out.append(u", ");
-        out.append(u'[');
-        const ReportRow& texts = list.row(row);
-        for (int i = 0; i < texts.count(); ++i) {
-            if (i > 0)
-                out.append(u", ");
-            appendString(out, texts.text(i));
-        }
-        out.append(u']');
-    }
-    out.append(u']');
-    return out;
-}
+    QByteArray m_buffer;
+    qsizetype m_size = 0;
+};
 
 } // namespace
 
 void StatementJson::addFile(const Workspace& workspace, const OpenedFile& file,
                             QStringList messages) {
     const StatementSheet& sheet = workspace.sheet(file.sheetNumber);
-    m_entries.push_back({file.path, sheet.caption, file.loaded, std::move(messages),
-                         sheet.details->captions(), rowsJson(*sheet.details)});
+    m_entries.push_back({file.path, file.sheetNumber, sheet.caption, file.loaded,
+                         std::move(messages), sheet.details->captions(),
+                         sheet.details->rows() > 0});
 }
 
 bool StatementJson::allLoaded() const {
@@ -84,29 +139,30 @@ bool StatementJson::allLoaded() const {
 }
 
 QByteArray StatementJson::toJson(const Workspace& workspace) const {
-    QString out;
-    out.append(u"{\"statements\": [");
+    JsonWriter out;
+    out.raw("{\"statements\": [");
     for (size_t i = 0; i < m_entries.size(); ++i) {
         const Entry& entry = m_entries[i];
-        if (i > 0)
-            out.append(u", ");
-        out.append(u"{\"path\": ");
-        appendString(out, entry.path);
-        out.append(u", \"sheet\": ");
-        appendString(out, entry.sheet);
-        out.append(entry.loaded ? u", \"loaded\": true" : u", \"loaded\": false");
-        out.append(u", \"messages\": ");
-        appendStringList(out, entry.messages);
-        out.append(u", \"detailCaptions\": ");
-        appendStringList(out, entry.detailCaptions);
-        out.append(u", \"rows\": ");
-        out.append(entry.rowsJson);
-        out.append(u'}');
+        out.raw(i > 0 ? ", {\"path\": " : "{\"path\": ");
+        out.string(entry.path);
+        out.raw(", \"sheet\": ");
+        out.string(entry.sheet);
+        out.raw(entry.loaded ? ", \"loaded\": true" : ", \"loaded\": false");
+        out.raw(", \"messages\": ");
+        out.strings(entry.messages);
+        out.raw(", \"detailCaptions\": ");
+        out.strings(entry.detailCaptions);
+        out.raw(", \"rows\": ");
+        if (entry.hasRows)
+            out.rows(*workspace.sheet(entry.sheetNumber).details);
+        else
+            out.raw("[]");
+        out.raw("}");
     }
-    out.append(u"], \"summary\": {\"captions\": ");
-    appendStringList(out, workspace.summary().captions());
-    out.append(u", \"rows\": ");
-    out.append(rowsJson(workspace.summary()));
-    out.append(u"}}\n");
-    return out.toUtf8();
+    out.raw("], \"summary\": {\"captions\": ");
+    out.strings(workspace.summary().captions());
+    out.raw(", \"rows\": ");
+    out.rows(workspace.summary());
+    out.raw("}}\n");
+    return out.take();
 }

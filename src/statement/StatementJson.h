@@ -20,11 +20,13 @@ public:
 private:
     struct Entry {
         QString path;
+        int sheetNumber = 0;
         QString sheet;
         bool loaded = false;
         QStringList messages;
         QStringList detailCaptions;
-        QString rowsJson; // written at once: the sheet may be read into again later
+        // A sheet with rows is never read into again, so its rows are written at the end.
+        bool hasRows = false;
     };
     std::vector<Entry> m_entries;
 };

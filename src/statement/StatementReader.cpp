@@ -49,18 +49,25 @@ std::pair<QStringView, QStringView> summaryFields(CsvFieldSplitter& splitter, QS
 }
 
 ReportRow recordRow(const std::vector<QStringView>& fields) {
-    ReportRow row;
-    qsizetype length = 0;
-    for (QStringView field : fields)
-        length += field.size();
-    row.buffer().reserve(length + 5);
+    qsizetype room = 0;
+    for (int i = 0; i < detailColumns; ++i)
+        room += i == 2 ? TradeDate::maxLength(fields[2].size()) : fields[size_t(i)].size();
+    QString buffer(room, Qt::Uninitialized);
+    QChar* const begin = buffer.data();
+    QChar* out = begin;
+    int ends[detailColumns];
     for (int i = 0; i < detailColumns; ++i) {
-        if (i == 2)
-            TradeDate::appendRecordDate(fields[2], row.buffer());
-        else
-            row.buffer().append(trimmedField(fields[size_t(i)]));
-        row.endText();
+        if (i == 2) {
+            out += TradeDate::writeRecordDate(fields[2], out);
+        } else {
+            const QStringView text = trimmedField(fields[size_t(i)]);
+            out = std::copy(text.begin(), text.end(), out);
+        }
+        ends[i] = int(out - begin);
     }
+    buffer.truncate(out - begin);
+    ReportRow row;
+    row.assign(std::move(buffer), ends, detailColumns);
     return row;
 }
 

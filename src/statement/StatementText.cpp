@@ -43,86 +43,93 @@ bool isValidUtf8(QByteArrayView bytes, bool& hasNonAscii) {
     return true;
 }
 
-// Normalises the text and cuts it into lines as the characters arrive. Writes into a buffer
-// at least as long as the input, never ahead of the character being read.
-class LineCutter {
-public:
-    enum Breaks { DropBreaks, KeepBreaks };
-    explicit LineCutter(QChar* out, Breaks breaks = DropBreaks)
-        : m_begin(out), m_out(out), m_keepBreaks(breaks == KeepBreaks) {}
+using LineSpans = std::vector<std::pair<qsizetype, qsizetype>>;
 
-    void put(char16_t c) {
-        if (c > u' ' && c != u'\u3000') {
-            m_openSpace = false;
-            m_afterCr = false;
-            *m_out++ = QChar(c);
-            return;
+enum class Step { Character, End, Unmapped };
+
+// Code page 932 through the table; Unmapped when a byte needs the full converter.
+struct Cp932Source {
+    const unsigned char* p;
+    const unsigned char* end;
+    const Cp932Table& table;
+
+    Q_ALWAYS_INLINE Step next(char16_t& c) {
+        if (p == end)
+            return Step::End;
+        const unsigned char byte = *p;
+        if ((c = table.single(byte)) != 0) {
+            ++p;
+            return Step::Character;
         }
-        if (c == u'\r' || c == u'\n') {
-            const bool secondHalf = c == u'\n' && m_afterCr;
-            m_afterCr = c == u'\r';
-            m_openSpace = false;
-            if (m_keepBreaks)
-                *m_out++ = QChar(c);
-            else if (!secondHalf)
-                endLine();
-            return;
+        if (Cp932Table::isLead(byte) && p + 1 < end && (c = table.pair(byte, p[1])) != 0) {
+            p += 2;
+            return Step::Character;
         }
-        m_afterCr = false;
-        if (c == u' ' || c == u'\u3000') {
-            // One pass from the left: the second space of each pair goes.
-            m_openSpace = !m_openSpace;
-            if (!m_openSpace)
-                return;
-            c = u' ';
-        } else {
-            m_openSpace = false;
-        }
-        *m_out++ = QChar(c);
+        return Step::Unmapped;
     }
-
-    void finish() {
-        if (m_out - m_begin > m_lineStart)
-            endLine();
-    }
-
-    qsizetype length() const { return m_out - m_begin; }
-    const std::vector<std::pair<qsizetype, qsizetype>>& lines() const { return m_lines; }
-
-private:
-    void endLine() {
-        const qsizetype end = m_out - m_begin;
-        m_lines.emplace_back(m_lineStart, end - m_lineStart);
-        m_lineStart = end;
-    }
-
-    QChar* m_begin;
-    QChar* m_out;
-    qsizetype m_lineStart = 0;
-    bool m_keepBreaks;
-    bool m_openSpace = false;
-    bool m_afterCr = false;
-    std::vector<std::pair<qsizetype, qsizetype>> m_lines;
 };
 
-// Decodes code page 932 through the table; false when a byte needs the full converter.
-bool decodeCp932Fast(QByteArrayView bytes, LineCutter& cutter) {
-    const Cp932Table& table = Cp932Table::instance();
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* end = p + bytes.size();
-    while (p < end) {
-        const unsigned char byte = *p;
-        char16_t c = table.single(byte);
-        if (c != 0) {
-            ++p;
-        } else if (Cp932Table::isLead(byte) && p + 1 < end && (c = table.pair(byte, p[1])) != 0) {
-            p += 2;
-        } else {
-            return false;
-        }
-        cutter.put(c);
+struct TextSource {
+    const QChar* p;
+    const QChar* end;
+
+    Q_ALWAYS_INLINE Step next(char16_t& c) {
+        if (p == end)
+            return Step::End;
+        c = (p++)->unicode();
+        return Step::Character;
     }
-    return true;
+};
+
+// Normalises the text as its characters arrive: ideographic spaces become spaces and the second
+// space of each pair goes, in one pass from the left. With lines given, the breaks are cut out
+// and each line's place is noted; without, the breaks stay in the text. Writes at begin, never
+// ahead of the character being read. Returns the length written, or -1 when unmapped.
+template <typename Source> qsizetype normaliseInto(Source source, QChar* begin, LineSpans* lines) {
+    QChar* out = begin;
+    qsizetype lineStart = 0;
+    bool openSpace = false;
+    bool afterCr = false;
+    char16_t c = 0;
+    for (;;) {
+        const Step step = source.next(c);
+        if (step == Step::Unmapped)
+            return -1;
+        if (step == Step::End)
+            break;
+        if (c > u' ' && c != u'\u3000') {
+            openSpace = false;
+            afterCr = false;
+            *out++ = QChar(c);
+            continue;
+        }
+        if (c == u'\r' || c == u'\n') {
+            const bool secondHalf = c == u'\n' && afterCr;
+            afterCr = c == u'\r';
+            openSpace = false;
+            if (!lines) {
+                *out++ = QChar(c);
+            } else if (!secondHalf) {
+                lines->emplace_back(lineStart, (out - begin) - lineStart);
+                lineStart = out - begin;
+            }
+            continue;
+        }
+        afterCr = false;
+        if (c == u' ' || c == u'\u3000') {
+            openSpace = !openSpace;
+            if (!openSpace)
+                continue;
+            c = u' ';
+        } else {
+            openSpace = false;
+        }
+        *out++ = QChar(c);
+    }
+    // A break at the very end makes no empty last line.
+    if (lines && out - begin > lineStart)
+        lines->emplace_back(lineStart, (out - begin) - lineStart);
+    return out - begin;
 }
 
 } // namespace
@@ -146,11 +153,7 @@ QString StatementLines::decode(QByteArrayView bytes) {
 
 void StatementLines::normalise(QString& text) {
     QChar* data = text.data();
-    LineCutter cutter(data, LineCutter::KeepBreaks);
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i)
-        cutter.put(data[i].unicode());
-    text.truncate(cutter.length());
+    text.truncate(normaliseInto(TextSource{data, data + text.size()}, data, nullptr));
 }
 
 StatementLines StatementLines::fromBytes(QByteArrayView bytes) {
@@ -161,11 +164,13 @@ StatementLines StatementLines::fromBytes(QByteArrayView bytes) {
         return fromText(QString::fromUtf8(bytes));
     StatementLines result;
     result.m_text = QString(bytes.size(), Qt::Uninitialized);
-    LineCutter cutter(result.m_text.data());
-    if (!decodeCp932Fast(bytes, cutter))
+    LineSpans lines;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype length = normaliseInto(
+        Cp932Source{data, data + bytes.size(), Cp932Table::instance()}, result.m_text.data(), &lines);
+    if (length < 0)
         return fromText(decode(bytes));
-    cutter.finish();
-    result.takeLines(cutter.length(), cutter.lines());
+    result.takeLines(length, lines);
     return result;
 }
 
@@ -173,21 +178,18 @@ StatementLines StatementLines::fromText(QString text) {
     StatementLines result;
     result.m_text = std::move(text);
     QChar* data = result.m_text.data();
-    LineCutter cutter(data);
-    const qsizetype n = result.m_text.size();
-    for (qsizetype i = 0; i < n; ++i)
-        cutter.put(data[i].unicode());
-    cutter.finish();
-    result.takeLines(cutter.length(), cutter.lines());
+    LineSpans lines;
+    const qsizetype length =
+        normaliseInto(TextSource{data, data + result.m_text.size()}, data, &lines);
+    result.takeLines(length, lines);
     return result;
 }
 
-void StatementLines::takeLines(qsizetype length,
-                               const std::vector<std::pair<qsizetype, qsizetype>>& lines) {
+void StatementLines::takeLines(qsizetype length, const LineSpans& spans) {
     m_text.truncate(length);
     const QStringView all(m_text);
-    m_lines.reserve(lines.size());
-    for (const auto& [start, size] : lines)
+    m_lines.reserve(spans.size());
+    for (const auto& [start, size] : spans)
         m_lines.push_back(all.sliced(start, size));
 }
 

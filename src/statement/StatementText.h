@@ -30,7 +30,7 @@ public:
     QStringView line(qsizetype index) const { return m_lines[size_t(index)]; }
 
 private:
-    void takeLines(qsizetype length, const std::vector<std::pair<qsizetype, qsizetype>>& lines);
+    void takeLines(qsizetype length, const std::vector<std::pair<qsizetype, qsizetype>>& spans);
 
     QString m_text;
     std::deque<QString> m_joined; // storage of reassembled lines; views point into it

@@ -107,8 +107,8 @@ void TestTradeDate::keepsFeeAndAnnualDatesOfRecords() {
     QFETCH(QString, text);
     QFETCH(QString, result);
     QCOMPARE(outcome([&] {
-                 QString out;
-                 TradeDate::appendRecordDate(text, out);
+                 QString out(TradeDate::maxLength(text.size()), Qt::Uninitialized);
+                 out.truncate(TradeDate::writeRecordDate(text, out.data()));
                  return out;
              }),
              result);
