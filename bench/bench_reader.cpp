@@ -91,13 +91,15 @@ void BM_HeadlessJson(benchmark::State& state) {
     const QStringList arguments{QStringLiteral("--json"), statementPath};
     qsizetype outputSize = 0;
     for (auto _ : state) {
-        const HeadlessResult result = runHeadless(arguments, exit);
+        outputSize = 0;
+        const HeadlessResult result = runHeadless(arguments, exit, [&](QByteArrayView piece) {
+            benchmark::DoNotOptimize(piece.data());
+            outputSize += piece.size();
+        });
         if (result.exitCode != 0) {
             state.SkipWithError("the --json run failed");
             break;
         }
-        outputSize = result.output.size();
-        benchmark::DoNotOptimize(result.output.constData());
     }
     reportVolume(state);
     state.counters["json_bytes"] = double(outputSize);

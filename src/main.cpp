@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <malloc.h>
 
 namespace {
@@ -17,14 +18,22 @@ const char* const noCodePage932 =
     "quillmark: this system cannot decode code page 932 (windows-31j), the encoding of "
     "statements; Qt needs its ICU support.\n";
 
+// A large statement is read in one go into a few tens of megabytes: keep the blocks freed on
+// the way for reuse, in one heap, instead of faulting fresh pages in for each new block.
+void keepFreedMemoryForReuse() {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_ARENA_MAX, 1);
+}
+
 [[noreturn]] void runHeadlessMain(int argc, char** argv) {
-    // Keep freed blocks for reuse instead of handing them back and faulting fresh pages in.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    keepFreedMemoryForReuse();
     QCoreApplication app(argc, argv);
     ImmediateExit exit;
-    const HeadlessResult result = runHeadless(QCoreApplication::arguments().mid(1), exit);
-    std::fwrite(result.output.constData(), 1, size_t(result.output.size()), stdout);
+    const HeadlessResult result =
+        runHeadless(QCoreApplication::arguments().mid(1), exit, [](QByteArrayView piece) {
+            std::fwrite(piece.data(), 1, size_t(piece.size()), stdout);
+        });
     std::fwrite(result.errors.constData(), 1, size_t(result.errors.size()), stderr);
     // Nothing is left to save: skip tearing down the statements' memory piece by piece.
     exit.exitNow(result.exitCode);

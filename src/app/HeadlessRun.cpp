@@ -31,15 +31,15 @@ bool isHeadlessRequest(const QStringList& arguments) {
     return !arguments.isEmpty() && arguments.first() == jsonOption;
 }
 
-HeadlessResult runHeadless(const QStringList& arguments, ProcessExit& exit) {
+HeadlessResult runHeadless(const QStringList& arguments, ProcessExit& exit, const OutputSink& output) {
     QStringList files = arguments.mid(1);
     if (!files.isEmpty() && files.first() == QStringLiteral("--"))
         files.removeFirst();
     else if (std::any_of(files.cbegin(), files.cend(),
                          [](const QString& file) { return file.startsWith(u"--"); }))
-        return {2, {}, usage};
+        return {2, usage};
     if (files.isEmpty())
-        return {2, {}, usage};
+        return {2, usage};
 
     Workspace workspace;
     MessageLog log;
@@ -47,5 +47,6 @@ HeadlessResult runHeadless(const QStringList& arguments, ProcessExit& exit) {
     OpenBatch batch(workspace, log, exit);
     batch.openCommandLine(
         files, true, [&](const OpenedFile& file) { report.addFile(workspace, file, log.take()); });
-    return {report.allLoaded() ? 0 : 1, report.toJson(workspace), {}};
+    report.write(workspace, output);
+    return {report.allLoaded() ? 0 : 1, {}};
 }

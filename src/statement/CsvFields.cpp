@@ -12,9 +12,8 @@ const std::vector<QStringView>& CsvFieldSplitter::split(QStringView line) {
         if (line[pos] == u'"') {
             ++pos;
             const qsizetype start = pos;
-            pos = line.indexOf(u'"', pos);
-            if (pos < 0)
-                pos = n;
+            while (pos < n && line[pos] != u'"')
+                ++pos;
             qsizetype unquotedStart = -1;
             if (pos + 1 < n && line[pos + 1] == u'"') {
                 unquotedStart = m_unquoted.size();
@@ -44,9 +43,8 @@ const std::vector<QStringView>& CsvFieldSplitter::split(QStringView line) {
             }
         } else {
             const qsizetype start = pos;
-            pos = line.indexOf(u',', pos);
-            if (pos < 0)
-                pos = n;
+            while (pos < n && line[pos] != u',')
+                ++pos;
             m_fields.push_back(line.sliced(start, pos - start));
         }
         if (pos < n && line[pos] == u',') {

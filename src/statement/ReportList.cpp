@@ -1,31 +1,43 @@
 #include "statement/ReportList.h"
 
+#include <algorithm>
+
+QChar* TextPool::take(qsizetype size) {
+    if (m_chunks.empty() || m_chunks.back().size() - m_used < size) {
+        // Pieces grow with the list, so a short list stays small.
+        const qsizetype last = m_chunks.empty() ? 0 : m_chunks.back().size();
+        const qsizetype chunk = std::max(size, std::clamp<qsizetype>(last * 2, 1024, 1 << 20));
+        m_chunks.emplace_back(chunk, Qt::Uninitialized);
+        m_used = 0;
+    }
+    return m_chunks.back().data() + m_used;
+}
+
+void TextPool::adopt(TextPool&& other) {
+    if (other.m_chunks.empty())
+        return;
+    // Our last piece, with room left, stays the one written next.
+    const bool hadNone = m_chunks.empty();
+    const auto at = hadNone ? m_chunks.end() : m_chunks.end() - 1;
+    m_chunks.insert(at, std::make_move_iterator(other.m_chunks.begin()),
+                    std::make_move_iterator(other.m_chunks.end()));
+    if (hadNone)
+        m_used = other.m_used;
+    other.m_chunks.clear();
+    other.m_used = 0;
+}
+
+void TextPool::clear() {
+    m_chunks.clear();
+    m_chunks.shrink_to_fit();
+    m_used = 0;
+}
+
 QStringView ReportRow::text(int index) const {
     if (index < 0 || index >= m_ends.size())
         return {};
     const int start = index == 0 ? 0 : m_ends[index - 1];
-    return QStringView(m_buffer).sliced(start, m_ends[index] - start);
-}
-
-void ReportRow::append(QStringView text) {
-    m_buffer.append(text);
-    m_ends.append(int(m_buffer.size()));
-}
-
-void ReportRow::assign(QString buffer, const int* ends, int count) {
-    m_buffer = std::move(buffer);
-    m_ends.clear();
-    m_ends.append(ends, count);
-}
-
-void ReportRow::setText(int index, QStringView text) {
-    if (index < 0 || index >= m_ends.size())
-        return;
-    const int start = index == 0 ? 0 : m_ends[index - 1];
-    const int delta = int(text.size()) - (m_ends[index] - start);
-    m_buffer.replace(start, m_ends[index] - start, text.toString());
-    for (int i = index; i < m_ends.size(); ++i)
-        m_ends[i] += delta;
+    return QStringView(m_base + start, m_ends[index] - start);
 }
 
 QStringList ReportRow::texts() const {
@@ -34,6 +46,12 @@ QStringList ReportRow::texts() const {
     for (int i = 0; i < count(); ++i)
         result.append(text(i).toString());
     return result;
+}
+
+void ReportRow::point(const QChar* base, const int* ends, int count) {
+    m_base = base;
+    m_ends.clear();
+    m_ends.append(ends, count);
 }
 
 ReportList::ReportList(QList<ReportColumn> columns, bool checkable, QObject* parent)
@@ -92,18 +110,35 @@ void ReportList::setChecked(int row, bool checked) {
     emit dataChanged(cell, cell, {Qt::CheckStateRole});
 }
 
+void ReportList::rewriteRow(ReportRow& row, int index, QStringView text) {
+    const int count = std::max(row.count(), index + 1);
+    qsizetype size = text.size();
+    for (int i = 0; i < row.count(); ++i)
+        size += i == index ? 0 : row.text(i).size();
+    QChar* const base = m_pool.take(size);
+    QChar* out = base;
+    QVarLengthArray<int, 12> ends;
+    for (int i = 0; i < count; ++i) {
+        const QStringView part = i == index ? text : row.text(i);
+        out = std::copy(part.begin(), part.end(), out);
+        ends.append(int(out - base));
+    }
+    m_pool.keep(out);
+    row.point(base, ends.constData(), count);
+}
+
 int ReportList::appendRow(QStringView caption) {
     const int row = rows();
     beginInsertRows({}, row, row);
-    m_rows.emplace_back().append(caption);
+    rewriteRow(m_rows.emplace_back(), 0, caption);
     endInsertRows();
     return row;
 }
 
 void ReportList::appendText(int row, QStringView text) {
     ReportRow& target = m_rows[size_t(row)];
-    target.append(text);
-    const int column = target.count() - 1;
+    const int column = target.count();
+    rewriteRow(target, column, text);
     if (column < columnCount()) {
         const QModelIndex cell = index(row, column);
         emit dataChanged(cell, cell, {Qt::DisplayRole});
@@ -111,21 +146,25 @@ void ReportList::appendText(int row, QStringView text) {
 }
 
 void ReportList::setText(int row, int column, QStringView text) {
-    m_rows[size_t(row)].setText(column, text);
+    ReportRow& target = m_rows[size_t(row)];
+    if (column < 0 || column >= target.count())
+        return;
+    rewriteRow(target, column, text);
     const QModelIndex cell = index(row, column);
     emit dataChanged(cell, cell, {Qt::DisplayRole});
 }
 
-void ReportList::appendRows(std::vector<ReportRow>&& rows) {
-    if (rows.empty())
+void ReportList::appendRows(ReportRows&& rows) {
+    if (rows.rows.empty())
         return;
     const int first = this->rows();
-    beginInsertRows({}, first, first + int(rows.size()) - 1);
+    beginInsertRows({}, first, first + int(rows.rows.size()) - 1);
+    m_pool.adopt(std::move(rows.pool));
     if (m_rows.empty()) {
-        m_rows = std::move(rows);
+        m_rows = std::move(rows.rows);
     } else {
-        m_rows.reserve(m_rows.size() + rows.size());
-        std::move(rows.begin(), rows.end(), std::back_inserter(m_rows));
+        m_rows.reserve(m_rows.size() + rows.rows.size());
+        std::move(rows.rows.begin(), rows.rows.end(), std::back_inserter(m_rows));
     }
     endInsertRows();
 }
@@ -144,6 +183,7 @@ void ReportList::clear() {
     beginResetModel();
     m_rows.clear();
     m_rows.shrink_to_fit();
+    m_pool.clear();
     endResetModel();
 }
 

@@ -17,22 +17,44 @@ struct ReportColumn {
     int tag = 0;        // print mark: 0 printed, -1 left out
 };
 
-// One row of a list: its texts (the first is the row's caption) kept in one buffer.
+// Memory for the texts of many rows, taken in large pieces that never move, so that rows can
+// point into it and a list of 100,000 lines costs a handful of allocations, not one per line.
+class TextPool {
+public:
+    // Room for size characters, valid as long as the pool; say how much was used with keep().
+    QChar* take(qsizetype size);
+    void keep(const QChar* end) { m_used = end - m_chunks.back().constData(); }
+    void adopt(TextPool&& other);
+    void clear();
+
+private:
+    std::vector<QString> m_chunks;
+    qsizetype m_used = 0;
+};
+
+// One row of a list: its texts (the first is the row's caption), kept one after another in
+// the list's pool.
 class ReportRow {
 public:
     int count() const { return int(m_ends.size()); }
     QStringView text(int index) const;
-    void append(QStringView text);
-    // All texts at once: buffer holds them one after another, ends[i] is where text i ends.
-    void assign(QString buffer, const int* ends, int count);
-    void setText(int index, QStringView text);
+    // Characters of all texts together.
+    qsizetype length() const { return m_ends.isEmpty() ? 0 : m_ends.back(); }
     QStringList texts() const;
+    // Texts written at base: text i ends ends[i] characters after base.
+    void point(const QChar* base, const int* ends, int count);
 
     bool checked = false;
 
 private:
-    QString m_buffer;
+    const QChar* m_base = nullptr;
     QVarLengthArray<int, 12> m_ends;
+};
+
+// Rows made elsewhere, with the memory that holds their texts.
+struct ReportRows {
+    TextPool pool;
+    std::vector<ReportRow> rows;
 };
 
 // The model behind every list of the window: the summary list and each sheet's detail list.
@@ -58,7 +80,7 @@ public:
     int appendRow(QStringView caption);
     void appendText(int row, QStringView text);
     void setText(int row, int column, QStringView text);
-    void appendRows(std::vector<ReportRow>&& rows);
+    void appendRows(ReportRows&& rows);
     void removeRowAt(int row);
     void clear();
 
@@ -73,7 +95,11 @@ signals:
     void columnWidthChanged(int column, int width);
 
 private:
+    // Writes a row's texts, the old ones with one replaced or one more, into the pool.
+    void rewriteRow(ReportRow& row, int index, QStringView text);
+
     QList<ReportColumn> m_columns;
+    TextPool m_pool;
     std::vector<ReportRow> m_rows;
     bool m_checkable;
 };

@@ -5,12 +5,25 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace {
 
-// Writes JSON text as UTF-8 straight into one growing buffer.
+// Writes JSON text as UTF-8 into a buffer handed on whenever it fills, so that a large report
+// never sits in memory whole.
 class JsonWriter {
 public:
+    explicit JsonWriter(const std::function<void(QByteArrayView)>& output) : m_output(output) {
+        m_buffer.resize(bufferSize);
+    }
+    ~JsonWriter() { flush(); }
+
+    void flush() {
+        if (m_size > 0)
+            m_output(QByteArrayView(m_buffer.constData(), m_size));
+        m_size = 0;
+    }
+
     void raw(std::string_view text) {
         char* out = room(qsizetype(text.size()));
         std::copy(text.begin(), text.end(), out);
@@ -78,15 +91,13 @@ public:
         raw("]");
     }
 
-    QByteArray take() {
-        m_buffer.truncate(m_size);
-        return std::move(m_buffer);
-    }
-
 private:
     char* room(qsizetype needed) {
-        if (m_size + needed > m_buffer.size())
-            m_buffer.resize(std::max(m_buffer.size() * 2, m_size + needed + 4096));
+        if (m_size + needed > m_buffer.size()) {
+            flush();
+            if (needed > m_buffer.size())
+                m_buffer.resize(needed);
+        }
         return m_buffer.data() + m_size;
     }
 
@@ -119,6 +130,8 @@ private:
         return out;
     }
 
+    static constexpr qsizetype bufferSize = 1 << 20;
+    const std::function<void(QByteArrayView)>& m_output;
     QByteArray m_buffer;
     qsizetype m_size = 0;
 };
@@ -138,8 +151,9 @@ bool StatementJson::allLoaded() const {
                        [](const Entry& entry) { return entry.loaded; });
 }
 
-QByteArray StatementJson::toJson(const Workspace& workspace) const {
-    JsonWriter out;
+void StatementJson::write(const Workspace& workspace,
+                          const std::function<void(QByteArrayView)>& output) const {
+    JsonWriter out(output);
     out.raw("{\"statements\": [");
     for (size_t i = 0; i < m_entries.size(); ++i) {
         const Entry& entry = m_entries[i];
@@ -164,5 +178,4 @@ QByteArray StatementJson::toJson(const Workspace& workspace) const {
     out.raw(", \"rows\": ");
     out.rows(workspace.summary());
     out.raw("}}\n");
-    return out.take();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class Workspace;
@@ -14,7 +15,8 @@ class StatementJson {
 public:
     // Call right after each file, with the messages the user was shown for it.
     void addFile(const Workspace& workspace, const OpenedFile& file, QStringList messages);
-    QByteArray toJson(const Workspace& workspace) const;
+    // Hands the document to output in pieces of a moderate size, one after another.
+    void write(const Workspace& workspace, const std::function<void(QByteArrayView)>& output) const;
     bool allLoaded() const;
 
 private:

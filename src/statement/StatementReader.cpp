@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ProcessExit.h"
 #include "statement/CsvFields.h"
+#include "statement/Parallel.h"
 #include "statement/ReadFailure.h"
 #include "statement/ReaderTexts.h"
 #include "statement/StatementText.h"
@@ -11,6 +12,8 @@
 #include "statement/Workspace.h"
 
 #include <QFile>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,27 +51,54 @@ std::pair<QStringView, QStringView> summaryFields(CsvFieldSplitter& splitter, QS
     return {trimmedField(fields[2]), trimmedField(fields[3])};
 }
 
-ReportRow recordRow(const std::vector<QStringView>& fields) {
+void writeRecordRow(const std::vector<QStringView>& fields, TextPool& pool, ReportRow& row) {
     qsizetype room = 0;
     for (int i = 0; i < detailColumns; ++i)
         room += i == 2 ? TradeDate::maxLength(fields[2].size()) : fields[size_t(i)].size();
-    QString buffer(room, Qt::Uninitialized);
-    QChar* const begin = buffer.data();
-    QChar* out = begin;
+    QChar* const base = pool.take(room);
+    QChar* end = base;
     int ends[detailColumns];
     for (int i = 0; i < detailColumns; ++i) {
         if (i == 2) {
-            out += TradeDate::writeRecordDate(fields[2], out);
+            end += TradeDate::writeRecordDate(fields[2], end);
         } else {
             const QStringView text = trimmedField(fields[size_t(i)]);
-            out = std::copy(text.begin(), text.end(), out);
+            end = std::copy(text.begin(), text.end(), end);
         }
-        ends[i] = int(out - begin);
+        ends[i] = int(end - base);
     }
-    buffer.truncate(out - begin);
-    ReportRow row;
-    row.assign(std::move(buffer), ends, detailColumns);
-    return row;
+    pool.keep(end);
+    row.point(base, ends, detailColumns);
+}
+
+// The record lines from line 7 on, one row each; false at the first line that breaks a rule.
+// A large statement's lines are cut into parts read side by side, each into its own pool.
+bool recordRows(const StatementLines& lines, ReportRows& rows) {
+    const qsizetype first = headingLine;
+    const qsizetype count = std::max<qsizetype>(0, lines.size() - first);
+    const int parts = partsFor(count, 20000);
+    rows.rows.resize(size_t(count));
+    std::vector<TextPool> pools(static_cast<size_t>(parts));
+    std::vector<char> partFailed(size_t(parts), false);
+    runParts(parts, [&](int part) {
+        CsvFieldSplitter splitter;
+        TextPool& pool = pools[size_t(part)];
+        const qsizetype from = count * part / parts;
+        const qsizetype to = count * (part + 1) / parts;
+        try {
+            for (qsizetype i = from; i < to; ++i) {
+                const auto& fields = splitter.split(lines.line(first + i));
+                if (fields.size() != detailColumns)
+                    throw ReadFailure(ReaderTexts::recordCount);
+                writeRecordRow(fields, pool, rows.rows[size_t(i)]);
+            }
+        } catch (const ReadFailure&) {
+            partFailed[size_t(part)] = true;
+        }
+    });
+    for (TextPool& pool : pools)
+        rows.pool.adopt(std::move(pool));
+    return std::find(partFailed.cbegin(), partFailed.cend(), true) == partFailed.cend();
 }
 
 } // namespace
@@ -164,16 +194,8 @@ ReadResult StatementReader::LoadCsvFile1(const QString& fileName, int sheetNumbe
         failed = true;
     }
 
-    std::vector<ReportRow> rows;
-    rows.reserve(size_t(std::max<qsizetype>(0, lines.size() - headingLine)));
-    try {
-        for (qsizetype i = headingLine; i < lines.size(); ++i) {
-            const auto& fields = splitter.split(lines.line(i));
-            if (fields.size() != detailColumns)
-                throw ReadFailure(ReaderTexts::recordCount);
-            rows.push_back(recordRow(fields));
-        }
-    } catch (const ReadFailure&) {
+    ReportRows rows;
+    if (!recordRows(lines, rows)) {
         m_dialogs.showMessage(ReaderTexts::recordStage + withName);
         failed = true;
     }

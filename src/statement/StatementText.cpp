@@ -1,8 +1,15 @@
 #include "statement/StatementText.h"
 
 #include "statement/Cp932Table.h"
+#include "statement/Parallel.h"
 
 #include <QStringDecoder>
+
+#include <algorithm>
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -53,6 +60,32 @@ struct Cp932Source {
     const unsigned char* end;
     const Cp932Table& table;
 
+    // Copies eight printable ASCII characters at once, which need no normalising; false when the
+    // next eight bytes are not all such.
+    Q_ALWAYS_INLINE bool copyPlainRun(QChar*& out) {
+        if (end - p < 8)
+            return false;
+        quint64 bytes;
+        std::memcpy(&bytes, p, 8);
+        constexpr quint64 ones = 0x0101010101010101ULL;
+        constexpr quint64 highs = 0x8080808080808080ULL;
+        // A byte below "!" (blank, control, break) or above "~" (DEL, high half).
+        const quint64 below = (bytes - ones * 0x21) & ~bytes & highs;
+        const quint64 above = ((bytes + ones) | bytes) & highs;
+        if ((below | above) != 0)
+            return false;
+#ifdef __SSE2__
+        const __m128i narrow = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(narrow, _mm_setzero_si128()));
+#else
+        for (int i = 0; i < 8; ++i)
+            out[i] = QChar(char16_t(p[i]));
+#endif
+        p += 8;
+        out += 8;
+        return true;
+    }
+
     Q_ALWAYS_INLINE Step next(char16_t& c) {
         if (p == end)
             return Step::End;
@@ -73,6 +106,8 @@ struct TextSource {
     const QChar* p;
     const QChar* end;
 
+    static bool copyPlainRun(QChar*&) { return false; }
+
     Q_ALWAYS_INLINE Step next(char16_t& c) {
         if (p == end)
             return Step::End;
@@ -92,6 +127,11 @@ template <typename Source> qsizetype normaliseInto(Source source, QChar* begin, 
     bool afterCr = false;
     char16_t c = 0;
     for (;;) {
+        if (source.copyPlainRun(out)) {
+            openSpace = false;
+            afterCr = false;
+            continue;
+        }
         const Step step = source.next(c);
         if (step == Step::Unmapped)
             return -1;
@@ -156,39 +196,73 @@ void StatementLines::normalise(QString& text) {
     text.truncate(normaliseInto(TextSource{data, data + text.size()}, data, nullptr));
 }
 
+namespace {
+
+// Cuts the bytes into parts that each begin a line: a line feed byte is never the second byte of
+// a character in code page 932, so each part decodes on its own.
+std::vector<QByteArrayView> lineAlignedParts(QByteArrayView bytes) {
+    const int parts = partsFor(bytes.size(), 1 << 20);
+    std::vector<QByteArrayView> result;
+    qsizetype start = 0;
+    for (int i = 1; i < parts; ++i) {
+        const qsizetype feed = bytes.indexOf('\n', std::max(start, bytes.size() * i / parts));
+        if (feed < 0)
+            break;
+        result.push_back(bytes.sliced(start, feed + 1 - start));
+        start = feed + 1;
+    }
+    result.push_back(bytes.sliced(start));
+    return result;
+}
+
+struct DecodedPart {
+    QString text;
+    qsizetype length = -1;
+    LineSpans lines;
+};
+
+} // namespace
+
 StatementLines StatementLines::fromBytes(QByteArrayView bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return fromText(QString::fromUtf8(bytes.sliced(3)));
     bool hasNonAscii = false;
     if (isValidUtf8(bytes, hasNonAscii) && hasNonAscii)
         return fromText(QString::fromUtf8(bytes));
-    StatementLines result;
-    result.m_text = QString(bytes.size(), Qt::Uninitialized);
-    LineSpans lines;
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    const qsizetype length = normaliseInto(
-        Cp932Source{data, data + bytes.size(), Cp932Table::instance()}, result.m_text.data(), &lines);
-    if (length < 0)
+    const std::vector<QByteArrayView> parts = lineAlignedParts(bytes);
+    std::vector<DecodedPart> decoded(parts.size());
+    const Cp932Table& table = Cp932Table::instance();
+    runParts(int(parts.size()), [&](int i) {
+        const QByteArrayView part = parts[size_t(i)];
+        DecodedPart& out = decoded[size_t(i)];
+        out.text = QString(part.size(), Qt::Uninitialized);
+        const auto* data = reinterpret_cast<const unsigned char*>(part.data());
+        out.length = normaliseInto(Cp932Source{data, data + part.size(), table},
+                                   out.text.data(), &out.lines);
+    });
+    if (std::any_of(decoded.cbegin(), decoded.cend(),
+                    [](const DecodedPart& part) { return part.length < 0; }))
         return fromText(decode(bytes));
-    result.takeLines(length, lines);
+    StatementLines result;
+    for (DecodedPart& part : decoded)
+        result.takeText(std::move(part.text), part.length, part.lines);
     return result;
 }
 
 StatementLines StatementLines::fromText(QString text) {
-    StatementLines result;
-    result.m_text = std::move(text);
-    QChar* data = result.m_text.data();
+    QChar* data = text.data();
     LineSpans lines;
-    const qsizetype length =
-        normaliseInto(TextSource{data, data + result.m_text.size()}, data, &lines);
-    result.takeLines(length, lines);
+    const qsizetype length = normaliseInto(TextSource{data, data + text.size()}, data, &lines);
+    StatementLines result;
+    result.takeText(std::move(text), length, lines);
     return result;
 }
 
-void StatementLines::takeLines(qsizetype length, const LineSpans& spans) {
-    m_text.truncate(length);
-    const QStringView all(m_text);
-    m_lines.reserve(spans.size());
+void StatementLines::takeText(QString text, qsizetype length, const LineSpans& spans) {
+    text.truncate(length);
+    m_texts.push_back(std::move(text));
+    const QStringView all(m_texts.back());
+    m_lines.reserve(m_lines.size() + spans.size());
     for (const auto& [start, size] : spans)
         m_lines.push_back(all.sliced(start, size));
 }

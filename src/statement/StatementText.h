@@ -30,9 +30,10 @@ public:
     QStringView line(qsizetype index) const { return m_lines[size_t(index)]; }
 
 private:
-    void takeLines(qsizetype length, const std::vector<std::pair<qsizetype, qsizetype>>& spans);
+    void takeText(QString text, qsizetype length,
+                  const std::vector<std::pair<qsizetype, qsizetype>>& spans);
 
-    QString m_text;
+    std::vector<QString> m_texts; // the decoded text, in one or a few parts; views point into it
     std::deque<QString> m_joined; // storage of reassembled lines; views point into it
     std::vector<QStringView> m_lines;
 };

@@ -63,12 +63,13 @@ void TestHeadlessRun::reportsEachFileAndSummary() {
                   {recordLine(), recordLine(u"2025/01/05"_qs, u"500"_qs, merchant)}));
     RecordingExit exit;
 
-    const HeadlessResult result =
-        runHeadless({u"--json"_qs, good, path(u"202412meisai.csv"_qs)}, exit);
+    QByteArray output;
+    const HeadlessResult result = runHeadless({u"--json"_qs, good, path(u"202412meisai.csv"_qs)},
+                                              exit, [&](QByteArrayView piece) { output += piece; });
 
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.errors, QByteArray());
-    const QJsonObject report = parse(result.output);
+    const QJsonObject report = parse(output);
     const QJsonArray statements = report[u"statements"].toArray();
     QCOMPARE(statements.size(), 2);
 
@@ -132,16 +133,18 @@ void TestHeadlessRun::exitCode() {
         arguments.append(file.startsWith(u"--") ? file : path(file));
     RecordingExit exit;
 
-    const HeadlessResult result = runHeadless(arguments, exit);
+    QByteArray output;
+    const HeadlessResult result =
+        runHeadless(arguments, exit, [&](QByteArrayView piece) { output += piece; });
 
     QCOMPARE(result.exitCode, exitCode);
     if (exitCode == 2) {
-        QVERIFY(result.output.isEmpty());
+        QVERIFY(output.isEmpty());
         QVERIFY2(result.errors.startsWith("usage: "), result.errors.constData());
         return;
     }
     QCOMPARE(result.errors, QByteArray());
-    QCOMPARE(parse(result.output)[u"statements"].toArray().size(), statements);
+    QCOMPARE(parse(output)[u"statements"].toArray().size(), statements);
     QCOMPARE(exit.codes, QList<int>());
 }
 
