@@ -1,16 +1,15 @@
-#include "app/AppStyle.h"
 #include "app/HeadlessRun.h"
-#include "app/TCsvViewerForm.h"
-#include "platform/linux/LinuxServices.h"
-#include "platform/linux/SessionEndWatcher.h"
+#include "platform/ImmediateExit.h"
 #include "statement/StatementText.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
+#include <filesystem>
 #include <malloc.h>
+#include <string>
 
 namespace {
 
@@ -39,6 +38,22 @@ void keepFreedMemoryForReuse() {
     exit.exitNow(result.exitCode);
 }
 
+// The window lives in a module beside the program, so that the headless run loads no GUI.
+int runWindowMain(int argc, char** argv) {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::string module = (program.parent_path() / QUILLMARK_WINDOW_MODULE).string();
+    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    using Run = int (*)(int, char**);
+    const auto run =
+        handle ? reinterpret_cast<Run>(dlsym(handle, "quillmark_run_window")) : nullptr;
+    if (!run) {
+        std::fprintf(stderr, "quillmark: cannot load the window: %s\n", dlerror());
+        return 1;
+    }
+    return run(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -48,18 +63,5 @@ int main(int argc, char** argv) {
     }
     if (argc > 1 && isHeadlessRequest({QString::fromLocal8Bit(argv[1])}))
         runHeadlessMain(argc, argv);
-
-    QApplication app(argc, argv);
-    applyPolarLightStyle();
-    LinuxDialogs dialogs;
-    ImmediateExit exit;
-    SystemClock clock;
-    LinuxEnvironment environment;
-    TCsvViewerForm form({dialogs, exit, clock, environment}, QApplication::arguments().mid(1));
-    dialogs.setParentWindow(&form);
-    SessionEndWatcher sessionEnd;
-    QObject::connect(&sessionEnd, &SessionEndWatcher::sessionEnding, &form,
-                     &TCsvViewerForm::endSession);
-    form.show();
-    return app.exec();
+    return runWindowMain(argc, argv);
 }

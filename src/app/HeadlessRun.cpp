@@ -31,7 +31,8 @@ bool isHeadlessRequest(const QStringList& arguments) {
     return !arguments.isEmpty() && arguments.first() == jsonOption;
 }
 
-HeadlessResult runHeadless(const QStringList& arguments, ProcessExit& exit, const OutputSink& output) {
+HeadlessResult runHeadless(const QStringList& arguments, ProcessExit& exit,
+                           const OutputSink& output) {
     QStringList files = arguments.mid(1);
     if (!files.isEmpty() && files.first() == QStringLiteral("--"))
         files.removeFirst();

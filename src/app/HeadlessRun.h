@@ -19,4 +19,5 @@ using OutputSink = std::function<void(QByteArrayView)>;
 
 // arguments: the program's arguments after its own name.
 bool isHeadlessRequest(const QStringList& arguments);
-HeadlessResult runHeadless(const QStringList& arguments, ProcessExit& exit, const OutputSink& output);
+HeadlessResult runHeadless(const QStringList& arguments, ProcessExit& exit,
+                           const OutputSink& output);

@@ -76,7 +76,8 @@ struct Cp932Source {
             return false;
 #ifdef __SSE2__
         const __m128i narrow = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(narrow, _mm_setzero_si128()));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                         _mm_unpacklo_epi8(narrow, _mm_setzero_si128()));
 #else
         for (int i = 0; i < 8; ++i)
             out[i] = QChar(char16_t(p[i]));
@@ -237,8 +238,8 @@ StatementLines StatementLines::fromBytes(QByteArrayView bytes) {
         DecodedPart& out = decoded[size_t(i)];
         out.text = QString(part.size(), Qt::Uninitialized);
         const auto* data = reinterpret_cast<const unsigned char*>(part.data());
-        out.length = normaliseInto(Cp932Source{data, data + part.size(), table},
-                                   out.text.data(), &out.lines);
+        out.length = normaliseInto(Cp932Source{data, data + part.size(), table}, out.text.data(),
+                                   &out.lines);
     });
     if (std::any_of(decoded.cbegin(), decoded.cend(),
                     [](const DecodedPart& part) { return part.length < 0; }))

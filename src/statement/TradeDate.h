@@ -10,7 +10,9 @@
 namespace TradeDate {
 
 // Room a formatted date needs: "yyyy/mm/dd(aaa)" is 13 characters, a kept text its own length.
-constexpr int maxLength(qsizetype textLength) { return int(std::max<qsizetype>(textLength, 13)); }
+constexpr int maxLength(qsizetype textLength) {
+    return int(std::max<qsizetype>(textLength, 13));
+}
 
 QString format(QStringView text);
 // Writes the formatted date at out and returns its length.

@@ -6,9 +6,6 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace {
 
 QMessageBox::StandardButton showBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
@@ -32,12 +29,6 @@ bool LinuxDialogs::askYesNo(const QString& text) {
 
 void LinuxDialogs::showError(const QString& text) {
     showBox(m_parent, QMessageBox::Critical, text, QMessageBox::Ok);
-}
-
-void ImmediateExit::exitNow(int code) {
-    std::fflush(stdout);
-    std::fflush(stderr);
-    std::_Exit(code);
 }
 
 QDateTime SystemClock::now() const {

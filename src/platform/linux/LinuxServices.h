@@ -3,7 +3,6 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
-#include "platform/ProcessExit.h"
 
 class QWidget;
 
@@ -17,11 +16,6 @@ public:
 
 private:
     QWidget* m_parent = nullptr;
-};
-
-class ImmediateExit : public ProcessExit {
-public:
-    [[noreturn]] void exitNow(int code) override;
 };
 
 class SystemClock : public Clock {

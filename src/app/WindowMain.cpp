@@ -1,0 +1,25 @@
+#include "app/WindowMain.h"
+
+#include "app/AppStyle.h"
+#include "app/TCsvViewerForm.h"
+#include "platform/ImmediateExit.h"
+#include "platform/linux/LinuxServices.h"
+#include "platform/linux/SessionEndWatcher.h"
+
+#include <QApplication>
+
+extern "C" int quillmark_run_window(int argc, char** argv) {
+    QApplication app(argc, argv);
+    applyPolarLightStyle();
+    LinuxDialogs dialogs;
+    ImmediateExit exit;
+    SystemClock clock;
+    LinuxEnvironment environment;
+    TCsvViewerForm form({dialogs, exit, clock, environment}, QApplication::arguments().mid(1));
+    dialogs.setParentWindow(&form);
+    SessionEndWatcher sessionEnd;
+    QObject::connect(&sessionEnd, &SessionEndWatcher::sessionEnding, &form,
+                     &TCsvViewerForm::endSession);
+    form.show();
+    return app.exec();
+}
