@@ -52,6 +52,8 @@ private slots:
 
     void loadsStatement();
     void groupsTheRowCount();
+    void largeStatementKeepsFileOrder_data();
+    void largeStatementKeepsFileOrder();
     void loadsStatementWithoutRecords();
     void readsEveryEncoding_data();
     void readsEveryEncoding();
@@ -164,6 +166,51 @@ void TestStatementReader::groupsTheRowCount() {
              ReadResult::Loaded);
     QCOMPARE(m_workspace->summary().text(0, 2).toString(), u"1,000"_qs);
     QCOMPARE(sheet().allItemsCaption, u"全明細 (1,000)"_qs);
+}
+
+// Large statements are read in parts side by side; the result must not show it.
+void TestStatementReader::largeStatementKeepsFileOrder_data() {
+    QTest::addColumn<int>("brokenRecord");
+    QTest::addColumn<int>("splitRecord");
+    QTest::newRow("every record sound") << -1 << -1;
+    QTest::newRow("a field with a line break mid-file") << -1 << 30000;
+    QTest::newRow("a short record near the end") << 55000 << -1;
+}
+
+void TestStatementReader::largeStatementKeepsFileOrder() {
+    QFETCH(int, brokenRecord);
+    QFETCH(int, splitRecord);
+    constexpr int count = 60000;
+    QStringList records;
+    records.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        QString merchant = u"店舗　　%1"_qs.arg(i);
+        if (i == splitRecord)
+            merchant += u"\r\n二行め"_qs;
+        records.append(recordLine(u"2024/12/%1"_qs.arg(i % 28 + 1, 2, 10, QChar(u'0')),
+                                  QString::number(i), merchant));
+    }
+    if (brokenRecord >= 0)
+        records[brokenRecord] = quoted({"本人", "ショッピング"});
+
+    const ReadResult result =
+        read(u"202501meisai.csv"_qs, file(statement(u"2025/01/10"_qs, records)));
+
+    const ReportList& details = *sheet().details;
+    if (brokenRecord >= 0) {
+        QCOMPARE(result, ReadResult::Failed);
+        QCOMPARE(m_dialogs->messages, QStringList{recordStage + u"\r\n202501meisai.csv"_qs});
+        QCOMPARE(details.rows(), 0);
+        return;
+    }
+    QCOMPARE(result, ReadResult::Loaded);
+    QCOMPARE(details.rows(), count);
+    for (int i : {0, 1, 29999, 30000, 30001, 59999}) {
+        QCOMPARE(details.text(i, 4).toString(), QString::number(i));
+        const QString merchant =
+            u"店舗 %1"_qs.arg(i) + (i == splitRecord ? u"\r\n二行め"_qs : QString());
+        QCOMPARE(details.text(i, 3).toString(), merchant);
+    }
 }
 
 void TestStatementReader::loadsStatementWithoutRecords() {
