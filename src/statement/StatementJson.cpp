@@ -14,7 +14,7 @@ namespace {
 class JsonWriter {
 public:
     explicit JsonWriter(const std::function<void(QByteArrayView)>& output) : m_output(output) {
-        m_buffer.resize(bufferSize);
+        m_buffer.resize(1 << 20);
     }
     ~JsonWriter() { flush(); }
 
@@ -31,39 +31,8 @@ public:
     }
 
     void string(QStringView text) {
-        // At most six bytes for each UTF-16 unit (\u001f), plus the quotes.
-        char* const begin = room(text.size() * 6 + 2);
-        char* out = begin;
-        *out++ = '"';
-        const char16_t* p = text.utf16();
-        const char16_t* const end = p + text.size();
-        while (p < end) {
-            const char16_t c = *p++;
-            if (c < 0x80) {
-                if (c >= 0x20 && c != u'"' && c != u'\\') {
-                    *out++ = char(c);
-                    continue;
-                }
-                out = escape(c, out);
-            } else if (c < 0x800) {
-                *out++ = char(0xC0 | (c >> 6));
-                *out++ = char(0x80 | (c & 0x3F));
-            } else if (c >= 0xD800 && c <= 0xDBFF && p < end && *p >= 0xDC00 && *p <= 0xDFFF) {
-                const char32_t code = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (*p++ - 0xDC00);
-                *out++ = char(0xF0 | (code >> 18));
-                *out++ = char(0x80 | ((code >> 12) & 0x3F));
-                *out++ = char(0x80 | ((code >> 6) & 0x3F));
-                *out++ = char(0x80 | (code & 0x3F));
-            } else {
-                // A lone surrogate has no UTF-8 form: it becomes the replacement character.
-                const char16_t unit = c >= 0xD800 && c <= 0xDFFF ? u'\uFFFD' : c;
-                *out++ = char(0xE0 | (unit >> 12));
-                *out++ = char(0x80 | ((unit >> 6) & 0x3F));
-                *out++ = char(0x80 | (unit & 0x3F));
-            }
-        }
-        *out++ = '"';
-        m_size += out - begin;
+        char* const begin = room(text.size() * maxBytesPerUnit + 2);
+        m_size += encode(text, begin) - begin;
     }
 
     void strings(const QStringList& texts) {
@@ -78,17 +47,27 @@ public:
 
     void rows(const ReportList& list) {
         raw("[");
-        for (int row = 0; row < list.rows(); ++row) {
-            raw(row > 0 ? ", [" : "[");
+        rows(list, 0, list.rows());
+        raw("]");
+    }
+
+    // Rows from up to to, each after a comma but the list's first.
+    void rows(const ReportList& list, int from, int to) {
+        for (int row = from; row < to; ++row) {
             const ReportRow& texts = list.row(row);
+            char* const begin = room(rowRoom(texts));
+            char* out = begin;
+            if (row > 0)
+                *out++ = ',', *out++ = ' ';
+            *out++ = '[';
             for (int i = 0; i < texts.count(); ++i) {
                 if (i > 0)
-                    raw(", ");
-                string(texts.text(i));
+                    *out++ = ',', *out++ = ' ';
+                out = encode(texts.text(i), out);
             }
-            raw("]");
+            *out++ = ']';
+            m_size += out - begin;
         }
-        raw("]");
     }
 
 private:
@@ -99,6 +78,50 @@ private:
                 m_buffer.resize(needed);
         }
         return m_buffer.data() + m_size;
+    }
+
+    // At most six bytes for each UTF-16 unit (\u001f).
+    static constexpr qsizetype maxBytesPerUnit = 6;
+
+    // Room for a whole row: its texts, quotes and separators.
+    static qsizetype rowRoom(const ReportRow& texts) {
+        return texts.length() * maxBytesPerUnit + 4 * texts.count() + 4;
+    }
+
+    // The text in quotes, escaped and encoded, written at out; returns the end.
+    static char* encode(QStringView text, char* out) {
+        *out++ = '"';
+        const char16_t* p = text.utf16();
+        const char16_t* const end = p + text.size();
+        while (p < end) {
+            const char16_t c = *p++;
+            if (c < 0x80) {
+                if (c >= 0x20 && c != u'"' && c != u'\\')
+                    *out++ = char(c);
+                else
+                    out = escape(c, out);
+            } else if (c < 0x800) {
+                *out++ = char(0xC0 | (c >> 6));
+                *out++ = char(0x80 | (c & 0x3F));
+            } else if (c < 0xD800 || c > 0xDFFF) {
+                *out++ = char(0xE0 | (c >> 12));
+                *out++ = char(0x80 | ((c >> 6) & 0x3F));
+                *out++ = char(0x80 | (c & 0x3F));
+            } else if (c <= 0xDBFF && p < end && *p >= 0xDC00 && *p <= 0xDFFF) {
+                const char32_t code = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (*p++ - 0xDC00);
+                *out++ = char(0xF0 | (code >> 18));
+                *out++ = char(0x80 | ((code >> 12) & 0x3F));
+                *out++ = char(0x80 | ((code >> 6) & 0x3F));
+                *out++ = char(0x80 | (code & 0x3F));
+            } else {
+                // A lone surrogate has no UTF-8 form: the replacement character stands for it.
+                *out++ = char(0xEF);
+                *out++ = char(0xBF);
+                *out++ = char(0xBD);
+            }
+        }
+        *out++ = '"';
+        return out;
     }
 
     static char* escape(char16_t c, char* out) {
@@ -130,7 +153,6 @@ private:
         return out;
     }
 
-    static constexpr qsizetype bufferSize = 1 << 20;
     const std::function<void(QByteArrayView)>& m_output;
     QByteArray m_buffer;
     qsizetype m_size = 0;
