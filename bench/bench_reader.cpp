@@ -41,14 +41,25 @@ void reportVolume(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * recordCount);
 }
 
-void BM_Decode(benchmark::State& state) {
+// Decoding, normalising and cutting into lines, as the reader does it.
+void BM_DecodeToLines(benchmark::State& state) {
+    for (auto _ : state) {
+        StatementLines lines = StatementLines::fromBytes(statementBytes);
+        benchmark::DoNotOptimize(lines.size());
+    }
+    reportVolume(state);
+}
+BENCHMARK(BM_DecodeToLines)->Unit(benchmark::kMillisecond);
+
+// Qt's own converter on the same bytes, for comparison.
+void BM_DecodeThroughConverter(benchmark::State& state) {
     for (auto _ : state) {
         QString text = StatementLines::decode(statementBytes);
         benchmark::DoNotOptimize(text.data());
     }
     reportVolume(state);
 }
-BENCHMARK(BM_Decode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeThroughConverter)->Unit(benchmark::kMillisecond);
 
 void BM_LinesAndFields(benchmark::State& state) {
     for (auto _ : state) {
