@@ -29,6 +29,7 @@ public:
     void showMessage(const QString&) override {}
     bool askYesNo(const QString&) override { return true; }
     void showError(const QString&) override {}
+    QStringList chooseCsvFiles(const QString&, const QString&) override { return {}; }
 };
 
 class NoExit : public ProcessExit {

@@ -19,6 +19,7 @@ public:
         return true;
     }
     void showError(const QString& text) override { m_messages.append(text); }
+    QStringList chooseCsvFiles(const QString&, const QString&) override { return {}; }
     QStringList take() { return std::exchange(m_messages, {}); }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Message and question boxes; every message meant for the user goes through here.
 class Dialogs {
@@ -12,4 +13,7 @@ public:
     virtual bool askYesNo(const QString& text) = 0;
     // A failure nothing else handled, shown with an error icon.
     virtual void showError(const QString& text) = 0;
+    // The statement files the user chooses to open, starting in folder with fileName filled in;
+    // empty when the user cancels.
+    virtual QStringList chooseCsvFiles(const QString& folder, const QString& fileName) = 0;
 };

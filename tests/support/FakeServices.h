@@ -4,9 +4,11 @@
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
 #include "platform/ProcessExit.h"
+#include "platform/Shell.h"
 
 #include <QDateTime>
 #include <QList>
+#include <QMap>
 #include <QStringList>
 
 // Records every message and answers questions from a script (Yes when the script is empty).
@@ -18,11 +20,47 @@ public:
         return answers.isEmpty() ? true : answers.takeFirst();
     }
     void showError(const QString& text) override { errors.append(text); }
+    // Answers with the next scripted choice; an empty one is a cancelled dialog.
+    QStringList chooseCsvFiles(const QString& folder, const QString& fileName) override {
+        fileDialogs.append({folder, fileName});
+        return choices.isEmpty() ? QStringList() : choices.takeFirst();
+    }
 
     QStringList messages;
     QStringList questions;
     QStringList errors;
     QList<bool> answers;
+    QList<QStringList> choices;
+    QList<QStringList> fileDialogs; // folder and file name each dialog started with
+};
+
+// Records what the program asks of the desktop; shortcuts resolve through a table.
+class FakeShell : public Shell {
+public:
+    QString GetSpecialFolder(int csidl) override {
+        if (!folders.contains(csidl))
+            throw ShellError(QStringLiteral("GetSpecialFolder Failed HRESULT=-2147024809"));
+        return folders.value(csidl);
+    }
+    void ShellOpen(const QString& target) override { opened.append(target); }
+    void ShellOpenBy(const QString& program, const QString& parameters) override {
+        openedBy.append({program, parameters});
+    }
+    void ShowFileProperties(const QString& path) override { properties.append(path); }
+    QString GetShortcutTarget(const QString& path) override {
+        return shortcuts.value(path, path);
+    }
+    bool DeleteToRecycleBin(const QString& path) override {
+        trashed.append(path);
+        return true;
+    }
+
+    QMap<int, QString> folders{{Csidl::desktop, QStringLiteral("/home/user/Desktop/")}};
+    QMap<QString, QString> shortcuts;
+    QStringList opened;
+    QList<QStringList> openedBy;
+    QStringList properties;
+    QStringList trashed;
 };
 
 class RecordingExit : public ProcessExit {

@@ -3,6 +3,7 @@
 #include "app/AppTexts.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -29,6 +30,15 @@ bool LinuxDialogs::askYesNo(const QString& text) {
 
 void LinuxDialogs::showError(const QString& text) {
     showBox(m_parent, QMessageBox::Critical, text, QMessageBox::Ok);
+}
+
+QStringList LinuxDialogs::chooseCsvFiles(const QString& folder, const QString& fileName) {
+    QFileDialog dialog(m_parent, QString(), folder, QStringLiteral("CSV (*.csv)"));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (!fileName.isEmpty())
+        dialog.selectFile(fileName);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }
 
 QDateTime SystemClock::now() const {
