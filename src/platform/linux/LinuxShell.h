@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+#include "platform/Shell.h"
+
+#include <QObject>
+
+#include <chrono>
+
+// The desktop's shell through the freedesktop services: xdg-open, the file manager on the session
+// bus and the XDG trash. Failures are told to the user through the dialogs given.
+class LinuxShell : public QObject, public Shell {
+    Q_OBJECT
+public:
+    explicit LinuxShell(Dialogs& dialogs, QObject* parent = nullptr);
+
+    QString GetSpecialFolder(int csidl) override;
+    void ShellOpen(const QString& target) override;
+    void ShellOpenBy(const QString& program, const QString& parameters) override;
+    void ShowFileProperties(const QString& path) override;
+    QString GetShortcutTarget(const QString& path) override;
+    bool DeleteToRecycleBin(const QString& path) override;
+
+    // How long the file manager may take to answer before our own properties dialog shows.
+    void setFileManagerTimeout(std::chrono::milliseconds timeout) {
+        m_fileManagerTimeout = timeout;
+    }
+
+private:
+    void showOwnProperties(const QString& path);
+
+    Dialogs& m_dialogs;
+    std::chrono::milliseconds m_fileManagerTimeout{5000};
+};
