@@ -46,7 +46,7 @@ HeadlessResult runHeadless(const QStringList& arguments, ProcessExit& exit,
     Workspace workspace;
     MessageLog log;
     StatementJson report;
-    OpenBatch batch(workspace, log, exit);
+    OpenBatch batch(workspace, log, exit, {});
     batch.openCommandLine(
         files, true, [&](const OpenedFile& file) { report.addFile(workspace, file, log.take()); });
     report.write(workspace, output);

@@ -9,14 +9,20 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
+#include "platform/Shell.h"
+#include "statement/DroppedFiles.h"
 #include "statement/ReaderTexts.h"
 #include "statement/StatementSheetTab.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMimeData>
 #include <QScreen>
 #include <QStyle>
 
@@ -28,7 +34,10 @@ constexpr int summaryPanelHeight = 105;
 TCsvViewerForm::TCsvViewerForm(const FormServices& services, const QStringList& arguments,
                                QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TCsvViewerForm>()), m_services(services),
-      m_measure(font()), m_batch(m_workspace, services.dialogs, services.exit) {
+      m_measure(font()), m_batch(m_workspace, services.dialogs, services.exit,
+                                 [&shell = services.shell](const QString& path) {
+                                     return shell.GetShortcutTarget(path);
+                                 }) {
     ui->setupUi(this);
     applyTexts();
     setUpStatusBar();
@@ -43,6 +52,7 @@ TCsvViewerForm::TCsvViewerForm(const FormServices& services, const QStringList& 
     Timer1.setInterval(clockInterval);
     connect(&Timer1, &QTimer::timeout, this, &TCsvViewerForm::Timer1Timer);
     Timer1.start();
+    connect(ui->btnOpenFile1, &QPushButton::clicked, this, &TCsvViewerForm::btnOpenFile1Click);
     FormCreate(arguments);
 }
 
@@ -112,6 +122,7 @@ void TCsvViewerForm::FormCreate(const QStringList& arguments) {
     Timer1Timer();
     ui->PageControl0->setCurrentWidget(ui->tsListView1);
     applyDefaultPlacement();
+    setOpenDialogFolder();
     applyDefaultColumnWidths();
     if (!arguments.isEmpty())
         m_batch.openCommandLine(arguments, m_windowShowing);
@@ -130,6 +141,49 @@ void TCsvViewerForm::applyDefaultPlacement() {
     const int left = area.width() / 5;
     const int top = area.height() / 5;
     setGeometry(area.x() + left, area.y() + top, 4 * left - left, 4 * top - top);
+}
+
+template <typename Action> void TCsvViewerForm::reportingShellErrors(const Action& action) {
+    try {
+        action();
+    } catch (const ShellError& error) {
+        m_services.dialogs.showError(error.text());
+    }
+}
+
+void TCsvViewerForm::setOpenDialogFolder() {
+    Workspace& ws = m_workspace;
+    if (!ws.CsvFileName1.isEmpty()) {
+        ws.openDialogFolder = QFileInfo(ws.CsvFileName1).path();
+        return;
+    }
+    reportingShellErrors(
+        [&] { ws.openDialogFolder = m_services.shell.GetSpecialFolder(Csidl::desktop); });
+}
+
+void TCsvViewerForm::btnOpenFile1Click() {
+    reportingShellErrors([this] { m_batch.openWithDialog(m_services.shell); });
+}
+
+void TCsvViewerForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasFormat(QStringLiteral("text/uri-list")))
+        event->acceptProposedAction();
+}
+
+void TCsvViewerForm::dropEvent(QDropEvent* event) {
+    const QByteArray uriList = event->mimeData()->data(QStringLiteral("text/uri-list"));
+    event->acceptProposedAction();
+    WMDropFiles1(uriList);
+}
+
+void TCsvViewerForm::WMDropFiles1(QByteArrayView uriList) {
+    ui->PageControl0->setCurrentWidget(ui->tsListView1);
+    const DroppedFiles dropped = parseUriList(uriList);
+    for (const QString& address : dropped.otherAddresses)
+        m_services.dialogs.showMessage(ReaderTexts::notLocalFile + ReaderTexts::lineBreak +
+                                       address);
+    if (!dropped.localFiles.isEmpty())
+        m_batch.openDropped(dropped.localFiles);
 }
 
 void TCsvViewerForm::applyDefaultColumnWidths() {

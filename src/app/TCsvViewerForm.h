@@ -14,6 +14,7 @@ class Dialogs;
 class Environment;
 class ProcessExit;
 class QLabel;
+class Shell;
 
 namespace Ui {
 class TCsvViewerForm;
@@ -24,6 +25,7 @@ struct FormServices {
     ProcessExit& exit;
     Clock& clock;
     Environment& environment;
+    Shell& shell;
 };
 
 // The main window: the summary list above one sheet per statement, the clock and the status.
@@ -43,12 +45,17 @@ public:
     void endSession();
     void FormCloseQuery(bool& canClose);
     void Timer1Timer();
+    void btnOpenFile1Click();
+    // Files dropped on the window, as the desktop hands them over (text/uri-list).
+    void WMDropFiles1(QByteArrayView uriList);
 
     bool FQueryEndSession = false;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FormCreate(const QStringList& arguments);
@@ -56,6 +63,9 @@ private:
     void applyTexts();
     void bindWorkspace();
     void applyDefaultPlacement();
+    void setOpenDialogFolder();
+    // A failure of the desktop's shell that nothing else handles is shown as an error.
+    template <typename Action> void reportingShellErrors(const Action& action);
     void applyDefaultColumnWidths();
     void applyDisplayOptions();
     void formTempFileNames();

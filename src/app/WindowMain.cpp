@@ -4,6 +4,7 @@
 #include "app/TCsvViewerForm.h"
 #include "platform/ImmediateExit.h"
 #include "platform/linux/LinuxServices.h"
+#include "platform/linux/LinuxShell.h"
 #include "platform/linux/SessionEndWatcher.h"
 
 #include <QApplication>
@@ -15,7 +16,9 @@ extern "C" int quillmark_run_window(int argc, char** argv) {
     ImmediateExit exit;
     SystemClock clock;
     LinuxEnvironment environment;
-    TCsvViewerForm form({dialogs, exit, clock, environment}, QApplication::arguments().mid(1));
+    LinuxShell shell(dialogs);
+    TCsvViewerForm form({dialogs, exit, clock, environment, shell},
+                        QApplication::arguments().mid(1));
     dialogs.setParentWindow(&form);
     SessionEndWatcher sessionEnd;
     QObject::connect(&sessionEnd, &SessionEndWatcher::sessionEnding, &form,

@@ -32,5 +32,7 @@ inline const QString newSheetTotals = QStringLiteral("利用金額 (0)  支払�
 inline const QString designSheetCaption = QStringLiteral("ファイル名");
 inline const QString printViewCaption = QStringLiteral("印刷用表示");
 inline const QString summaryCountHeader = QStringLiteral("今回のお支払日 (%1)");
+inline const QString notLocalFile = QStringLiteral("ローカルのファイルではないので開けません");
+inline const QString alreadyOpen = QStringLiteral("既に読込まれています");
 inline const QString batchStatus = QStringLiteral("%1 .. %2 , %3 files");
 } // namespace ReaderTexts

@@ -1,6 +1,10 @@
 #include "statement/ReportList.h"
 
+#include <QCollator>
+#include <QLocale>
+
 #include <algorithm>
+#include <numeric>
 
 QChar* TextPool::take(qsizetype size) {
     if (m_chunks.empty() || m_chunks.back().size() - m_used < size) {
@@ -185,6 +189,55 @@ void ReportList::clear() {
     m_rows.shrink_to_fit();
     m_pool.clear();
     endResetModel();
+}
+
+void ReportList::sortBy(int column, CompareKind kind, bool descending) {
+    const int count = rows();
+    std::vector<int> order(static_cast<size_t>(count));
+    std::iota(order.begin(), order.end(), 0);
+    const auto text = [&](int row) { return m_rows[size_t(row)].text(column); };
+    const auto sortWith = [&](const auto& compare) {
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            const int result = compare(a, b);
+            return descending ? result > 0 : result < 0;
+        });
+    };
+    switch (kind) {
+    case CompareKind::Locale: {
+        // Keys made once per row: comparing them is far cheaper than collating each pair.
+        QCollator collator{QLocale(QLocale::Japanese, QLocale::Japan)};
+        collator.setCaseSensitivity(Qt::CaseSensitive);
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(size_t(count));
+        for (int row = 0; row < count; ++row)
+            keys.push_back(collator.sortKey(text(row).toString()));
+        sortWith([&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]); });
+        break;
+    }
+    case CompareKind::CodeUnit:
+        sortWith([&](int a, int b) { return compareCodeUnits(text(a), text(b)); });
+        break;
+    case CompareKind::Number:
+        sortWith([&](int a, int b) { return compareNumberText(text(a), text(b)); });
+        break;
+    }
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> newPlace(static_cast<size_t>(count));
+    std::vector<ReportRow> sorted;
+    sorted.reserve(size_t(count));
+    for (int place = 0; place < count; ++place) {
+        newPlace[size_t(order[size_t(place)])] = place;
+        sorted.push_back(std::move(m_rows[size_t(order[size_t(place)])]));
+    }
+    m_rows = std::move(sorted);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& index : before)
+        after.append(this->index(newPlace[size_t(index.row())], index.column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 int ReportList::rowCount(const QModelIndex& parent) const {

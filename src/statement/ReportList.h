@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVarLengthArray>
 
+#include "views/ListComparisons.h"
+
 #include <vector>
 
 struct ReportColumn {
@@ -83,6 +85,8 @@ public:
     void appendRows(ReportRows&& rows);
     void removeRowAt(int row);
     void clear();
+    // Orders the rows by one column's texts, stably; rows keep their ticks and selection.
+    void sortBy(int column, CompareKind kind, bool descending);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -70,6 +70,9 @@ public:
     void setTextMeasure(const TextMeasure* measure) { m_textMeasure = measure; }
 
     QString CsvFileName1;
+    // Where the open dialog starts, and the file name it shows.
+    QString openDialogFolder;
+    QString openDialogFileName;
     int ListViewSortCol0 = 0;
     int ListViewSortCol1 = 0;
     DisplayOptions options;

@@ -20,13 +20,14 @@ struct Harness {
     RecordingExit exit;
     FixedClock clock;
     FakeEnvironment environment;
+    FakeShell shell;
     QTemporaryDir temp;
     QTemporaryDir files;
 
     Harness() { environment.temp = temp.path(); }
     std::unique_ptr<TCsvViewerForm> start(const QStringList& arguments) {
-        return std::make_unique<TCsvViewerForm>(FormServices{dialogs, exit, clock, environment},
-                                                arguments);
+        return std::make_unique<TCsvViewerForm>(
+            FormServices{dialogs, exit, clock, environment, shell}, arguments);
     }
     QString statementFile(const QString& name, const QString& payDate) {
         return writeStatement(files.path(), name,
@@ -64,6 +65,8 @@ private slots:
     void closeAnsweredNoChangesNothing();
     void closeTearsDownSheetsAndWipesTheTempFiles();
     void sessionEndClosesWithoutAsking();
+    void openButtonReadsTheChosenFiles();
+    void dropKeepsLocalFilesOnly();
 };
 
 void MainFormTest::startsEmptyOnTheViewTab() {
@@ -199,6 +202,42 @@ void MainFormTest::sessionEndClosesWithoutAsking() {
     QVERIFY(!form->isVisible());
     QVERIFY(!form->FQueryEndSession);
     QVERIFY(!QFile::exists(form->tempHtmlFileName1()));
+}
+
+void MainFormTest::openButtonReadsTheChosenFiles() {
+    Harness h;
+    const QString february = h.statementFile("202502meisai.csv", "2025/02/10");
+    const QString january = h.statementFile("202501meisai.csv", "2025/01/10");
+    auto form = h.start({});
+    h.dialogs.choices = {{february, january}};
+
+    QTest::mouseClick(named<QPushButton>(form.get(), "btnOpenFile1"), Qt::LeftButton);
+
+    QCOMPARE(h.dialogs.fileDialogs, (QList<QStringList>{{"/home/user/Desktop/", QString()}}));
+    auto* sheets = named<QTabWidget>(form.get(), "PageControl1");
+    QCOMPARE(sheets->currentWidget()->objectName(), QString("TabSheet2"));
+    QCOMPARE(sheets->tabText(0), QString("202501meisai"));
+    QCOMPARE(selectedRows(form.get(), "ListView0"), QList<int>{1});
+    QCOMPARE(panelText(form.get(), 1), QString("202501meisai.csv .. 202502meisai.csv , 2 files"));
+}
+
+void MainFormTest::dropKeepsLocalFilesOnly() {
+    Harness h;
+    const QString january = h.statementFile("202501meisai.csv", "2025/01/10");
+    auto form = h.start({});
+    auto* tabs = named<QTabWidget>(form.get(), "PageControl0");
+    tabs->setCurrentIndex(0);
+
+    form->WMDropFiles1("# dropped from a file manager\r\n" +
+                       QUrl::fromLocalFile(january).toEncoded() +
+                       "\r\nsftp://host/home/user/202502meisai.csv\r\n");
+
+    QCOMPARE(tabs->currentWidget()->objectName(), QString("tsListView1"));
+    QCOMPARE(h.dialogs.messages, QStringList{"ローカルのファイルではないので開けません\r\n"
+                                             "sftp://host/home/user/202502meisai.csv"});
+    QCOMPARE(form->workspace().summary().rows(), 1);
+    QCOMPARE(form->workspace().sheet(1).hint, january);
+    QCOMPARE(panelText(form.get(), 1), QString("202501meisai.csv"));
 }
 
 QTEST_MAIN(MainFormTest)

@@ -3,6 +3,8 @@
 #include "support/FakeServices.h"
 #include "support/StatementFixture.h"
 
+#include <QDir>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,19 +28,32 @@ private slots:
     void keepsSheetOfRefusedTextFile();
     void endsProgramForTextFileAtStart();
     void unreadableFileEndsBatch();
+    void dialogReadsChosenFilesInOrder();
+    void cancelledDialogChangesNothing();
+    void pathShownInASheetIsRefused_data();
+    void pathShownInASheetIsRefused();
+    void sameStatementElsewhereLeavesEmptySheet();
+    void shortcutsFollowedExceptFromDialog_data();
+    void shortcutsFollowedExceptFromDialog();
+    void dropDuringABatchWaitsForIt();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
     void writeGood(const QString& name, const QString& payDate) {
         writeStatement(m_dir->path(), name, statement(payDate, {recordLine()}));
     }
-    bool open(const QStringList& names, bool windowShowing = true);
+    void open(const QStringList& names, bool windowShowing = true);
+    OpenBatch batch() {
+        return OpenBatch(*m_workspace, *m_dialogs, *m_exit,
+                         [this](const QString& path) { return m_shortcuts.value(path, path); });
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<Workspace> m_workspace;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<RecordingExit> m_exit;
     QStringList m_done;
+    QMap<QString, QString> m_shortcuts;
 };
 
 void TestOpenBatch::init() {
@@ -48,6 +63,7 @@ void TestOpenBatch::init() {
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_exit = std::make_unique<RecordingExit>();
     m_done.clear();
+    m_shortcuts.clear();
 }
 
 void TestOpenBatch::cleanup() {
@@ -55,12 +71,12 @@ void TestOpenBatch::cleanup() {
     m_dir.reset();
 }
 
-bool TestOpenBatch::open(const QStringList& names, bool windowShowing) {
+void TestOpenBatch::open(const QStringList& names, bool windowShowing) {
     QStringList paths;
     for (const QString& name : names)
         paths.append(path(name));
-    OpenBatch batch(*m_workspace, *m_dialogs, *m_exit);
-    return batch.openCommandLine(paths, windowShowing, [this](const OpenedFile& file) {
+    OpenBatch batch(*m_workspace, *m_dialogs, *m_exit, {});
+    batch.openCommandLine(paths, windowShowing, [this](const OpenedFile& file) {
         m_done.append(fileNamePart(file.path) + (file.loaded ? u" loaded"_qs : u" failed"_qs));
     });
 }
@@ -94,7 +110,7 @@ void TestOpenBatch::readsInOrderIntoSheets() {
     writeGood(u"202501meisai.csv"_qs, u"2025/01/10"_qs);
     writeGood(u"202502meisai.csv"_qs, u"2025/02/10"_qs);
 
-    QVERIFY(open({u"202502meisai.csv"_qs, u"202501meisai.csv"_qs}));
+    open({u"202502meisai.csv"_qs, u"202501meisai.csv"_qs});
 
     QCOMPARE(m_done, (QStringList{"202501meisai.csv loaded", "202502meisai.csv loaded"}));
     QCOMPARE(m_workspace->sheet(1).caption, u"202501meisai"_qs);
@@ -131,7 +147,7 @@ void TestOpenBatch::namesBatchInStatus() {
     writeGood(u"b.csv"_qs, u"2025/02/10"_qs);
     writeStatement(m_dir->path(), u"c.csv"_qs, summaryBlock());
 
-    QVERIFY(open(names));
+    open(names);
 
     QCOMPARE(m_workspace->statusText(), status);
     QCOMPARE(m_workspace->selectedSummaryRow(), selectedRow);
@@ -139,7 +155,7 @@ void TestOpenBatch::namesBatchInStatus() {
 
 void TestOpenBatch::leavesStatusAloneWithoutArguments() {
     m_workspace->setStatusText(u"before"_qs);
-    QVERIFY(open({}, false));
+    open({}, false);
     QCOMPARE(m_workspace->statusText(), u"before"_qs);
     QCOMPARE(m_workspace->pageCount(), 1);
     QCOMPARE(m_workspace->sheet(1).caption, u"ファイル名"_qs);
@@ -149,7 +165,7 @@ void TestOpenBatch::keepsSheetOfRefusedTextFile() {
     writeGood(u"a.csv"_qs, u"2025/01/10"_qs);
     writeGood(u"b.txt"_qs, u"2025/02/10"_qs);
 
-    QVERIFY(open({u"a.csv"_qs, u"b.txt"_qs}));
+    open({u"a.csv"_qs, u"b.txt"_qs});
 
     QCOMPARE(m_dialogs->messages, QStringList{u"110.CSVファイルではありません\r\nb.txt"_qs});
     QCOMPARE(m_workspace->pageCount(), 2);
@@ -165,7 +181,7 @@ void TestOpenBatch::endsProgramForTextFileAtStart() {
     writeGood(u"b.csv"_qs, u"2025/02/10"_qs);
     m_workspace->setStatusText(u"before"_qs);
 
-    QVERIFY(!open({u"a.txt"_qs, u"b.csv"_qs}, false));
+    open({u"a.txt"_qs, u"b.csv"_qs}, false);
 
     QCOMPARE(m_dialogs->messages,
              QStringList{u"120.CSVファイルではないので起動できません\r\na.txt"_qs});
@@ -181,7 +197,7 @@ void TestOpenBatch::unreadableFileEndsBatch() {
     writeGood(u"b.csv"_qs, u"2025/02/10"_qs);
     writeGood(u"d.csv"_qs, u"2025/04/10"_qs);
 
-    QVERIFY(!open({u"a.csv"_qs, u"b.csv"_qs, u"c.csv"_qs, u"d.csv"_qs}));
+    open({u"a.csv"_qs, u"b.csv"_qs, u"c.csv"_qs, u"d.csv"_qs});
 
     QCOMPARE(m_done, (QStringList{"a.csv loaded", "b.csv loaded", "c.csv failed"}));
     QCOMPARE(m_dialogs->errors.size(), 1);
@@ -192,6 +208,159 @@ void TestOpenBatch::unreadableFileEndsBatch() {
     // The steps after the batch do not run: no row selected, no batch text.
     QCOMPARE(m_workspace->selectedSummaryRow(), -1);
     QCOMPARE(m_workspace->statusText(), u"c.csv"_qs);
+}
+
+void TestOpenBatch::dialogReadsChosenFilesInOrder() {
+    writeGood(u"202501meisai.csv"_qs, u"2025/01/10"_qs);
+    writeGood(u"202502meisai.csv"_qs, u"2025/02/10"_qs);
+    FakeShell shell;
+    m_dialogs->choices = {{path(u"202502meisai.csv"_qs), path(u"202501meisai.csv"_qs)}, {}};
+    OpenBatch opening = batch();
+
+    opening.openWithDialog(shell);
+
+    QCOMPARE(m_workspace->sheet(1).caption, u"202501meisai"_qs);
+    QCOMPARE(m_workspace->sheet(2).caption, u"202502meisai"_qs);
+    QCOMPARE(m_workspace->activeSheet(), 2);
+    QCOMPARE(m_workspace->selectedSummaryRow(), 1);
+    QCOMPARE(m_workspace->statusText(), u"202501meisai.csv .. 202502meisai.csv , 2 files"_qs);
+    // The first dialog starts on the desktop, the next one where the files were.
+    opening.openWithDialog(shell);
+    QCOMPARE(m_dialogs->fileDialogs, (QList<QStringList>{{u"/home/user/Desktop/"_qs, QString()},
+                                                         {m_dir->path(), u"202502meisai.csv"_qs}}));
+}
+
+void TestOpenBatch::cancelledDialogChangesNothing() {
+    FakeShell shell;
+    m_workspace->openDialogFolder = m_dir->path();
+    m_workspace->CsvFileName1 = u"/before.csv"_qs;
+    m_workspace->setStatusText(u"before"_qs);
+
+    batch().openWithDialog(shell);
+
+    QCOMPARE(m_dialogs->fileDialogs.size(), 1);
+    QCOMPARE(m_workspace->CsvFileName1, u"/before.csv"_qs);
+    QCOMPARE(m_workspace->statusText(), u"before"_qs);
+    QCOMPARE(m_workspace->openDialogFolder, m_dir->path());
+    QCOMPARE(m_workspace->pageCount(), 1);
+}
+
+void TestOpenBatch::pathShownInASheetIsRefused_data() {
+    QTest::addColumn<bool>("fromDialog");
+    QTest::addColumn<QString>("status");
+    // A drop names its first file as dropped, the dialog its first by name.
+    QTest::newRow("dropped") << false << u"b.csv .. b.csv , 2 files"_qs;
+    QTest::newRow("chosen in the dialog") << true << u"a.csv .. b.csv , 2 files"_qs;
+}
+
+void TestOpenBatch::pathShownInASheetIsRefused() {
+    QFETCH(bool, fromDialog);
+    QFETCH(QString, status);
+    writeGood(u"a.csv"_qs, u"2025/01/10"_qs);
+    writeGood(u"b.csv"_qs, u"2025/02/10"_qs);
+    OpenBatch opening = batch();
+    opening.openDropped({path(u"a.csv"_qs)});
+
+    const QStringList again{path(u"b.csv"_qs), path(u"a.csv"_qs)};
+    if (fromDialog) {
+        FakeShell shell;
+        m_dialogs->choices = {again};
+        opening.openWithDialog(shell);
+    } else {
+        opening.openDropped(again);
+    }
+
+    QCOMPARE(m_dialogs->messages, QStringList{u"既に読込まれています\r\n"_qs + path(u"a.csv"_qs)});
+    QCOMPARE(m_workspace->pageCount(), 2);
+    QCOMPARE(m_workspace->summary().rows(), 2);
+    QCOMPARE(m_workspace->statusText(), status);
+}
+
+void TestOpenBatch::sameStatementElsewhereLeavesEmptySheet() {
+    writeGood(u"202501meisai.csv"_qs, u"2025/01/10"_qs);
+    QDir(m_dir->path()).mkdir(u"copy"_qs);
+    writeGood(u"copy/202501meisai.csv"_qs, u"2025/01/10"_qs);
+    OpenBatch opening = batch();
+
+    opening.openDropped({path(u"202501meisai.csv"_qs)});
+    opening.openDropped({path(u"copy/202501meisai.csv"_qs)});
+
+    QCOMPARE(m_dialogs->messages,
+             QStringList{u"280.CSVファイルの形式・内容が違います\r\n202501meisai.csv"_qs});
+    QCOMPARE(m_workspace->pageCount(), 2);
+    QCOMPARE(m_workspace->sheet(2).hint, path(u"copy/202501meisai.csv"_qs));
+    QCOMPARE(m_workspace->sheet(2).details->rows(), 0);
+    QCOMPARE(m_workspace->summary().rows(), 1);
+}
+
+void TestOpenBatch::shortcutsFollowedExceptFromDialog_data() {
+    QTest::addColumn<int>("source");
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("dropped") << int(BatchSource::Drop) << true;
+    QTest::newRow("command line") << int(BatchSource::CommandLine) << true;
+    QTest::newRow("dialog") << int(BatchSource::Dialog) << false;
+}
+
+void TestOpenBatch::shortcutsFollowedExceptFromDialog() {
+    QFETCH(int, source);
+    QFETCH(bool, followed);
+    writeGood(u"202501meisai.csv"_qs, u"2025/01/10"_qs);
+    write(m_dir->path(), u"明細.lnk"_qs, "L");
+    m_shortcuts[path(u"明細.lnk"_qs)] = path(u"202501meisai.csv"_qs);
+    OpenBatch opening = batch();
+    FakeShell shell;
+    m_dialogs->choices = {{path(u"明細.lnk"_qs)}};
+
+    switch (BatchSource(source)) {
+    case BatchSource::Drop:
+        opening.openDropped({path(u"明細.lnk"_qs)});
+        break;
+    case BatchSource::CommandLine:
+        opening.openCommandLine({path(u"明細.lnk"_qs)}, true);
+        break;
+    case BatchSource::Dialog:
+        opening.openWithDialog(shell);
+        break;
+    }
+
+    const StatementSheet& sheet = m_workspace->sheet(1);
+    if (followed) {
+        QCOMPARE(sheet.caption, u"202501meisai"_qs);
+        QCOMPARE(sheet.hint, path(u"202501meisai.csv"_qs));
+        QCOMPARE(sheet.details->rows(), 1);
+        QCOMPARE(m_workspace->statusText(), u"202501meisai.csv"_qs);
+    } else {
+        QCOMPARE(sheet.caption, u"明細"_qs);
+        QCOMPARE(m_dialogs->messages, QStringList{u"110.CSVファイルではありません\r\n明細.lnk"_qs});
+    }
+}
+
+// A message box lets events through, so a drop can arrive in the middle of a batch.
+void TestOpenBatch::dropDuringABatchWaitsForIt() {
+    writeGood(u"202501meisai.csv"_qs, u"2025/01/10"_qs);
+    writeStatement(m_dir->path(), u"202502meisai.csv"_qs, summaryBlock(u"2025/02/10"_qs));
+    writeGood(u"202503meisai.csv"_qs, u"2025/03/10"_qs);
+    writeGood(u"202504meisai.csv"_qs, u"2025/04/10"_qs);
+    OpenBatch opening = batch();
+    bool dropped = false;
+    m_dialogs->onMessage = [&] {
+        if (!std::exchange(dropped, true))
+            opening.openDropped({path(u"202504meisai.csv"_qs)});
+    };
+
+    opening.openDropped(
+        {path(u"202501meisai.csv"_qs), path(u"202502meisai.csv"_qs), path(u"202503meisai.csv"_qs)});
+
+    QVERIFY(dropped);
+    QCOMPARE(m_workspace->pageCount(), 4);
+    const QStringList captions{m_workspace->sheet(1).caption, m_workspace->sheet(2).caption,
+                               m_workspace->sheet(3).caption, m_workspace->sheet(4).caption};
+    QCOMPARE(captions,
+             (QStringList{"202501meisai", "202502meisai", "202503meisai", "202504meisai"}));
+    QCOMPARE(m_workspace->summary().rows(), 3);
+    QCOMPARE(m_workspace->summary().text(1, 0).toString(), u"2025/03/10(月)"_qs);
+    QCOMPARE(m_workspace->summary().text(2, 0).toString(), u"2025/04/10(木)"_qs);
+    QCOMPARE(m_workspace->statusText(), u"202504meisai.csv"_qs);
 }
 
 QTEST_GUILESS_MAIN(TestOpenBatch)

@@ -11,10 +11,16 @@
 #include <QMap>
 #include <QStringList>
 
+#include <functional>
+
 // Records every message and answers questions from a script (Yes when the script is empty).
 class ScriptedDialogs : public Dialogs {
 public:
-    void showMessage(const QString& text) override { messages.append(text); }
+    void showMessage(const QString& text) override {
+        messages.append(text);
+        if (onMessage)
+            onMessage();
+    }
     bool askYesNo(const QString& text) override {
         questions.append(text);
         return answers.isEmpty() ? true : answers.takeFirst();
@@ -32,6 +38,8 @@ public:
     QList<bool> answers;
     QList<QStringList> choices;
     QList<QStringList> fileDialogs; // folder and file name each dialog started with
+    // Runs while a message shows, as events a user causes meanwhile would.
+    std::function<void()> onMessage;
 };
 
 // Records what the program asks of the desktop; shortcuts resolve through a table.
@@ -47,9 +55,7 @@ public:
         openedBy.append({program, parameters});
     }
     void ShowFileProperties(const QString& path) override { properties.append(path); }
-    QString GetShortcutTarget(const QString& path) override {
-        return shortcuts.value(path, path);
-    }
+    QString GetShortcutTarget(const QString& path) override { return shortcuts.value(path, path); }
     bool DeleteToRecycleBin(const QString& path) override {
         trashed.append(path);
         return true;

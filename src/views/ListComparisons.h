@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringView>
+
+// How a list column orders its texts when its header is clicked.
+enum class CompareKind {
+    Locale,   // the Japanese linguistic order
+    CodeUnit, // UTF-16 code units one by one, the shorter first on a tie
+    Number,   // the longer text first, then code units: amounts as written ("1,200" > "980")
+};
+
+int compareCodeUnits(QStringView a, QStringView b);
+// Identical texts compare equal here, which a stable sort needs.
+int compareNumberText(QStringView a, QStringView b);
+
+// The kinds of the detail list's twelve columns: the user by locale, the amounts as numbers.
+CompareKind detailColumnKind(int column);
+// The summary list: the payment date by locale, the rest as numbers.
+CompareKind summaryColumnKind(int column);
