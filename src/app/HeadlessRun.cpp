@@ -1,6 +1,7 @@
 #include "app/HeadlessRun.h"
 
 #include "platform/Dialogs.h"
+#include "shellhelp/ShortcutTarget.h"
 #include "statement/OpenBatch.h"
 #include "statement/StatementJson.h"
 #include "statement/Workspace.h"
@@ -46,7 +47,7 @@ HeadlessResult runHeadless(const QStringList& arguments, ProcessExit& exit,
     Workspace workspace;
     MessageLog log;
     StatementJson report;
-    OpenBatch batch(workspace, log, exit, {});
+    OpenBatch batch(workspace, log, exit, shortcutTarget);
     batch.openCommandLine(
         files, true, [&](const OpenedFile& file) { report.addFile(workspace, file, log.take()); });
     report.write(workspace, output);
