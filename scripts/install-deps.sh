@@ -4,7 +4,8 @@ set -eu
 packages="build-essential cmake ninja-build pkg-config
 qt6-base-dev qt6-base-dev-tools libgl-dev
 libgtest-dev libbenchmark-dev
-xvfb xauth fonts-noto-cjk dbus"
+clang libclang-rt-14-dev
+xvfb xauth fonts-noto-cjk dbus dbus-bin dbus-daemon"
 missing=""
 for package in $packages; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
