@@ -83,9 +83,10 @@ void TCsvViewerForm::setUpStatusBar() {
                           clockText(QDateTime(QDate(2000, 12, 30), QTime(20, 58, 58)))) +
                           16));
     m_statusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
-    m_statusPanel1->setMinimumWidth(500);
+    // The file panel takes the rest of the bar, so the window can still be made narrow.
+    m_statusPanel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ui->StatusBar1->addWidget(m_statusPanel0);
-    ui->StatusBar1->addWidget(m_statusPanel1);
+    ui->StatusBar1->addWidget(m_statusPanel1, 1);
     ui->StatusBar1->setSizeGripEnabled(true);
 }
 
@@ -209,11 +210,10 @@ void TCsvViewerForm::applyDefaultColumnWidths() {
 
 void TCsvViewerForm::applyDisplayOptions() {
     const DisplayOptions& options = m_workspace.options;
+    m_workspace.alignMerchantColumns();
     ui->PageControl1->setTabPosition(options.rbAtTop1 ? QTabWidget::North : QTabWidget::South);
-    for (ReportListView* list : findChildren<ReportListView*>()) {
-        if (list != ui->ListView0)
-            list->setShowGrid(options.cbGridLine1);
-    }
+    for (ReportListView* list : findChildren<ReportListView*>())
+        list->setShowGrid(options.cbGridLine1);
 }
 
 void TCsvViewerForm::formTempFileNames() {
@@ -246,14 +246,29 @@ void TCsvViewerForm::closeEvent(QCloseEvent* event) {
 }
 
 void TCsvViewerForm::endSession() {
+    if (m_closed)
+        return;
     FQueryEndSession = true;
+    if (m_askingToClose) {
+        // The question is showing: end it; the close goes on from there without it.
+        if (QWidget* question = QApplication::activeModalWidget())
+            question->close();
+        return;
+    }
     close();
 }
 
 void TCsvViewerForm::FormCloseQuery(bool& canClose) {
-    const CloseDecision decision = decideClose(FQueryEndSession, m_workspace.options, [this] {
-        return m_services.dialogs.askYesNo(AppTexts::closeQuestion);
-    });
+    const auto ask = [this] {
+        m_askingToClose = true;
+        const bool yes = m_services.dialogs.askYesNo(AppTexts::closeQuestion);
+        m_askingToClose = false;
+        return yes;
+    };
+    CloseDecision decision = decideClose(FQueryEndSession, m_workspace.options, ask);
+    // The session ended while the question showed: it closes the window whatever the answer.
+    if (!decision.close && FQueryEndSession)
+        decision = decideClose(FQueryEndSession, m_workspace.options, ask);
     if (!decision.close) {
         canClose = false;
         return;
@@ -262,6 +277,7 @@ void TCsvViewerForm::FormCloseQuery(bool& canClose) {
     wipeAndDelete(TempHtmlFileName1);
     deleteQuietly(TempIconFileName1);
     Timer1.stop();
+    m_closed = true;
     canClose = true;
 }
 

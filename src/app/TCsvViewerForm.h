@@ -82,4 +82,6 @@ private:
     QString TempHtmlFileName1;
     QString TempIconFileName1;
     bool m_windowShowing = false;
+    bool m_askingToClose = false;
+    bool m_closed = false;
 };

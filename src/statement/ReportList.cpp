@@ -98,6 +98,15 @@ void ReportList::setWidth(int column, int width) {
     emit columnWidthChanged(column, width);
 }
 
+void ReportList::setAlignment(int column, Qt::Alignment alignment) {
+    if (column < 0 || column >= m_columns.size() || m_columns[column].alignment == alignment)
+        return;
+    m_columns[column].alignment = alignment;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+    if (rows() > 0)
+        emit dataChanged(index(0, column), index(rows() - 1, column), {Qt::TextAlignmentRole});
+}
+
 QStringList ReportList::captions() const {
     QStringList result;
     for (const ReportColumn& column : m_columns)

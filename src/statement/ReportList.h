@@ -71,6 +71,7 @@ public:
     void setCaption(int column, const QString& caption);
     void setImageIndex(int column, int imageIndex);
     void setWidth(int column, int width);
+    void setAlignment(int column, Qt::Alignment alignment);
     QStringList captions() const;
 
     int rows() const { return int(m_rows.size()); }

@@ -52,9 +52,9 @@ bool isValidUtf8(QByteArrayView bytes, bool& hasNonAscii) {
 
 using LineSpans = std::vector<std::pair<qsizetype, qsizetype>>;
 
-enum class Step { Character, End, Unmapped };
+enum class Step { Character, End };
 
-// Code page 932 through the table; Unmapped when a byte needs the full converter.
+// Code page 932 through the table.
 struct Cp932Source {
     const unsigned char* p;
     const unsigned char* end;
@@ -91,15 +91,19 @@ struct Cp932Source {
         if (p == end)
             return Step::End;
         const unsigned char byte = *p;
-        if ((c = table.single(byte)) != 0) {
+        if (!Cp932Table::isLead(byte)) {
+            c = table.single(byte);
             ++p;
-            return Step::Character;
-        }
-        if (Cp932Table::isLead(byte) && p + 1 < end && (c = table.pair(byte, p[1])) != 0) {
+        } else if (p + 1 < end && Cp932Table::isTrail(p[1])) {
+            c = table.pair(byte, p[1]);
             p += 2;
-            return Step::Character;
+        } else {
+            // A lead byte without its second byte: what follows is read on its own, so a comma
+            // or a quote after it keeps its meaning.
+            c = Cp932Table::unmapped;
+            ++p;
         }
-        return Step::Unmapped;
+        return Step::Character;
     }
 };
 
@@ -120,7 +124,7 @@ struct TextSource {
 // Normalises the text as its characters arrive: ideographic spaces become spaces and the second
 // space of each pair goes, in one pass from the left. With lines given, the breaks are cut out
 // and each line's place is noted; without, the breaks stay in the text. Writes at begin, never
-// ahead of the character being read. Returns the length written, or -1 when unmapped.
+// ahead of the character being read. Returns the length written.
 template <typename Source> qsizetype normaliseInto(Source source, QChar* begin, LineSpans* lines) {
     QChar* out = begin;
     qsizetype lineStart = 0;
@@ -133,10 +137,7 @@ template <typename Source> qsizetype normaliseInto(Source source, QChar* begin, 
             afterCr = false;
             continue;
         }
-        const Step step = source.next(c);
-        if (step == Step::Unmapped)
-            return -1;
-        if (step == Step::End)
+        if (source.next(c) == Step::End)
             break;
         if (c > u' ' && c != u'\u3000') {
             openSpace = false;
@@ -183,13 +184,17 @@ QString StatementLines::decode(QByteArrayView bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.sliced(3));
     bool hasNonAscii = false;
-    const bool utf8 = isValidUtf8(bytes, hasNonAscii);
-    if (!hasNonAscii)
-        return QString::fromLatin1(bytes);
-    if (utf8)
+    if (isValidUtf8(bytes, hasNonAscii) && hasNonAscii)
         return QString::fromUtf8(bytes);
-    QStringDecoder cp932("windows-31j", QStringDecoder::Flag::Stateless);
-    return cp932.decode(bytes);
+    QString text(bytes.size(), Qt::Uninitialized);
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    Cp932Source source{data, data + bytes.size(), Cp932Table::instance()};
+    QChar* out = text.data();
+    char16_t c = 0;
+    while (source.next(c) == Step::Character)
+        *out++ = QChar(c);
+    text.truncate(out - text.constData());
+    return text;
 }
 
 void StatementLines::normalise(QString& text) {
@@ -218,7 +223,7 @@ std::vector<QByteArrayView> lineAlignedParts(QByteArrayView bytes) {
 
 struct DecodedPart {
     QString text;
-    qsizetype length = -1;
+    qsizetype length = 0;
     LineSpans lines;
 };
 
@@ -241,9 +246,6 @@ StatementLines StatementLines::fromBytes(QByteArrayView bytes) {
         out.length = normaliseInto(Cp932Source{data, data + part.size(), table}, out.text.data(),
                                    &out.lines);
     });
-    if (std::any_of(decoded.cbegin(), decoded.cend(),
-                    [](const DecodedPart& part) { return part.length < 0; }))
-        return fromText(decode(bytes));
     StatementLines result;
     for (DecodedPart& part : decoded)
         result.takeText(std::move(part.text), part.length, part.lines);

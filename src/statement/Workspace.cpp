@@ -139,6 +139,13 @@ void Workspace::setBusy(bool busy) {
     emit busyChanged(busy);
 }
 
+void Workspace::alignMerchantColumns() {
+    constexpr int merchantColumn = 3;
+    for (const auto& sheet : m_sheets)
+        sheet->details->setAlignment(merchantColumn,
+                                     options.rbAlLeft1 ? Qt::AlignLeft : Qt::AlignHCenter);
+}
+
 void Workspace::adjustColumnWidths() {
     if (m_textMeasure && m_activeSheet > 0)
         fitDetailColumns(*sheet(m_activeSheet).details, *m_textMeasure);

@@ -65,6 +65,9 @@ public:
 
     void setBusy(bool busy);
 
+    // The merchant column of every detail list, left or centred as the option says.
+    void alignMerchantColumns();
+
     // Fits the columns of the active sheet's list, when the window measures texts for us.
     void adjustColumnWidths();
     void setTextMeasure(const TextMeasure* measure) { m_textMeasure = measure; }

@@ -65,6 +65,7 @@ private slots:
     void closeAnsweredNoChangesNothing();
     void closeTearsDownSheetsAndWipesTheTempFiles();
     void sessionEndClosesWithoutAsking();
+    void sessionEndWhileAskedStillCloses();
     void openButtonReadsTheChosenFiles();
     void dropKeepsLocalFilesOnly();
 };
@@ -201,6 +202,24 @@ void MainFormTest::sessionEndClosesWithoutAsking() {
     QVERIFY(h.dialogs.questions.isEmpty());
     QVERIFY(!form->isVisible());
     QVERIFY(!form->FQueryEndSession);
+    QVERIFY(!QFile::exists(form->tempHtmlFileName1()));
+}
+
+void MainFormTest::sessionEndWhileAskedStillCloses() {
+    Harness h;
+    auto form = h.start({h.statementFile("202501meisai.csv", "2025/01/10"),
+                         h.statementFile("202502meisai.csv", "2025/02/10")});
+    form->workspace().options.cbCloseQuery1 = true;
+    form->show();
+    // The session ends while the question shows; the user then answers No all the same.
+    h.dialogs.onQuestion = [&] { form->endSession(); };
+    h.dialogs.answers = {false};
+
+    QVERIFY(form->close());
+
+    QCOMPARE(h.dialogs.questions.size(), 1);
+    QVERIFY(!form->FQueryEndSession);
+    QVERIFY(!named<QWidget>(form.get(), "TabSheet2"));
     QVERIFY(!QFile::exists(form->tempHtmlFileName1()));
 }
 

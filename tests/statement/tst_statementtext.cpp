@@ -27,7 +27,7 @@ private slots:
     void reassemblesRecords();
     void decodes_data();
     void decodes();
-    void fastDecodingAgreesWithTheConverter();
+    void pairsAgreeWithTheConverter();
 };
 
 void TestStatementText::splitsLines_data() {
@@ -121,8 +121,15 @@ void TestStatementText::decodes_data() {
         << QByteArray("\xEF\xBB\xBF") + japanese.toUtf8() << japanese;
     QTest::newRow("byte-order mark before ASCII") << QByteArray("\xEF\xBB\xBF,,a") << u",,a"_qs;
     QTest::newRow("UTF-8 without byte-order mark") << japanese.toUtf8() << japanese;
-    QTest::newRow("lead byte at the end") << QByteArray("a\x82") << u"a"_qs;
-    QTest::newRow("unmapped byte") << QByteArray("\xA0x") << u"\u001Ax"_qs;
+    // Where Windows and Qt's converter differ, statements are read as Windows reads them.
+    QTest::newRow("control codes as they are")
+        << QByteArray("\x82\xA0\x1A\x1C\x7F") << u"あ\u001A\u001C\u007F"_qs;
+    QTest::newRow("bytes without a character")
+        << QByteArray("\x82\xA0\x80\xA0\xFD\xFE\xFF") << u"あ\u0080\uF8F0\uF8F1\uF8F2\uF8F3"_qs;
+    QTest::newRow("lead byte at the end") << QByteArray("a\x82") << u"a・"_qs;
+    QTest::newRow("lead byte before a comma")
+        << QByteArray("\x82\xA0\x82,\x82\xA0") << u"あ・,あ"_qs;
+    QTest::newRow("pair without a character") << QByteArray("\x82\xA0\x85\x40") << u"あ・"_qs;
 }
 
 void TestStatementText::decodes() {
@@ -132,21 +139,23 @@ void TestStatementText::decodes() {
     QCOMPARE(linesOf(StatementLines::fromBytes(bytes)), linesOf(StatementLines::fromText(text)));
 }
 
-void TestStatementText::fastDecodingAgreesWithTheConverter() {
+// Every double-byte character is the one Qt's converter gives; pairs it has none for are "・".
+void TestStatementText::pairsAgreeWithTheConverter() {
     QStringDecoder converter("windows-31j", QStringDecoder::Flag::Stateless);
-    auto check = [&](const QByteArray& bytes) {
-        const QStringList expected = linesOf(StatementLines::fromText(converter.decode(bytes)));
-        const QStringList actual = linesOf(StatementLines::fromBytes(bytes));
-        if (actual != expected)
-            QFAIL(qPrintable(QStringLiteral("bytes %1").arg(QString::fromLatin1(bytes.toHex()))));
-    };
-    // Led by "あ", which no UTF-8 text can hold, so that code page 932 is chosen.
-    const QByteArray lead = "\x82\xA0";
-    for (int byte = 0x80; byte < 0x100; ++byte)
-        check(lead + char(byte) + "x");
-    for (int first = 0x81; first < 0x100; ++first) {
-        for (int second = 0x40; second < 0x100; ++second)
-            check(lead + char(first) + char(second));
+    for (int lead = 0x81; lead <= 0xFC; ++lead) {
+        if (lead > 0x9F && lead < 0xE0)
+            continue;
+        for (int trail = 0x40; trail <= 0xFC; ++trail) {
+            if (trail == 0x7F)
+                continue;
+            const QByteArray pair = QByteArray(1, char(lead)) + char(trail);
+            QString expected = converter.decode(pair);
+            if (expected.size() != 1 || expected == u"\uFFFD"_qs || expected == u"\u001A"_qs)
+                expected = u"・"_qs;
+            if (StatementLines::decode(pair) != expected)
+                QFAIL(
+                    qPrintable(QStringLiteral("bytes %1").arg(QString::fromLatin1(pair.toHex()))));
+        }
     }
 }
 

@@ -23,6 +23,8 @@ public:
     }
     bool askYesNo(const QString& text) override {
         questions.append(text);
+        if (onQuestion)
+            onQuestion();
         return answers.isEmpty() ? true : answers.takeFirst();
     }
     void showError(const QString& text) override { errors.append(text); }
@@ -40,6 +42,7 @@ public:
     QList<QStringList> fileDialogs; // folder and file name each dialog started with
     // Runs while a message shows, as events a user causes meanwhile would.
     std::function<void()> onMessage;
+    std::function<void()> onQuestion;
 };
 
 // Records what the program asks of the desktop; shortcuts resolve through a table.

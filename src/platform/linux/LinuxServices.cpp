@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -14,7 +15,11 @@ QMessageBox::StandardButton showBox(QWidget* parent, QMessageBox::Icon icon, con
     QMessageBox box(icon, AppTexts::title, text, buttons, parent);
     // Statement texts reach these boxes: show them as plain text, never as markup.
     box.setTextFormat(Qt::PlainText);
-    return QMessageBox::StandardButton(box.exec());
+    // A box shown while a file is read waits for the user: no busy cursor over it.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const auto answer = QMessageBox::StandardButton(box.exec());
+    QApplication::restoreOverrideCursor();
+    return answer;
 }
 
 } // namespace

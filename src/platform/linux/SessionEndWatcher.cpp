@@ -1,7 +1,6 @@
 #include "platform/linux/SessionEndWatcher.h"
 
-#include <QGuiApplication>
-#include <QSessionManager>
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -22,10 +21,10 @@ void onSignal(int) {
 } // namespace
 
 SessionEndWatcher::SessionEndWatcher(QObject* parent) : QObject(parent) {
-    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        connect(app, &QGuiApplication::commitDataRequest, this,
-                [this](QSessionManager&) { emit sessionEnding(); });
-    }
+    // The session manager's request to save comes at checkpoints too, so it is no reason to
+    // close; when the session really ends it quits the application, which is.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+            &SessionEndWatcher::sessionEnding);
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
         return;
     ::fcntl(signalPipe[1], F_SETFL, O_NONBLOCK);

@@ -4,7 +4,7 @@
 
 class QSocketNotifier;
 
-// Tells when the desktop session ends: the session manager's request to save, or SIGTERM/SIGHUP.
+// Tells when the desktop session ends: the application told to quit, or SIGTERM/SIGHUP.
 class SessionEndWatcher : public QObject {
     Q_OBJECT
 public:
