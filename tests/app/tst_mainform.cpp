@@ -1,14 +1,18 @@
 #include "app/TCsvViewerForm.h"
+#include "platform/linux/LinuxShell.h"
+#include "shellhelp/ShellLinkBuilder.h"
 #include "statement/ReportList.h"
 #include "support/FakeServices.h"
 #include "support/StatementFixture.h"
 #include "views/ReportListView.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 using namespace StatementFixture;
@@ -25,9 +29,11 @@ struct Harness {
     QTemporaryDir files;
 
     Harness() { environment.temp = temp.path(); }
-    std::unique_ptr<TCsvViewerForm> start(const QStringList& arguments) {
+    std::unique_ptr<TCsvViewerForm> start(const QStringList& arguments,
+                                          Shell* realShell = nullptr) {
         return std::make_unique<TCsvViewerForm>(
-            FormServices{dialogs, exit, clock, environment, shell}, arguments);
+            FormServices{dialogs, exit, clock, environment, realShell ? *realShell : shell},
+            arguments);
     }
     QString statementFile(const QString& name, const QString& payDate) {
         return writeStatement(files.path(), name,
@@ -68,6 +74,8 @@ private slots:
     void sessionEndWhileAskedStillCloses();
     void openButtonReadsTheChosenFiles();
     void dropKeepsLocalFilesOnly();
+    void droppedShortcutOpensItsTarget_data();
+    void droppedShortcutOpensItsTarget();
 };
 
 void MainFormTest::startsEmptyOnTheViewTab() {
@@ -257,6 +265,43 @@ void MainFormTest::dropKeepsLocalFilesOnly() {
     QCOMPARE(form->workspace().summary().rows(), 1);
     QCOMPARE(form->workspace().sheet(1).hint, january);
     QCOMPARE(panelText(form.get(), 1), QString("202501meisai.csv"));
+}
+
+void MainFormTest::droppedShortcutOpensItsTarget_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("symbolic link") << "symlink";
+    QTest::newRow("desktop link") << "desktop";
+    QTest::newRow("Windows shortcut") << "lnk";
+}
+
+void MainFormTest::droppedShortcutOpensItsTarget() {
+    QFETCH(QString, kind);
+    Harness h;
+    const QString target = h.statementFile("202501meisai.csv", "2025/01/10");
+    QString shortcut = h.files.filePath("今月の明細");
+    if (kind == "symlink") {
+        QVERIFY(QFile::link(target, shortcut));
+    } else if (kind == "desktop") {
+        shortcut += ".desktop";
+        write(h.files.path(), QFileInfo(shortcut).fileName(),
+              "[Desktop Entry]\nType=Link\nName=x\nURL=" + QUrl::fromLocalFile(target).toEncoded() +
+                  "\n");
+    } else {
+        shortcut += ".lnk";
+        ShellLinkBuilder link;
+        link.relativePath = ".\\202501meisai.csv";
+        write(h.files.path(), QFileInfo(shortcut).fileName(), link.build());
+    }
+    LinuxShell shell(h.dialogs);
+    auto form = h.start({}, &shell);
+
+    form->WMDropFiles1(QUrl::fromLocalFile(shortcut).toEncoded());
+
+    QCOMPARE(h.dialogs.messages, QStringList());
+    const StatementSheet& sheet = form->workspace().sheet(1);
+    QCOMPARE(sheet.caption, QString("202501meisai"));
+    QCOMPARE(sheet.hint, target);
+    QCOMPARE(sheet.details->rows(), 2);
 }
 
 QTEST_MAIN(MainFormTest)
