@@ -10,6 +10,10 @@ inline const QString settingsTab = QStringLiteral("設定");
 inline const QString viewTab = QStringLiteral("表示");
 inline const QString helpTab = QStringLiteral("ヘルプ");
 inline const QString openButton = QStringLiteral("CSV\n読込み");
+inline const QString backgroundGroup = QStringLiteral("当月明細の背景は");
+inline const QString rowStripes = QStringLiteral("行切替（横縞）");
+inline const QString columnStripes = QStringLiteral("列切替（縦縞）");
+inline const QString gridLines = QStringLiteral("枠罫線");
 inline const QString defaultStyle = QStringLiteral("Windows11 Polar Light");
 inline const QString tempPagePattern = QStringLiteral("tmpXXXXXX.html");
 } // namespace AppTexts

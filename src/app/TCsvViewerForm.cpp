@@ -13,8 +13,10 @@
 #include "statement/DroppedFiles.h"
 #include "statement/ReaderTexts.h"
 #include "statement/StatementSheetTab.h"
+#include "views/ReportListView.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -42,9 +44,10 @@ TCsvViewerForm::TCsvViewerForm(const FormServices& services, const QStringList& 
     applyTexts();
     setUpStatusBar();
     ui->ListView0->setSelectionMode(QAbstractItemView::SingleSelection);
-    ui->ListView0->setReportList(&m_workspace.summary());
+    ui->ListView0->setReportList(&m_workspace.summary(), m_workspace.options);
     ui->ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ui->ListView1->setReportList(m_workspace.sheet(1).details);
+    ui->ListView1->setReportList(m_workspace.sheet(1).details, m_workspace.options);
+    ui->PageControl1->tabBar()->setMovable(true);
     ui->Splitter1->setSizes({summaryPanelHeight, height()});
     ui->Splitter1->setStretchFactor(1, 1);
     m_workspace.setTextMeasure(&m_measure);
@@ -67,6 +70,10 @@ void TCsvViewerForm::applyTexts() {
     ui->PageControl1->setTabText(0, ReaderTexts::designSheetCaption);
     ui->cbAllItem1->setText(ReaderTexts::designAllItemsCaption);
     ui->btnPrintView1->setText(ReaderTexts::printViewCaption);
+    ui->gbBackground1->setTitle(AppTexts::backgroundGroup);
+    ui->cbAlterItem1->setText(AppTexts::rowStripes);
+    ui->cbAlterColumn1->setText(AppTexts::columnStripes);
+    ui->cbGridLine1->setText(AppTexts::gridLines);
 }
 
 void TCsvViewerForm::setUpStatusBar() {
@@ -93,7 +100,9 @@ void TCsvViewerForm::setUpStatusBar() {
 void TCsvViewerForm::bindWorkspace() {
     Workspace& ws = m_workspace;
     connect(&ws, &Workspace::sheetCreated, this, [this](int number) {
-        StatementSheetTab::createFurther(this, ui->PageControl1, m_workspace.sheet(number));
+        StatementSheetTab::createFurther(this, ui->PageControl1, m_workspace.sheet(number),
+                                         m_workspace.options);
+        bindDetailList(number);
     });
     connect(&ws, &Workspace::sheetChanged, this, [this](int number) {
         StatementSheetTab::mirror(this, ui->PageControl1, m_workspace.sheet(number));
@@ -104,10 +113,38 @@ void TCsvViewerForm::bindWorkspace() {
         if (page)
             ui->PageControl1->setCurrentWidget(page);
     });
+    // Tabs the user selects or drags; changes made by program come with signals blocked.
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
-        if (const QWidget* page = ui->PageControl1->widget(index))
-            m_workspace.setActiveSheet(page->objectName().sliced(int(qstrlen("TabSheet"))).toInt());
+        if (const QWidget* page = ui->PageControl1->widget(index)) {
+            m_workspace.setActiveSheet(sheetNumberOf(page));
+            m_commands.PageControl1Change();
+        }
     });
+    connect(ui->PageControl1->tabBar(), &QTabBar::tabMoved, this, [this] {
+        std::vector<int> order;
+        for (int i = 0; i < ui->PageControl1->count(); ++i)
+            order.push_back(sheetNumberOf(ui->PageControl1->widget(i)));
+        m_workspace.setPageOrder(std::move(order));
+    });
+    connect(ui->PageControl0, &QTabWidget::currentChanged, this, [this] {
+        m_workspace.viewTabShown = ui->PageControl0->currentWidget() == ui->tsListView1;
+    });
+    connect(ui->ListView0, &ReportListView::columnClicked, this,
+            [this](int column) { m_commands.ListView0ColumnClick(column); });
+    connect(ui->ListView0, &ReportListView::selectionEdited, this, [this] {
+        const std::vector<int> rows = ui->ListView0->selectedRowNumbers();
+        m_workspace.setSelectedSummaryRow(rows.empty() ? -1 : rows.front());
+    });
+    connect(ui->ListView0, &ReportListView::rowClicked, this,
+            [this] { m_commands.ListView0Click(); });
+    connect(ui->cbAlterItem1, &QCheckBox::clicked, this,
+            [this](bool checked) { m_commands.cbAlterItem1Click(checked); });
+    connect(ui->cbAlterColumn1, &QCheckBox::clicked, this,
+            [this](bool checked) { m_commands.cbAlterColumn1Click(checked); });
+    connect(ui->cbGridLine1, &QCheckBox::clicked, this,
+            [this](bool checked) { m_commands.cbGridLine1Click(checked); });
+    connect(&ws, &Workspace::optionsChanged, this, &TCsvViewerForm::applyDisplayOptions);
+    bindDetailList(1);
     connect(&ws, &Workspace::statusTextChanged, m_statusPanel1, &QLabel::setText);
     connect(&ws, &Workspace::summarySelectionChanged, ui->ListView0,
             &ReportListView::selectOnlyRow);
@@ -117,6 +154,27 @@ void TCsvViewerForm::bindWorkspace() {
         else
             QApplication::restoreOverrideCursor();
     });
+}
+
+int TCsvViewerForm::sheetNumberOf(const QWidget* page) {
+    return page->objectName().sliced(int(qstrlen("TabSheet"))).toInt();
+}
+
+void TCsvViewerForm::bindDetailList(int number) {
+    auto* list = findChild<ReportListView*>(StatementSheetTab::controlName("ListView", number));
+    auto* box = findChild<QCheckBox*>(StatementSheetTab::controlName("cbAllItem", number));
+    connect(list, &ReportListView::columnClicked, this,
+            [this, number](int column) { m_commands.ListView1ColumnClick(number, column); });
+    connect(list, &ReportListView::rowClicked, this,
+            [this, number] { m_commands.ListView1Click(number); });
+    connect(list->reportList(), &ReportList::tickChanged, this,
+            [this, number] { m_commands.ListView1ItemChecked(number); });
+    connect(box, &QCheckBox::clicked, this,
+            [this](bool checked) { m_commands.cbAllItem1Click(checked); });
+}
+
+void TCsvViewerForm::pmDeleteItem1Click(bool openedOnSummary) {
+    m_commands.pmDeleteItem1Click(openedOnSummary);
 }
 
 void TCsvViewerForm::FormCreate(const QStringList& arguments) {
@@ -212,8 +270,17 @@ void TCsvViewerForm::applyDisplayOptions() {
     const DisplayOptions& options = m_workspace.options;
     m_workspace.alignMerchantColumns();
     ui->PageControl1->setTabPosition(options.rbAtTop1 ? QTabWidget::North : QTabWidget::South);
-    for (ReportListView* list : findChildren<ReportListView*>())
+    for (auto [box, checked] : {std::pair{ui->cbAlterItem1, options.cbAlterItem1},
+                                std::pair{ui->cbAlterColumn1, options.cbAlterColumn1},
+                                std::pair{ui->cbGridLine1, options.cbGridLine1}}) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(checked);
+    }
+    // Stripes are read when a list paints; grid lines are the lists' own.
+    for (ReportListView* list : findChildren<ReportListView*>()) {
         list->setShowGrid(options.cbGridLine1);
+        list->viewport()->update();
+    }
 }
 
 void TCsvViewerForm::formTempFileNames() {

@@ -3,6 +3,7 @@
 #include "statement/OpenBatch.h"
 #include "statement/Workspace.h"
 #include "views/FontTextMeasure.h"
+#include "views/ViewCommands.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -46,6 +47,8 @@ public:
     void FormCloseQuery(bool& canClose);
     void Timer1Timer();
     void btnOpenFile1Click();
+    // "一覧から削除"; openedOnSummary when the menu was opened on the summary list.
+    void pmDeleteItem1Click(bool openedOnSummary);
     // Files dropped on the window, as the desktop hands them over (text/uri-list).
     void WMDropFiles1(QByteArrayView uriList);
 
@@ -62,6 +65,8 @@ private:
     void setUpStatusBar();
     void applyTexts();
     void bindWorkspace();
+    void bindDetailList(int number);
+    static int sheetNumberOf(const QWidget* page);
     void applyDefaultPlacement();
     void setOpenDialogFolder();
     // A failure of the desktop's shell that nothing else handles is shown as an error.
@@ -76,6 +81,7 @@ private:
     Workspace m_workspace;
     FontTextMeasure m_measure;
     OpenBatch m_batch;
+    ViewCommands m_commands{m_workspace};
     QTimer Timer1;
     QLabel* m_statusPanel0 = nullptr;
     QLabel* m_statusPanel1 = nullptr;

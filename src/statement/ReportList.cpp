@@ -121,6 +121,37 @@ void ReportList::setChecked(int row, bool checked) {
     target.checked = checked;
     const QModelIndex cell = index(row, 0);
     emit dataChanged(cell, cell, {Qt::CheckStateRole});
+    emit tickChanged();
+}
+
+void ReportList::setAllChecked(bool checked) {
+    if (m_rows.empty())
+        return;
+    for (ReportRow& row : m_rows)
+        row.checked = checked;
+    emit dataChanged(index(0, 0), index(rows() - 1, 0), {Qt::CheckStateRole});
+    emit tickChanged();
+}
+
+int ReportList::firstSelectedRow() const {
+    const auto found = std::find_if(m_rows.cbegin(), m_rows.cend(),
+                                    [](const ReportRow& row) { return row.selected; });
+    return found == m_rows.cend() ? -1 : int(found - m_rows.cbegin());
+}
+
+void ReportList::selectTicked() {
+    for (ReportRow& row : m_rows)
+        row.selected = row.checked;
+    emit selectionReset();
+}
+
+void ReportList::takeSelection(const std::vector<int>& rows) {
+    for (ReportRow& row : m_rows)
+        row.selected = false;
+    for (int row : rows) {
+        if (row >= 0 && row < this->rows())
+            m_rows[size_t(row)].selected = true;
+    }
 }
 
 void ReportList::rewriteRow(ReportRow& row, int index, QStringView text) {
@@ -274,13 +305,6 @@ QVariant ReportList::data(const QModelIndex& index, int role) const {
     }
 }
 
-bool ReportList::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || role != Qt::CheckStateRole || !m_checkable || index.column() != 0)
-        return false;
-    setChecked(index.row(), value.toInt() == Qt::Checked);
-    return true;
-}
-
 QVariant ReportList::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= m_columns.size())
         return {};
@@ -292,10 +316,7 @@ QVariant ReportList::headerData(int section, Qt::Orientation orientation, int ro
 }
 
 Qt::ItemFlags ReportList::flags(const QModelIndex& index) const {
-    if (!index.isValid())
-        return Qt::NoItemFlags;
-    Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (m_checkable && index.column() == 0)
-        result |= Qt::ItemIsUserCheckable;
-    return result;
+    // The tick box is drawn but not toggled by the view: a click anywhere on a row goes
+    // through the row click, which reverses the tick.
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }

@@ -47,6 +47,7 @@ public:
     void point(const QChar* base, const int* ends, int count);
 
     bool checked = false;
+    bool selected = false;
 
 private:
     const QChar* m_base = nullptr;
@@ -78,7 +79,18 @@ public:
     QStringView text(int row, int column) const { return m_rows[size_t(row)].text(column); }
     const ReportRow& row(int index) const { return m_rows[size_t(index)]; }
     bool isChecked(int row) const { return m_rows[size_t(row)].checked; }
+    // Changing a tick tells tickChanged, for the totals to follow.
     void setChecked(int row, bool checked);
+    // Every row at once, telling tickChanged once.
+    void setAllChecked(bool checked);
+
+    bool isSelected(int row) const { return m_rows[size_t(row)].selected; }
+    // -1 when no row is selected.
+    int firstSelectedRow() const;
+    // The selected rows become the ticked ones.
+    void selectTicked();
+    // The selection as the user made it in the view.
+    void takeSelection(const std::vector<int>& rows);
 
     int appendRow(QStringView caption);
     void appendText(int row, QStringView text);
@@ -92,12 +104,14 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 signals:
     void columnWidthChanged(int column, int width);
+    void tickChanged();
+    // The selection changed by program; views follow it.
+    void selectionReset();
 
 private:
     // Writes a row's texts, the old ones with one replaced or one more, into the pool.

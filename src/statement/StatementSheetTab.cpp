@@ -1,5 +1,6 @@
 #include "statement/StatementSheetTab.h"
 
+#include "app/DisplayOptions.h"
 #include "statement/Workspace.h"
 #include "views/ReportListView.h"
 
@@ -25,7 +26,8 @@ template <typename T> T* control(QWidget* form, const char* prefix, int number) 
 
 } // namespace
 
-QWidget* createFurther(QWidget* form, QTabWidget* pageControl, const StatementSheet& sheet) {
+QWidget* createFurther(QWidget* form, QTabWidget* pageControl, const StatementSheet& sheet,
+                       const DisplayOptions& options) {
     const int n = sheet.number;
     auto* designPage = control<QWidget>(form, "TabSheet", 1);
     auto* designList = control<ReportListView>(form, "ListView", 1);
@@ -42,8 +44,8 @@ QWidget* createFurther(QWidget* form, QTabWidget* pageControl, const StatementSh
     auto* list = new ReportListView(page);
     list->setObjectName(controlName("ListView", n));
     list->setSelectionMode(designList->selectionMode());
-    list->setShowGrid(designList->showGrid());
-    list->setReportList(sheet.details);
+    list->setShowGrid(options.cbGridLine1);
+    list->setReportList(sheet.details, options);
     pageLayout->addWidget(list);
 
     auto* panel = new QLabel(page);
@@ -68,6 +70,7 @@ QWidget* createFurther(QWidget* form, QTabWidget* pageControl, const StatementSh
     panelLayout->addWidget(button);
     pageLayout->addWidget(panel);
 
+    const QSignalBlocker quiet(pageControl);
     pageControl->addTab(page, sheet.caption);
     mirror(form, pageControl, sheet);
     return page;
@@ -76,6 +79,7 @@ QWidget* createFurther(QWidget* form, QTabWidget* pageControl, const StatementSh
 void mirror(QWidget* form, QTabWidget* pageControl, const StatementSheet& sheet) {
     const int n = sheet.number;
     if (auto* page = control<QWidget>(form, "TabSheet", n)) {
+        const QSignalBlocker quiet(pageControl);
         const int index = pageControl->indexOf(page);
         pageControl->setTabText(index, sheet.caption);
         pageControl->setTabVisible(index, sheet.visible);

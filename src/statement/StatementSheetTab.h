@@ -5,6 +5,7 @@
 class QTabWidget;
 class QWidget;
 class ReportList;
+struct DisplayOptions;
 struct StatementSheet;
 
 // The widgets of a statement sheet, named after the sheet number: TabSheet<n>, ListView<n>,
@@ -12,7 +13,9 @@ struct StatementSheet;
 // sheets copy its settings.
 namespace StatementSheetTab {
 
-QWidget* createFurther(QWidget* form, QTabWidget* pageControl, const StatementSheet& sheet);
+// A further sheet's list shows grid lines as the option stands when it is made.
+QWidget* createFurther(QWidget* form, QTabWidget* pageControl, const StatementSheet& sheet,
+                       const DisplayOptions& options);
 void mirror(QWidget* form, QTabWidget* pageControl, const StatementSheet& sheet);
 // Destroys a further sheet's widgets by name, button first and page last.
 void destroy(QWidget* form, int number);

@@ -3,6 +3,8 @@
 #include "statement/ReaderTexts.h"
 #include "views/ColumnWidthFit.h"
 
+#include <algorithm>
+
 namespace {
 
 QList<ReportColumn> summaryColumns() {
@@ -97,6 +99,9 @@ int Workspace::prepareSheetFor(const QString& path) {
         createNewTabSheet1();
     const int number = pageCount();
     StatementSheet& target = sheet(number);
+    // The design-time sheet may be reused after its statement was removed: show it again.
+    target.visible = true;
+    setActiveSheet(number);
     target.caption = fileNameWithoutExtension(path);
     target.hint = path;
     emit sheetChanged(number);
@@ -137,6 +142,31 @@ void Workspace::selectLastSummaryRowOfMany() {
 
 void Workspace::setBusy(bool busy) {
     emit busyChanged(busy);
+}
+
+std::vector<int> Workspace::visibleSheets() const {
+    std::vector<int> visible;
+    for (int number : m_pageOrder) {
+        if (sheet(number).visible)
+            visible.push_back(number);
+    }
+    return visible;
+}
+
+void Workspace::setPageOrder(std::vector<int> order) {
+    m_pageOrder = std::move(order);
+}
+
+void Workspace::hideSheet(int number) {
+    const std::vector<int> before = visibleSheets();
+    const auto place = std::find(before.begin(), before.end(), number) - before.begin();
+    sheet(number).visible = false;
+    emit sheetChanged(number);
+    const std::vector<int> after = visibleSheets();
+    if (after.empty())
+        setActiveSheet(0);
+    else
+        setActiveSheet(after[size_t(std::min<qsizetype>(place, qsizetype(after.size()) - 1))]);
 }
 
 void Workspace::alignMerchantColumns() {

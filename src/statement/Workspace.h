@@ -65,6 +65,16 @@ public:
 
     void setBusy(bool busy);
 
+    // The tabs in a new order, after the user dragged one.
+    void setPageOrder(std::vector<int> order);
+    // Hides a removed statement's sheet; the tab taking its place, or the last, becomes active.
+    void hideSheet(int number);
+    std::vector<int> visibleSheets() const;
+    void notifyOptionsChanged() { emit optionsChanged(); }
+
+    // Whether the statements' tab is the one showing.
+    bool viewTabShown = true;
+
     // The merchant column of every detail list, left or centred as the option says.
     void alignMerchantColumns();
 
@@ -87,6 +97,7 @@ signals:
     void statusTextChanged(const QString& text);
     void summarySelectionChanged(int row);
     void busyChanged(bool busy);
+    void optionsChanged();
 
 private:
     void refreshSummaryCountCaption();

@@ -1,8 +1,11 @@
 #include "views/ReportListView.h"
 
 #include "statement/ReportList.h"
+#include "views/ReportListDisplay.h"
 
 #include <QHeaderView>
+
+#include <algorithm>
 
 ReportListView::ReportListView(QWidget* parent) : QTableView(parent) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -21,9 +24,19 @@ ReportListView::ReportListView(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->setMinimumSectionSize(0);
 }
 
-void ReportListView::setReportList(ReportList* list) {
+void ReportListView::setReportList(ReportList* list, const DisplayOptions& options) {
     m_list = list;
-    setModel(list);
+    setModel(new ReportListDisplay(options, this));
+    static_cast<ReportListDisplay*>(model())->setSourceModel(list);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &ReportListView::columnClicked);
+    connect(this, &QAbstractItemView::clicked, this, &ReportListView::rowClicked);
+    connect(list, &ReportList::selectionReset, this, &ReportListView::followModelSelection);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (m_followingModel)
+            return;
+        m_list->takeSelection(selectedRowNumbers());
+        emit selectionEdited();
+    });
     connect(list, &ReportList::columnWidthChanged, this, [this](int column, int width) {
         m_applyingWidths = true;
         horizontalHeader()->resizeSection(column, width);
@@ -39,16 +52,44 @@ void ReportListView::setReportList(ReportList* list) {
     applyWidths();
 }
 
+std::vector<int> ReportListView::selectedRowNumbers() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void ReportListView::followModelSelection() {
+    QItemSelection selection;
+    int first = -1;
+    const int last = model()->columnCount() - 1;
+    for (int row = 0; row <= m_list->rows(); ++row) {
+        const bool selected = row < m_list->rows() && m_list->isSelected(row);
+        if (selected && first < 0)
+            first = row;
+        if (!selected && first >= 0) {
+            selection.select(model()->index(first, 0), model()->index(row - 1, last));
+            first = -1;
+        }
+    }
+    m_followingModel = true;
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    m_followingModel = false;
+}
+
 void ReportListView::selectOnlyRow(int row) {
+    m_followingModel = true;
     if (!m_list || row < 0 || row >= m_list->rows()) {
         clearSelection();
-        return;
+    } else {
+        const QModelIndex index = model()->index(row, 0);
+        selectionModel()->select(index,
+                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        scrollTo(index, QAbstractItemView::EnsureVisible);
     }
-    const QModelIndex index = m_list->index(row, 0);
-    selectionModel()->select(index,
-                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-    scrollTo(index, QAbstractItemView::EnsureVisible);
+    m_followingModel = false;
 }
 
 void ReportListView::applyWidths() {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+class Workspace;
+
+// What the lists and sheet tabs do when the user works them: sorting by a header, ticking lines
+// with live totals, bringing up a statement from its summary row, switching, reordering and
+// removing sheets, and the background options. The window routes its events here.
+class ViewCommands {
+public:
+    explicit ViewCommands(Workspace& workspace) : m_ws(workspace) {}
+
+    // Detail lists: a header click on a sheet's list, a tick change, a click on a row, the box
+    // that ticks every line of the active sheet.
+    void ListView1ColumnClick(int sheet, int column);
+    void ListView1ItemChecked(int sheet);
+    void ListView1Click(int sheet);
+    void cbAllItem1Click(bool checked);
+
+    // The summary list.
+    void ListView0ColumnClick(int column);
+    void ListView0Click();
+
+    // The user chose another sheet's tab.
+    void PageControl1Change();
+    // "一覧から削除": openedOnSummary when the menu was opened on the summary list.
+    void pmDeleteItem1Click(bool openedOnSummary);
+
+    // The three background options exclude each other.
+    void cbAlterItem1Click(bool checked);
+    void cbAlterColumn1Click(bool checked);
+    void cbGridLine1Click(bool checked);
+
+    // "利用金額 (3) 50,000  支払金額 (3) 50,000"
+    static QString totalsText(qint64 useCount, qint64 useSum, qint64 payCount, qint64 paySum);
+
+private:
+    void refreshActiveSheetCounts();
+
+    Workspace& m_ws;
+};
