@@ -1,0 +1,113 @@
+// Working a 100,000-line detail list: sorting by an amount and by the user, and the box that
+// ticks every line, with the totals recounted as the window does it.
+#include "StatementGenerator.h"
+
+#include "platform/Dialogs.h"
+#include "platform/ProcessExit.h"
+#include "statement/StatementReader.h"
+#include "statement/Workspace.h"
+#include "views/ViewCommands.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int recordCount = 100000;
+constexpr int userColumn = 0;
+constexpr int useAmountColumn = 4;
+
+class SilentDialogs : public Dialogs {
+public:
+    void showMessage(const QString&) override {}
+    bool askYesNo(const QString&) override { return true; }
+    void showError(const QString&) override {}
+    QStringList chooseCsvFiles(const QString&, const QString&) override { return {}; }
+};
+
+class NoExit : public ProcessExit {
+public:
+    void exitNow(int) override {}
+};
+
+Workspace* workspace = nullptr;
+ViewCommands* commands = nullptr;
+int sheet = 0;
+
+ReportList& details() {
+    return *workspace->sheet(sheet).details;
+}
+
+// The same header again reverses the order, so every click really moves the lines.
+void sortByColumn(benchmark::State& state, int column) {
+    for (auto _ : state) {
+        commands->ListView1ColumnClick(sheet, column);
+        benchmark::DoNotOptimize(details().text(0, column).data());
+    }
+    state.SetItemsProcessed(state.iterations() * recordCount);
+}
+
+void BM_SortByAmount(benchmark::State& state) {
+    sortByColumn(state, useAmountColumn);
+}
+BENCHMARK(BM_SortByAmount)->Unit(benchmark::kMillisecond);
+
+void BM_SortByUser(benchmark::State& state) {
+    sortByColumn(state, userColumn);
+}
+BENCHMARK(BM_SortByUser)->Unit(benchmark::kMillisecond);
+
+// One iteration ticks every line and clears them again: two clicks, two recounts.
+void BM_AllItemsBox(benchmark::State& state) {
+    for (auto _ : state) {
+        commands->cbAllItem1Click(true);
+        commands->cbAllItem1Click(false);
+    }
+    if (workspace->sheet(sheet).totalsText != QStringLiteral("利用金額 (0) 0  支払金額 (0) 0"))
+        state.SkipWithError("the totals were not recounted");
+    state.counters["clicks"] = benchmark::Counter(
+        double(state.iterations()) * 2, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_AllItemsBox)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        qFatal("no temporary folder");
+    const QByteArray bytes = StatementGenerator::statementBytes(recordCount);
+    const QString path = folder.filePath(QStringLiteral("202501meisai.csv"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    file.close();
+
+    Workspace loaded;
+    ViewCommands viewCommands(loaded);
+    SilentDialogs dialogs;
+    NoExit exit;
+    sheet = loaded.prepareSheetFor(path);
+    if (StatementReader(loaded, dialogs, exit).LoadCsvFile1(path, sheet, true) !=
+            ReadResult::Loaded ||
+        loaded.sheet(sheet).details->rows() != recordCount)
+        qFatal("the generated statement did not load");
+    workspace = &loaded;
+    commands = &viewCommands;
+    // As the window does: a tick change recounts the sheet's totals.
+    QObject::connect(loaded.sheet(sheet).details, &ReportList::tickChanged, &loaded,
+                     [&] { viewCommands.ListView1ItemChecked(sheet); });
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
