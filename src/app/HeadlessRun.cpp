@@ -1,15 +1,27 @@
 #include "app/HeadlessRun.h"
 
 #include "platform/Dialogs.h"
+#include "platform/linux/SystemServices.h"
+#include "printview/PrintView.h"
 #include "shellhelp/ShortcutTarget.h"
 #include "statement/OpenBatch.h"
 #include "statement/StatementJson.h"
 #include "statement/Workspace.h"
+#include "views/ViewCommands.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdlib>
+#include <optional>
 
 namespace {
 
 const QString jsonOption = QStringLiteral("--json");
-const QByteArray usage = "usage: quillmark --json [--] FILE...\n";
+const QString htmlOption = QStringLiteral("--html");
+const QByteArray usage = "usage: quillmark --json [--] FILE...\n"
+                         "       quillmark --html OUT [--month-list] [--sort K] [--half-width] "
+                         "[--] FILE...\n";
 
 // Keeps what the user would have been shown, for the report of the file being read.
 class MessageLog : public Dialogs {
@@ -27,29 +39,120 @@ private:
     QStringList m_messages;
 };
 
-} // namespace
-
-bool isHeadlessRequest(const QStringList& arguments) {
-    return !arguments.isEmpty() && arguments.first() == jsonOption;
+// The files after the options; none when an unknown option stands among them.
+std::optional<QStringList> filesFrom(QStringList arguments) {
+    if (!arguments.isEmpty() && arguments.first() == QStringLiteral("--"))
+        return arguments.mid(1);
+    if (std::any_of(arguments.cbegin(), arguments.cend(),
+                    [](const QString& file) { return file.startsWith(u"--"); }))
+        return std::nullopt;
+    return arguments;
 }
 
-HeadlessResult runHeadless(const QStringList& arguments, ProcessExit& exit,
-                           const OutputSink& output) {
-    QStringList files = arguments.mid(1);
-    if (!files.isEmpty() && files.first() == QStringLiteral("--"))
-        files.removeFirst();
-    else if (std::any_of(files.cbegin(), files.cend(),
-                         [](const QString& file) { return file.startsWith(u"--"); }))
-        return {2, usage};
-    if (files.isEmpty())
-        return {2, usage};
+struct HtmlRequest {
+    QString out;
+    bool monthList = false;
+    int sort = 0;
+    bool halfWidth = false;
+    QStringList files;
+};
 
+std::optional<HtmlRequest> parseHtml(const QStringList& arguments) {
+    HtmlRequest request;
+    if (arguments.size() < 2 || arguments[1].startsWith(u"--"))
+        return std::nullopt;
+    request.out = arguments[1];
+    int i = 2;
+    for (; i < arguments.size(); ++i) {
+        const QString& option = arguments[i];
+        if (option == QStringLiteral("--month-list")) {
+            request.monthList = true;
+        } else if (option == QStringLiteral("--half-width")) {
+            request.halfWidth = true;
+        } else if (option == QStringLiteral("--sort") && i + 1 < arguments.size()) {
+            bool number = false;
+            request.sort = arguments[++i].toInt(&number);
+            if (!number || request.sort == 0)
+                return std::nullopt;
+        } else {
+            break;
+        }
+    }
+    const std::optional<QStringList> files = filesFrom(arguments.mid(i));
+    if (!files || files->isEmpty())
+        return std::nullopt;
+    request.files = *files;
+    return request;
+}
+
+// Header clicks that leave the list sorted as the state says: one click ascends, two descend.
+void sortAsAsked(Workspace& workspace, bool monthList, int sort) {
+    ViewCommands commands(workspace);
+    const int column = std::abs(sort) - 1;
+    const ReportList& list =
+        monthList ? workspace.summary() : *workspace.sheet(workspace.activeSheet()).details;
+    if (column >= list.columnCount())
+        return;
+    for (int click = 0; click < (sort > 0 ? 1 : 2); ++click) {
+        if (monthList)
+            commands.ListView0ColumnClick(column);
+        else
+            commands.ListView1ColumnClick(workspace.activeSheet(), column);
+    }
+}
+
+HeadlessResult runJson(const QStringList& arguments, ProcessExit& exit, const OutputSink& output) {
+    const std::optional<QStringList> files = filesFrom(arguments.mid(1));
+    if (!files || files->isEmpty())
+        return {2, usage};
     Workspace workspace;
     MessageLog log;
     StatementJson report;
     OpenBatch batch(workspace, log, exit, shortcutTarget);
     batch.openCommandLine(
-        files, true, [&](const OpenedFile& file) { report.addFile(workspace, file, log.take()); });
+        *files, true, [&](const OpenedFile& file) { report.addFile(workspace, file, log.take()); });
     report.write(workspace, output);
     return {report.allLoaded() ? 0 : 1, {}};
+}
+
+HeadlessResult runHtml(const QStringList& arguments, ProcessExit& exit) {
+    const std::optional<HtmlRequest> request = parseHtml(arguments);
+    if (!request)
+        return {2, usage};
+    Workspace workspace;
+    MessageLog log;
+    bool allLoaded = true;
+    OpenBatch batch(workspace, log, exit, shortcutTarget);
+    batch.openCommandLine(request->files, true,
+                          [&](const OpenedFile& file) { allLoaded = allLoaded && file.loaded; });
+    workspace.options.cbZentoHan1 = request->halfWidth;
+    if (workspace.activeSheet() != 0)
+        sortAsAsked(workspace, request->monthList, request->sort);
+    SystemClock clock;
+    LinuxEnvironment environment;
+    PrintView print(workspace, log, environment, clock);
+    // The page's icon goes beside it, named like it.
+    const QFileInfo page(request->out);
+    const QString icon = page.dir().filePath(page.completeBaseName() + QStringLiteral(".ico"));
+    const bool written =
+        print.writePage(request->monthList ? PrintDocument::MonthList : PrintDocument::MonthDetails,
+                        request->out, icon, false, nullptr);
+    QByteArray errors;
+    for (const QString& message : log.take())
+        errors += message.toUtf8() + '\n';
+    return {allLoaded && written ? 0 : 1, errors};
+}
+
+} // namespace
+
+bool isHeadlessRequest(const QStringList& arguments) {
+    return !arguments.isEmpty() &&
+           (arguments.first() == jsonOption || arguments.first() == htmlOption);
+}
+
+HeadlessResult runHeadless(const QStringList& arguments, ProcessExit& exit,
+                           const OutputSink& output) {
+    if (!arguments.isEmpty() && arguments.first() == htmlOption)
+        return runHtml(arguments, exit);
+    return runJson(arguments, exit, output);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printview/PrintPage.h"
 #include "statement/OpenBatch.h"
 #include "statement/Workspace.h"
 #include "views/FontTextMeasure.h"
@@ -16,6 +17,9 @@ class Environment;
 class ProcessExit;
 class QLabel;
 class Shell;
+class StatementMenu;
+class TForm2;
+class TForm3;
 
 namespace Ui {
 class TCsvViewerForm;
@@ -47,6 +51,11 @@ public:
     void FormCloseQuery(bool& canClose);
     void Timer1Timer();
     void btnOpenFile1Click();
+    // The print-view button of a sheet, and the menu's month-list and month-details items.
+    void btnPrintView1Click(PrintDocument document);
+    // Opens the context menu as a right click on widget would.
+    void popupMenuOn(QWidget* widget, const QPoint& globalPosition);
+    void pmShowCsv1Click();
     // "一覧から削除"; openedOnSummary when the menu was opened on the summary list.
     void pmDeleteItem1Click(bool openedOnSummary);
     // Files dropped on the window, as the desktop hands them over (text/uri-list).
@@ -66,6 +75,12 @@ private:
     void applyTexts();
     void bindWorkspace();
     void bindDetailList(int number);
+    void bindPopupMenu();
+    void PopupMenu1Popup();
+    void pmWidthAdjust1Click();
+    void scrollPopupListTo(bool last);
+    void pmCalc1Click();
+    void pmSelectColumn1Click();
     static int sheetNumberOf(const QWidget* page);
     void applyDefaultPlacement();
     void setOpenDialogFolder();
@@ -83,6 +98,10 @@ private:
     OpenBatch m_batch;
     ViewCommands m_commands{m_workspace};
     QTimer Timer1;
+    StatementMenu* PopupMenu1 = nullptr;
+    QWidget* m_popupComponent = nullptr;
+    TForm2* Form2 = nullptr;
+    TForm3* Form3 = nullptr;
     QLabel* m_statusPanel0 = nullptr;
     QLabel* m_statusPanel1 = nullptr;
     QString TempHtmlFileName1;

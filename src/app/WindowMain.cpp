@@ -6,6 +6,7 @@
 #include "platform/linux/LinuxServices.h"
 #include "platform/linux/LinuxShell.h"
 #include "platform/linux/SessionEndWatcher.h"
+#include "platform/linux/SystemServices.h"
 
 #include <QApplication>
 

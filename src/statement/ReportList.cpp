@@ -107,6 +107,11 @@ void ReportList::setAlignment(int column, Qt::Alignment alignment) {
         emit dataChanged(index(0, column), index(rows() - 1, column), {Qt::TextAlignmentRole});
 }
 
+void ReportList::setTag(int column, int tag) {
+    if (column >= 0 && column < m_columns.size())
+        m_columns[column].tag = tag;
+}
+
 QStringList ReportList::captions() const {
     QStringList result;
     for (const ReportColumn& column : m_columns)

@@ -73,6 +73,7 @@ public:
     void setImageIndex(int column, int imageIndex);
     void setWidth(int column, int width);
     void setAlignment(int column, Qt::Alignment alignment);
+    void setTag(int column, int tag);
     QStringList captions() const;
 
     int rows() const { return int(m_rows.size()); }

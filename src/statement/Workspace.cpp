@@ -177,7 +177,11 @@ void Workspace::alignMerchantColumns() {
 }
 
 void Workspace::adjustColumnWidths() {
-    if (m_textMeasure && m_activeSheet > 0)
+    if (!m_textMeasure)
+        return;
+    if (popupOnSummary)
+        fitSummaryColumns(*m_summary, *m_textMeasure);
+    else if (m_activeSheet > 0)
         fitDetailColumns(*sheet(m_activeSheet).details, *m_textMeasure);
 }
 

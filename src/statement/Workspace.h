@@ -11,6 +11,14 @@
 
 class TextMeasure;
 
+// The print-column chooser's list, shared by every print: one caption and tick per column,
+// filled the first time the chooser opens.
+struct ColumnChoice {
+    QStringList captions;
+    QList<bool> ticks;
+    bool allChecked = false;
+};
+
 // One statement sheet: a tab of the sheet area with its detail list and totals panel.
 struct StatementSheet {
     int number = 0;
@@ -78,8 +86,10 @@ public:
     // The merchant column of every detail list, left or centred as the option says.
     void alignMerchantColumns();
 
-    // Fits the columns of the active sheet's list, when the window measures texts for us.
+    // Fits the columns of the active sheet's list, or of the summary list when the context menu
+    // was last opened there; only when the window measures texts for us.
     void adjustColumnWidths();
+    bool popupOnSummary = false;
     void setTextMeasure(const TextMeasure* measure) { m_textMeasure = measure; }
 
     QString CsvFileName1;
@@ -89,6 +99,7 @@ public:
     int ListViewSortCol0 = 0;
     int ListViewSortCol1 = 0;
     DisplayOptions options;
+    ColumnChoice columnChoice;
 
 signals:
     void sheetCreated(int number);

@@ -88,6 +88,8 @@ class FakeEnvironment : public Environment {
 public:
     QString tempFolder() const override { return temp; }
     QString programPath() const override { return program; }
+    QString computerName() const override { return QStringLiteral("host-1"); }
+    QString userName() const override { return QStringLiteral("hanako"); }
     QString temp;
     QString program = QStringLiteral("/opt/quillmark/bin/quillmark");
 };

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QStandardPaths>
 
 namespace {
 
@@ -44,16 +43,4 @@ QStringList LinuxDialogs::chooseCsvFiles(const QString& folder, const QString& f
     if (!fileName.isEmpty())
         dialog.selectFile(fileName);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
-}
-
-QDateTime SystemClock::now() const {
-    return QDateTime::currentDateTime();
-}
-
-QString LinuxEnvironment::tempFolder() const {
-    return QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-}
-
-QString LinuxEnvironment::programPath() const {
-    return QCoreApplication::applicationFilePath();
 }

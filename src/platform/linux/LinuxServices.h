@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "platform/Environment.h"
 
 class QWidget;
 
@@ -17,15 +15,4 @@ public:
 
 private:
     QWidget* m_parent = nullptr;
-};
-
-class SystemClock : public Clock {
-public:
-    QDateTime now() const override;
-};
-
-class LinuxEnvironment : public Environment {
-public:
-    QString tempFolder() const override;
-    QString programPath() const override;
 };
