@@ -1,11 +1,14 @@
 #!/bin/sh
-# Installs the Debian 12 packages Quillmark needs to build, run and test; skips what is present.
+# Installs the Debian 12 packages Quillmark needs to build and run, and with --tests those its
+# tests need too; skips what is present.
 set -eu
 packages="build-essential cmake ninja-build pkg-config
 qt6-base-dev qt6-base-dev-tools libgl-dev
-libgtest-dev libbenchmark-dev
-clang libclang-rt-14-dev
-xvfb xauth fonts-noto-cjk dbus dbus-bin dbus-daemon"
+fonts-noto-cjk"
+if [ "${1:-}" = "--tests" ]; then
+    packages="$packages libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+xvfb xauth dbus dbus-bin dbus-daemon chromium"
+fi
 missing=""
 for package in $packages; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
