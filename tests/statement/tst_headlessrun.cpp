@@ -2,6 +2,8 @@
 #include "support/FakeServices.h"
 #include "support/StatementFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -39,6 +41,8 @@ private slots:
     void reportsEachFileAndSummary();
     void exitCode_data();
     void exitCode();
+    void writesThePrintPage_data();
+    void writesThePrintPage();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -146,6 +150,67 @@ void TestHeadlessRun::exitCode() {
     QCOMPARE(result.errors, QByteArray());
     QCOMPARE(parse(output)[u"statements"].toArray().size(), statements);
     QCOMPARE(exit.codes, QList<int>());
+}
+
+void TestHeadlessRun::writesThePrintPage_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+
+    QTest::newRow("month details") << QStringList{} << 0
+                                   << QStringList{u"ファイル名：202501meisai.csv<br>"_qs,
+                                                  u"<td align=\"left\">ＡＢ ガ</td>"_qs}
+                                   << QStringList{u"^ "_qs};
+    QTest::newRow("month list") << QStringList{u"--month-list"_qs} << 0
+                                << QStringList{u"<td align=\"center\">今回のお支払日</td>"_qs}
+                                << QStringList{u"ファイル名："_qs};
+    QTest::newRow("sorted descending")
+        << QStringList{u"--sort"_qs, u"-5"_qs} << 0
+        << QStringList{u"<td align=\"center\">v ご利用金額(￥)</td>"_qs} << QStringList{};
+    QTest::newRow("half width") << QStringList{u"--half-width"_qs} << 0
+                                << QStringList{u"<td align=\"left\">AB ｶﾞ</td>"_qs}
+                                << QStringList{u"ＡＢ"_qs};
+    QTest::newRow("no output named")
+        << QStringList{u"--sort"_qs} << 2 << QStringList{} << QStringList{};
+    QTest::newRow("sort state zero")
+        << QStringList{u"--sort"_qs, u"0"_qs} << 2 << QStringList{} << QStringList{};
+}
+
+void TestHeadlessRun::writesThePrintPage() {
+    QFETCH(QStringList, options);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    QDir(m_dir.path()).mkpath(u"print"_qs);
+    const QString statementPath = writeStatement(
+        path(u"print"_qs), u"202501meisai.csv"_qs,
+        statement(u"2025/01/10"_qs,
+                  {recordLine(u"2024/12/01"_qs, u"1,200"_qs, u"ＡＢ　ガ"_qs), recordLine()}));
+    const QString out = path(u"page.html"_qs);
+    QFile::remove(out);
+    RecordingExit exit;
+    QStringList arguments{u"--html"_qs};
+    if (exitCode != 2)
+        arguments.append(out);
+    arguments += options;
+    arguments.append(statementPath);
+
+    const HeadlessResult result = runHeadless(arguments, exit, [](QByteArrayView) {});
+
+    QCOMPARE(result.exitCode, exitCode);
+    QFile page(out);
+    if (exitCode == 2) {
+        QVERIFY(!page.exists());
+        return;
+    }
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    for (const QString& line : present)
+        QVERIFY2(text.contains(line), qPrintable(line));
+    for (const QString& line : absent)
+        QVERIFY2(!text.contains(line), qPrintable(line));
+    QVERIFY(QFile::exists(path(u"page.ico"_qs)));
 }
 
 QTEST_GUILESS_MAIN(TestHeadlessRun)
