@@ -98,25 +98,16 @@ void trimFrom(QString& line, qsizetype start) {
 
 // A cell's text: converted to half-width forms when asked, escaped, CR LF as "<br>" when asked.
 // The trim of the conversion comes after the breaks, so a text ending in CR LF keeps its "<br>".
-void appendCellText(QString& line, QStringView text, bool halfWidth, bool breaks) {
+void appendCellText(QString& out, QStringView text, bool halfWidth, bool breaks, QString& buffer) {
     if (!halfWidth) {
-        appendEscaped(line, text, breaks);
+        appendEscaped(out, text, breaks);
         return;
     }
-    const QString forms = halfWidthForms(text);
-    const qsizetype start = line.size();
-    appendEscaped(line, forms, breaks);
-    trimFrom(line, start);
-}
-
-QString cellLine(const QString& open, QStringView text, bool halfWidth = false,
-                 bool breaks = false) {
-    QString line;
-    line.reserve(open.size() + text.size() + 8);
-    line.append(open);
-    appendCellText(line, text, halfWidth, breaks);
-    line.append(PrintTexts::cellClose);
-    return line;
+    buffer.resize(0);
+    appendHalfWidthForms(buffer, text);
+    const qsizetype start = out.size();
+    appendEscaped(out, buffer, breaks);
+    trimFrom(out, start);
 }
 
 // Column-0 headings end where the summary list's column-0 caption has its first "(": that
@@ -130,13 +121,9 @@ QString cutHeading(QStringView caption, QStringView summaryColumn0Caption) {
 
 // Keys compare up to their first blank, so "AMAZON 123" and "AMAZON 456" group together.
 QStringView keyText(QStringView text) {
-    const qsizetype blank = text.indexOf(u' ');
-    return blank < 0 ? text : text.left(blank);
-}
-
-// Sums are 32-bit as the page has always shown them: gathered in 64 bits, wrapped at the end.
-qint32 wrapped(qint64 sum) {
-    return static_cast<qint32>(static_cast<quint32>(sum));
+    // A plain loop: keys are short, and the library's search costs more to set up than this.
+    const auto blank = std::find(text.begin(), text.end(), u' ');
+    return text.first(blank - text.begin());
 }
 
 QString bracketed(qint32 value) {
@@ -155,45 +142,101 @@ QString weekdayName(const QDate& date) {
     return day >= 1 && day <= 7 ? PrintTexts::weekdays.mid(day - 1, 1) : QString();
 }
 
+// The page as text, every line ended by CR LF and the whole led by a byte-order mark. Kept whole
+// with where each line ends when lines are wanted; otherwise passed on as UTF-8 in pieces, so a
+// long statement's page costs neither a text per line nor a second copy of the page.
+class PageText {
+public:
+    explicit PageText(QByteArray* bytes = nullptr) : m_bytes(bytes) { text.append(QChar(0xFEFF)); }
+
+    PageText& operator<<(QStringView line) {
+        text.append(line);
+        endLine();
+        return *this;
+    }
+    void endLine() {
+        if (m_bytes == nullptr)
+            ends.push_back(text.size());
+        text.append(u"\r\n");
+        if (m_bytes != nullptr && text.size() >= pieceSize)
+            flush();
+    }
+    void flush() {
+        if (m_bytes == nullptr)
+            return;
+        m_bytes->append(text.toUtf8());
+        text.resize(0);
+    }
+
+    QString text;
+    std::vector<qsizetype> ends;
+
+private:
+    static constexpr qsizetype pieceSize = 1 << 16;
+    QByteArray* m_bytes;
+};
+
 class PageWriter {
 public:
-    PageWriter(const PrintRequest& request)
-        : m_request(request), m_list(*request.list), m_columns(m_list.columns()) {}
+    PageWriter(const PrintRequest& request, PageText& page)
+        : m_request(request), m_list(*request.list), m_columns(m_list.columns()), m_page(page) {}
 
-    QStringList write();
+    void write();
 
 private:
     void head();
     void summaryTable();
     void mainTable();
     void foot();
+    void cell(const QString& open, QStringView text, bool halfWidth = false, bool breaks = false);
     void dataRow(int row);
     void subtotalRow(int lastRow, int groupSize, int key);
     void totalRow(const QString& label, const std::vector<QString>& amounts);
 
     bool printed(int column) const { return m_columns[column].tag != leftOut; }
+    bool summed(int column) const {
+        return printed(column) && alignOf(m_columns[column]) == Align::Right;
+    }
     // Cells of column 0 need an exact 0; any other mark but -1 prints the heading alone.
     bool captionCells() const { return m_columns[0].tag == 0; }
-    qint64 sumOf(int column, int firstRow, int lastRow) const;
+    qint32 sumOf(int column, int firstRow, int lastRow) const;
 
     const PrintRequest& m_request;
     const ReportList& m_list;
     const QList<ReportColumn>& m_columns;
-    QStringList m_lines;
+    PageText& m_page;
+    QString m_buffer;
     // Columns 1.. that subtotal, total and average rows cover: as many as row 0 has texts.
     int m_amountColumnsEnd = 1;
+    // The amounts of each summed column, read once for subtotals and totals alike.
+    std::vector<std::vector<qint32>> m_amounts;
 };
 
-QStringList PageWriter::write() {
-    const int subItems = m_list.row(0).count() - 1;
-    m_amountColumnsEnd = std::clamp(subItems + 1, 1, int(m_columns.size()));
-    m_lines.reserve(m_list.rows() * (int(m_columns.size()) + 3) + 80);
+void PageWriter::write() {
+    const int rows = m_list.rows();
+    m_amountColumnsEnd = std::clamp(m_list.row(0).count(), 1, int(m_columns.size()));
+    m_amounts.resize(size_t(m_amountColumnsEnd));
+    for (int c = 1; c < m_amountColumnsEnd; ++c) {
+        if (!summed(c))
+            continue;
+        std::vector<qint32>& amounts = m_amounts[size_t(c)];
+        amounts.reserve(size_t(rows));
+        for (int r = 0; r < rows; ++r)
+            amounts.push_back(AmountToInt(m_list.text(r, c)));
+    }
     head();
     if (m_request.document == PrintDocument::MonthDetails)
         summaryTable();
     mainTable();
     foot();
-    return std::move(m_lines);
+}
+
+void PageWriter::cell(const QString& open, QStringView text, bool halfWidth, bool breaks) {
+    QString& out = m_page.text;
+    out.append(open);
+    appendCellText(out, text, halfWidth, breaks, m_buffer);
+    out.append(PrintTexts::cellClose);
+    m_page.endLine();
 }
 
 void PageWriter::head() {
@@ -201,63 +244,65 @@ void PageWriter::head() {
     const QString& title = AppTexts::title;
     const QString& version = AppTexts::version;
     const QDateTime& made = m_request.madeAt;
-    m_lines << doctype << commentOpen
-            << generated + m_request.generatedAt.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")) +
-                   generatedBy + escaped(m_request.programFileName) + u' ' + version
-            << copyright << homePage << commentClose << htmlOpen << headOpen << contentType
-            << iconOpen + escaped(m_request.iconPath) + iconClose << titleOpen << title
-            << titleClose << styleOpen << styleRule << styleClose << headClose << bodyOpen
-            << buttonDivOpen << printButton << divClose << topDivOpen
-            << title + u' ' + version + lineBreak;
+    m_page << doctype << commentOpen
+           << generated + m_request.generatedAt.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")) +
+                  generatedBy + escaped(m_request.programFileName) + u' ' + version
+           << copyright << homePage << commentClose << htmlOpen << headOpen << contentType
+           << iconOpen + escaped(m_request.iconPath) + iconClose << titleOpen << title << titleClose
+           << styleOpen << styleRule << styleClose << headClose << bodyOpen << buttonDivOpen
+           << printButton << divClose << topDivOpen << title + u' ' + version + lineBreak;
     if (m_request.document == PrintDocument::MonthDetails)
-        m_lines << fileNameLabel + escaped(m_request.sourceFileName) + lineBreak;
-    m_lines << computerNameLabel + escaped(m_request.computerName) + lineBreak
-            << userNameLabel + escaped(m_request.userName) + lineBreak
-            << madeAtLabel + made.toString(QStringLiteral("yyyy/MM/dd")) + u'(' +
-                   weekdayName(made.date()) + u')' + made.toString(QStringLiteral(" HH:mm:ss")) +
-                   lineBreak
-            << divClose << paragraphOpen << paragraphClose;
+        m_page << fileNameLabel + escaped(m_request.sourceFileName) + lineBreak;
+    m_page << computerNameLabel + escaped(m_request.computerName) + lineBreak
+           << userNameLabel + escaped(m_request.userName) + lineBreak
+           << madeAtLabel + made.toString(QStringLiteral("yyyy/MM/dd")) + u'(' +
+                  weekdayName(made.date()) + u')' + made.toString(QStringLiteral(" HH:mm:ss")) +
+                  lineBreak
+           << divClose << paragraphOpen << paragraphClose;
 }
 
 void PageWriter::summaryTable() {
     using namespace PrintTexts;
-    m_lines << summaryDivOpen << tableOpen << theadOpen << rowOpen;
+    m_page << summaryDivOpen << tableOpen << theadOpen << rowOpen;
     const QStringList& captions = m_request.summaryCaptions;
     for (qsizetype i = 0; i < captions.size(); ++i) {
         const QString heading = i == 0 ? cutHeading(captions[0], m_request.summaryColumn0Caption)
                                        : escaped(captions[i]);
-        m_lines << centreCell + heading + cellClose;
+        m_page << centreCell + heading + cellClose;
     }
-    m_lines << rowClose << theadClose << tbodyOpen;
+    m_page << rowClose << theadClose << tbodyOpen;
     const QStringList& row = m_request.summaryRow;
     if (!row.isEmpty()) {
-        m_lines << rowOpen << cellLine(centreCell, row[0]);
+        m_page << rowOpen;
+        cell(centreCell, row[0]);
         for (qsizetype i = 1; i < row.size(); ++i)
-            m_lines << cellLine(rightCell, row[i]);
-        m_lines << rowClose;
+            cell(rightCell, row[i]);
+        m_page << rowClose;
     }
-    m_lines << tbodyClose << tableClose << divClose;
+    m_page << tbodyClose << tableClose << divClose;
 }
 
 void PageWriter::mainTable() {
     using namespace PrintTexts;
-    m_lines << paragraphOpen << paragraphClose << tableOpen << theadOpen;
+    m_page << paragraphOpen << paragraphClose << tableOpen << theadOpen;
     for (int c = 0; c < m_columns.size(); ++c) {
         if (!printed(c))
             continue;
         const ReportColumn& column = m_columns[c];
         if (c == 0) {
-            m_lines << centreCell + cutHeading(column.caption, m_request.summaryColumn0Caption) +
-                           cellClose;
+            m_page << centreCell + cutHeading(column.caption, m_request.summaryColumn0Caption) +
+                          cellClose;
             continue;
         }
         const QString& mark = column.imageIndex == 1   ? ascendingMark
                               : column.imageIndex == 2 ? descendingMark
                                                        : QString();
-        m_lines << centreCell + mark + escaped(column.caption) + cellClose;
+        m_page << centreCell + mark + escaped(column.caption) + cellClose;
     }
-    m_lines << theadClose << tbodyOpen;
+    m_page << theadClose << tbodyOpen;
 
+    // The key is the printed sort column; groups need one that is neither the caption column
+    // nor an amount.
     int key = -1;
     for (int c = 0; c < m_columns.size() && key < 0; ++c) {
         if (printed(c) && m_columns[c].imageIndex >= 1)
@@ -266,139 +311,176 @@ void PageWriter::mainTable() {
     const int rows = m_list.rows();
     const bool groups = key > 0 && alignOf(m_columns[key]) != Align::Right;
     const auto keyOf = [&](int row) { return keyText(m_list.text(row, key)); };
+    QStringView previousKey;
+    QStringView currentKey = groups ? keyOf(0) : QStringView();
     int group = 0;
     for (int r = 0; r < rows; ++r) {
         dataRow(r);
-        if (!groups || r == 0 || keyOf(r) != keyOf(r - 1)) {
-            group = 1;
+        if (!groups)
             continue;
+        const QStringView nextKey = r + 1 < rows ? keyOf(r + 1) : QStringView();
+        if (r == 0 || currentKey != previousKey) {
+            group = 1;
+        } else {
+            ++group;
+            const bool groupEnds = r == rows - 1 || nextKey != currentKey;
+            if (groupEnds && group != rows) {
+                subtotalRow(r, group, key);
+                group = 0;
+            }
         }
-        ++group;
-        const bool groupEnds = r == rows - 1 || keyOf(r + 1) != keyOf(r);
-        if (groupEnds && group != rows) {
-            subtotalRow(r, group, key);
-            group = 0;
-        }
+        previousKey = currentKey;
+        currentKey = nextKey;
     }
 
     std::vector<QString> totals(static_cast<size_t>(m_amountColumnsEnd));
     std::vector<QString> averages(static_cast<size_t>(m_amountColumnsEnd));
     for (int c = 1; c < m_amountColumnsEnd; ++c) {
-        if (!printed(c) || alignOf(m_columns[c]) != Align::Right)
+        if (!summed(c))
             continue;
-        const qint32 sum = wrapped(sumOf(c, 0, rows - 1));
+        const qint32 sum = sumOf(c, 0, rows - 1);
         totals[size_t(c)] = groupedNumber(sum);
         averages[size_t(c)] = groupedNumber(qint64(std::trunc(double(sum) / rows + 0.5)));
     }
     totalRow(totalLabel, totals);
     totalRow(averageLabel, averages);
-    m_lines << tbodyClose << tableClose << divClose;
+    m_page << tbodyClose << tableClose << divClose;
 }
 
 void PageWriter::dataRow(int row) {
     using namespace PrintTexts;
     const bool halfWidth = m_request.halfWidth;
-    m_lines << rowOpen;
+    m_page << rowOpen;
     if (captionCells())
-        m_lines << cellLine(centreCell, m_list.text(row, 0), halfWidth);
+        cell(centreCell, m_list.text(row, 0), halfWidth);
     for (int c = 1; c < m_columns.size(); ++c) {
         if (!printed(c))
             continue;
         const QStringView text = m_list.text(row, c);
         switch (alignOf(m_columns[c])) {
         case Align::Left:
-            m_lines << cellLine(leftCell, text, halfWidth, true);
+            cell(leftCell, text, halfWidth, true);
             break;
         case Align::Centre:
-            m_lines << cellLine(centreCell, text, halfWidth, true);
+            cell(centreCell, text, halfWidth, true);
             break;
         case Align::Right:
-            m_lines << cellLine(rightCell, text, false, true);
+            cell(rightCell, text, false, true);
             break;
         }
     }
-    m_lines << rowClose;
+    m_page << rowClose;
 }
 
-qint64 PageWriter::sumOf(int column, int firstRow, int lastRow) const {
+// Sums are 32-bit as the page has always shown them: gathered in 64 bits, wrapped at the end.
+qint32 PageWriter::sumOf(int column, int firstRow, int lastRow) const {
+    const std::vector<qint32>& amounts = m_amounts[size_t(column)];
     qint64 sum = 0;
     for (int r = firstRow; r <= lastRow; ++r)
-        sum += AmountToInt(m_list.text(r, column));
-    return sum;
+        sum += amounts[size_t(r)];
+    return static_cast<qint32>(static_cast<quint32>(sum));
 }
 
 void PageWriter::subtotalRow(int lastRow, int groupSize, int key) {
     using namespace PrintTexts;
-    m_lines << rowOpen;
+    m_page << rowOpen;
     if (captionCells())
-        m_lines << emptyRightCell;
+        m_page << emptyRightCell;
     for (int c = 1; c < m_amountColumnsEnd; ++c) {
         if (!printed(c))
             continue;
-        if (alignOf(m_columns[c]) == Align::Right) {
-            const qint32 sum = wrapped(sumOf(c, lastRow - groupSize + 1, lastRow));
-            m_lines << rightCell + bracketed(sum) + cellClose;
-        } else if (c == key) {
-            m_lines << labelCell(subtotalLabel, groupSize);
-        } else {
-            m_lines << emptyCell;
-        }
+        if (summed(c))
+            m_page << rightCell + bracketed(sumOf(c, lastRow - groupSize + 1, lastRow)) + cellClose;
+        else if (c == key)
+            m_page << labelCell(subtotalLabel, groupSize);
+        else
+            m_page << emptyCell;
     }
-    m_lines << rowClose;
+    m_page << rowClose;
 }
 
-// The label goes in column 0 when it is printed, else in the first printed column that is not
-// an amount, unless an amount comes first.
+// The label goes in column 0 when its cells are printed, else in the first printed column that
+// is not an amount, unless an amount comes first.
 void PageWriter::totalRow(const QString& label, const std::vector<QString>& amounts) {
     using namespace PrintTexts;
     const int rows = m_list.rows();
-    m_lines << rowOpen;
+    m_page << rowOpen;
     bool pending = true;
     if (captionCells()) {
-        m_lines << labelCell(label, rows);
+        m_page << labelCell(label, rows);
         pending = false;
     }
     for (int c = 1; c < m_amountColumnsEnd; ++c) {
         if (!printed(c))
             continue;
-        if (alignOf(m_columns[c]) == Align::Right) {
-            m_lines << rightCell + amounts[size_t(c)] + cellClose;
+        if (summed(c)) {
+            m_page << rightCell + amounts[size_t(c)] + cellClose;
             pending = false;
         } else if (pending) {
-            m_lines << labelCell(label, rows);
+            m_page << labelCell(label, rows);
             pending = false;
         } else {
-            m_lines << emptyCell;
+            m_page << emptyCell;
         }
     }
-    m_lines << rowClose;
+    m_page << rowClose;
 }
 
 void PageWriter::foot() {
     using namespace PrintTexts;
-    m_lines << bottomDivOpen << paragraphOpen << viewTopLink << closePageLink
-            << donationLinkOpen + donationPage + donationLinkClose << paragraphClose << divClose
-            << bodyClose << htmlClose;
+    m_page << bottomDivOpen << paragraphOpen << viewTopLink << closePageLink
+           << donationLinkOpen + donationPage + donationLinkClose << paragraphClose << divClose
+           << bodyClose << htmlClose;
+}
+
+bool hasPage(const PrintRequest& request) {
+    return request.list != nullptr && request.list->rows() > 0 &&
+           !request.list->columns().isEmpty();
 }
 
 } // namespace
 
 QStringList buildPrintPage(const PrintRequest& request) {
-    if (request.list == nullptr || request.list->rows() == 0 || request.list->columns().isEmpty())
+    if (!hasPage(request))
         return {};
-    return PageWriter(request).write();
+    PageText page;
+    PageWriter(request, page).write();
+    QStringList lines;
+    lines.reserve(qsizetype(page.ends.size()));
+    qsizetype start = 1; // after the byte-order mark
+    for (const qsizetype end : page.ends) {
+        lines.append(page.text.sliced(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+QByteArray printPageBytes(const PrintRequest& request) {
+    if (!hasPage(request))
+        return {};
+    // Room for every row as long as the first, all of it three bytes a character, and the cells'
+    // markup: growing a page of tens of megabytes step by step copies it over and over.
+    const ReportList& list = *request.list;
+    const qsizetype rowBytes = list.row(0).length() * 3 + list.columns().size() * 32;
+    QByteArray bytes;
+    bytes.reserve(list.rows() * rowBytes + 4096);
+    PageText page(&bytes);
+    PageWriter(request, page).write();
+    page.flush();
+    bytes.squeeze();
+    return bytes;
 }
 
 QByteArray encodePrintPage(const QStringList& lines) {
-    qsizetype size = 3;
+    qsizetype size = 1;
     for (const QString& line : lines)
-        size += line.size() * 3 + 2;
-    QByteArray bytes;
-    bytes.reserve(size);
-    bytes.append("\xEF\xBB\xBF");
+        size += line.size() + 2;
+    QString text;
+    text.reserve(size);
+    text.append(QChar(0xFEFF));
     for (const QString& line : lines) {
-        bytes.append(line.toUtf8());
-        bytes.append("\r\n");
+        text.append(line);
+        text.append(u"\r\n");
     }
-    return bytes;
+    return text.toUtf8();
 }

@@ -39,3 +39,7 @@ QStringList buildPrintPage(const PrintRequest& request);
 
 // The bytes of the page file: UTF-8 with a byte-order mark, every line ended by CR LF.
 QByteArray encodePrintPage(const QStringList& lines);
+
+// The same bytes as encodePrintPage(buildPrintPage(request)), made without a text per line: the
+// way to write a long statement's page. Empty when there is no page.
+QByteArray printPageBytes(const PrintRequest& request);

@@ -65,31 +65,34 @@ char16_t punctuation(char16_t c) {
 
 } // namespace
 
-QString halfWidthForms(QStringView text) {
-    QString result;
-    // A voiced kana doubles; most texts hold few, so grow only when one comes.
-    result.reserve(text.size());
+void appendHalfWidthForms(QString& out, QStringView text) {
+    // Room for every character doubling, written in place and cut to what was used.
+    const qsizetype start = out.size();
+    out.resize(start + 2 * text.size());
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.data()) + start;
+    char16_t* at = begin;
     for (const QChar qc : text) {
         const char16_t c = qc.unicode();
         if (c >= u'\uFF01' && c <= u'\uFF5E') {
-            result.append(QChar(char16_t(c - 0xFEE0)));
+            *at++ = char16_t(c - 0xFEE0);
         } else if (c >= firstKana && c <= lastKana && kanaTable[c - firstKana].base != 0) {
             const HalfForm form = kanaTable[c - firstKana];
-            result.append(QChar(form.base));
+            *at++ = form.base;
             if (form.mark != 0)
-                result.append(QChar(form.mark));
+                *at++ = form.mark;
         } else if (const char16_t p = punctuation(c); p != 0) {
-            result.append(QChar(p));
+            *at++ = p;
         } else {
-            result.append(qc);
+            *at++ = c;
         }
     }
-    return result;
+    out.truncate(start + (at - begin));
 }
 
 QString ToHalfWidth(QStringView text) {
     // Trimmed after the conversion, so that an ideographic space at an end goes too.
-    QString converted = halfWidthForms(text);
+    QString converted;
+    appendHalfWidthForms(converted, text);
     qsizetype begin = 0;
     qsizetype end = converted.size();
     while (begin < end && converted[begin].unicode() <= 0x20)

@@ -183,6 +183,7 @@ private slots:
     void goldenPages_data();
     void goldenPages();
     void monthList();
+    void outsideTextsEscaped();
     void cellTexts_data();
     void cellTexts();
     void subtotals_data();
@@ -277,6 +278,26 @@ void TestPrintPage::monthList() {
     request.summaryCaptions.clear();
     request.sourceFileName.clear();
     compareWithGolden(buildPrintPage(request), u"month_list.html"_qs);
+}
+
+// A statement, its file name and the machine are outside input: none of it may become markup.
+void TestPrintPage::outsideTextsEscaped() {
+    QList<ReportColumn> columns = chosenDetailColumns();
+    columns[3].caption = u"利用先<i>"_qs;
+    columns[3].imageIndex = 1;
+    const auto list = makeList(
+        columns,
+        {detail(u"本人"_qs, u"2024/12/04"_qs, u"<b>x</b>"_qs, u"800"_qs, u"800"_qs),
+         detail(u"本人"_qs, u"2024/12/05"_qs, u"ローソン\r\n渋谷店"_qs, u"500"_qs, u"500"_qs)});
+    PrintRequest request =
+        detailsRequest(*list, {u"2025/01/10(金)"_qs, u"1,300"_qs, u"2"_qs, u"1,300"_qs, u"<0>"_qs});
+    request.summaryCaptions[1] = u"お支払金額 <合計>"_qs;
+    request.sourceFileName = u"202501meisai&.csv"_qs;
+    request.programFileName = u"quillmark-->"_qs;
+    request.iconPath = u"/tmp/q\"x.ico"_qs;
+    request.computerName = u"PC<1>"_qs;
+    request.userName = u"\"a&b\""_qs;
+    compareWithGolden(buildPrintPage(request), u"details_escaped.html"_qs);
 }
 
 void TestPrintPage::cellTexts_data() {
@@ -538,6 +559,16 @@ void TestPrintPage::encoding() {
     QCOMPARE(encodePrintPage({u"<p>"_qs, u"印刷"_qs, QString()}),
              QByteArray("\xEF\xBB\xBF<p>\r\n\xE5\x8D\xB0\xE5\x88\xB7\r\n\r\n"));
     QCOMPARE(encodePrintPage({}), QByteArray("\xEF\xBB\xBF"));
+
+    // The page made in one piece is the same file, line breaks inside texts included.
+    const auto list = threeColumns(
+        Qt::AlignLeft, {{u"a\r\nb"_qs, u"Ｃ\nガ\r\n"_qs, u"1"_qs}, {u"本人"_qs, u"x"_qs, u"2"_qs}});
+    PrintRequest request = detailsRequest(*list, {u"2025/01/10(金)"_qs, u"3"_qs});
+    request.halfWidth = true;
+    const QByteArray bytes = printPageBytes(request);
+    QVERIFY(bytes.contains("<td align=\"left\">C\n\xEF\xBD\xB6\xEF\xBE\x9E<br></td>\r\n"));
+    QCOMPARE(bytes, encodePrintPage(buildPrintPage(request)));
+    QVERIFY(printPageBytes(detailsRequest(*makeList(detailColumns(), {}), {})).isEmpty());
 }
 
 void TestPrintPage::halfWidth_data() {
@@ -574,16 +605,16 @@ void TestPrintPage::halfWidthAgreesWithUnicode() {
     for (char16_t c = 0xFF61; c <= 0xFF9F; ++c) {
         const QString half(QChar{c});
         const QString wide = half.normalized(QString::NormalizationForm_KC);
-        QCOMPARE(halfWidthForms(wide), half);
+        QCOMPARE(ToHalfWidth(wide), half);
     }
     for (char16_t c = 0xFF01; c <= 0xFF5E; ++c) {
         const QString wide(QChar{c});
-        QCOMPARE(halfWidthForms(wide), wide.normalized(QString::NormalizationForm_KC));
+        QCOMPARE(ToHalfWidth(wide), wide.normalized(QString::NormalizationForm_KC));
     }
     // And a converted kana composes back into the one it came from.
     for (char16_t c = 0x30A1; c <= 0x30FC; ++c) {
         const QString wide(QChar{c});
-        const QString half = halfWidthForms(wide);
+        const QString half = ToHalfWidth(wide);
         if (half != wide)
             QCOMPARE(half.normalized(QString::NormalizationForm_KC), wide);
     }

@@ -1,0 +1,114 @@
+// The month-details print page of a 100,000-line statement sorted by day, so that every day
+// closes a group with its subtotal row.
+#include "StatementGenerator.h"
+
+#include "platform/Dialogs.h"
+#include "platform/ProcessExit.h"
+#include "printview/PrintPage.h"
+#include "statement/StatementReader.h"
+#include "statement/Workspace.h"
+#include "views/ViewCommands.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int recordCount = 100000;
+constexpr int dayColumn = 2;
+
+class SilentDialogs : public Dialogs {
+public:
+    void showMessage(const QString&) override {}
+    bool askYesNo(const QString&) override { return true; }
+    void showError(const QString&) override {}
+    QStringList chooseCsvFiles(const QString&, const QString&) override { return {}; }
+};
+
+class NoExit : public ProcessExit {
+public:
+    void exitNow(int) override {}
+};
+
+PrintRequest request;
+
+void reportRows(benchmark::State& state) {
+    state.SetItemsProcessed(state.iterations() * recordCount);
+}
+
+// What the print command writes: the page file's bytes in one piece.
+void BM_PageBytes(benchmark::State& state) {
+    request.halfWidth = state.range(0) != 0;
+    qsizetype size = 0;
+    for (auto _ : state) {
+        const QByteArray bytes = printPageBytes(request);
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    reportRows(state);
+    state.SetBytesProcessed(state.iterations() * size);
+}
+BENCHMARK(BM_PageBytes)->ArgName("halfWidth")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The page as a list of lines, then encoded: a text per line.
+void BM_LinesThenBytes(benchmark::State& state) {
+    request.halfWidth = false;
+    for (auto _ : state) {
+        const QByteArray bytes = encodePrintPage(buildPrintPage(request));
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    reportRows(state);
+}
+BENCHMARK(BM_LinesThenBytes)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        qFatal("no temporary folder");
+    const QByteArray bytes = StatementGenerator::statementBytes(recordCount);
+    const QString path = folder.filePath(QStringLiteral("202501meisai.csv"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    file.close();
+
+    Workspace loaded;
+    SilentDialogs dialogs;
+    NoExit exit;
+    const int sheet = loaded.prepareSheetFor(path);
+    if (StatementReader(loaded, dialogs, exit).LoadCsvFile1(path, sheet, true) !=
+            ReadResult::Loaded ||
+        loaded.sheet(sheet).details->rows() != recordCount)
+        qFatal("the generated statement did not load");
+    ViewCommands(loaded).ListView1ColumnClick(sheet, dayColumn);
+
+    const ReportList& summary = loaded.summary();
+    request.document = PrintDocument::MonthDetails;
+    request.list = loaded.sheet(sheet).details;
+    request.summaryColumn0Caption = summary.column(0).caption;
+    request.summaryCaptions = summary.captions();
+    if (summary.rows() > 0)
+        request.summaryRow = summary.row(0).texts();
+    request.sourceFileName = QStringLiteral("202501meisai.csv");
+    request.programFileName = QStringLiteral("quillmark");
+    request.iconPath = folder.filePath(QStringLiteral("tmp000000.ico"));
+    request.computerName = QStringLiteral("bench-host");
+    request.userName = QStringLiteral("bench");
+    request.generatedAt = request.madeAt = QDateTime(QDate(2025, 1, 10), QTime(9, 0));
+    const QStringList lines = buildPrintPage(request);
+    if (lines.filter(QStringLiteral("小計 (")).isEmpty())
+        qFatal("the page has no subtotal rows; the list was not sorted by day");
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
