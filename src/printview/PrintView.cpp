@@ -79,7 +79,7 @@ bool PrintView::writePage(PrintDocument document, const QString& pagePath, const
     request.halfWidth = ws.options.cbZentoHan1;
 
     QFile page(pagePath);
-    const QByteArray bytes = encodePrintPage(buildPrintPage(request));
+    const QByteArray bytes = printPageBytes(request);
     const bool written =
         page.open(QIODevice::WriteOnly | QIODevice::Truncate) && page.write(bytes) == bytes.size();
     page.close();
