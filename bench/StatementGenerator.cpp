@@ -3,8 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include <array>
 #include <algorithm>
+#include <array>
 
 namespace {
 

@@ -1,5 +1,6 @@
 // Working a 100,000-line detail list: sorting by an amount and by the user, and the box that
 // ticks every line, with the totals recounted as the window does it.
+#include "BenchSupport.h"
 #include "StatementGenerator.h"
 
 #include "platform/Dialogs.h"
@@ -21,19 +22,6 @@ namespace {
 constexpr int recordCount = 100000;
 constexpr int userColumn = 0;
 constexpr int useAmountColumn = 4;
-
-class SilentDialogs : public Dialogs {
-public:
-    void showMessage(const QString&) override {}
-    bool askYesNo(const QString&) override { return true; }
-    void showError(const QString&) override {}
-    QStringList chooseCsvFiles(const QString&, const QString&) override { return {}; }
-};
-
-class NoExit : public ProcessExit {
-public:
-    void exitNow(int) override {}
-};
 
 Workspace* workspace = nullptr;
 ViewCommands* commands = nullptr;
@@ -80,24 +68,11 @@ BENCHMARK(BM_AllItemsBox)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir folder;
-    if (!folder.isValid())
-        qFatal("no temporary folder");
-    const QByteArray bytes = StatementGenerator::statementBytes(recordCount);
-    const QString path = folder.filePath(QStringLiteral("202501meisai.csv"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    file.close();
+    const QString path = writeGeneratedStatement(folder, recordCount);
 
     Workspace loaded;
     ViewCommands viewCommands(loaded);
-    SilentDialogs dialogs;
-    NoExit exit;
-    sheet = loaded.prepareSheetFor(path);
-    if (StatementReader(loaded, dialogs, exit).LoadCsvFile1(path, sheet, true) !=
-            ReadResult::Loaded ||
-        loaded.sheet(sheet).details->rows() != recordCount)
-        qFatal("the generated statement did not load");
+    sheet = loadStatement(loaded, path, recordCount);
     workspace = &loaded;
     commands = &viewCommands;
     // As the window does: a tick change recounts the sheet's totals.

@@ -1,5 +1,6 @@
 // The month-details print page of a 100,000-line statement sorted by day, so that every day
 // closes a group with its subtotal row.
+#include "BenchSupport.h"
 #include "StatementGenerator.h"
 
 #include "platform/Dialogs.h"
@@ -19,19 +20,6 @@ namespace {
 
 constexpr int recordCount = 100000;
 constexpr int dayColumn = 2;
-
-class SilentDialogs : public Dialogs {
-public:
-    void showMessage(const QString&) override {}
-    bool askYesNo(const QString&) override { return true; }
-    void showError(const QString&) override {}
-    QStringList chooseCsvFiles(const QString&, const QString&) override { return {}; }
-};
-
-class NoExit : public ProcessExit {
-public:
-    void exitNow(int) override {}
-};
 
 PrintRequest request;
 
@@ -69,23 +57,10 @@ BENCHMARK(BM_LinesThenBytes)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir folder;
-    if (!folder.isValid())
-        qFatal("no temporary folder");
-    const QByteArray bytes = StatementGenerator::statementBytes(recordCount);
-    const QString path = folder.filePath(QStringLiteral("202501meisai.csv"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    file.close();
+    const QString path = writeGeneratedStatement(folder, recordCount);
 
     Workspace loaded;
-    SilentDialogs dialogs;
-    NoExit exit;
-    const int sheet = loaded.prepareSheetFor(path);
-    if (StatementReader(loaded, dialogs, exit).LoadCsvFile1(path, sheet, true) !=
-            ReadResult::Loaded ||
-        loaded.sheet(sheet).details->rows() != recordCount)
-        qFatal("the generated statement did not load");
+    const int sheet = loadStatement(loaded, path, recordCount);
     ViewCommands(loaded).ListView1ColumnClick(sheet, dayColumn);
 
     const ReportList& summary = loaded.summary();

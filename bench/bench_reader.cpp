@@ -1,4 +1,5 @@
 // Reading a 100,000-line statement: the text stages alone, the whole reader, and the --json job.
+#include "BenchSupport.h"
 #include "StatementGenerator.h"
 
 #include "app/HeadlessRun.h"
@@ -23,19 +24,6 @@ constexpr int recordCount = 100000;
 
 QByteArray statementBytes;
 QString statementPath;
-
-class SilentDialogs : public Dialogs {
-public:
-    void showMessage(const QString&) override {}
-    bool askYesNo(const QString&) override { return true; }
-    void showError(const QString&) override {}
-    QStringList chooseCsvFiles(const QString&, const QString&) override { return {}; }
-};
-
-class NoExit : public ProcessExit {
-public:
-    void exitNow(int) override {}
-};
 
 void reportVolume(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * statementBytes.size());
@@ -123,14 +111,8 @@ BENCHMARK(BM_HeadlessJson)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir folder;
-    if (!folder.isValid())
-        qFatal("no temporary folder");
+    statementPath = writeGeneratedStatement(folder, recordCount);
     statementBytes = StatementGenerator::statementBytes(recordCount);
-    statementPath = folder.filePath(QStringLiteral("202501meisai.csv"));
-    QFile file(statementPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(statementBytes) != statementBytes.size())
-        qFatal("cannot write %s", qPrintable(statementPath));
-    file.close();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -1,14 +1,13 @@
 #include "app/AmountText.h"
 
+#include "statement/CsvFields.h"
+
 #include <limits>
 
 int AmountToInt(QStringView text) {
+    text = trimmedField(text);
     qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin].unicode() <= 32)
-        ++begin;
-    while (end > begin && text[end - 1].unicode() <= 32)
-        --end;
+    const qsizetype end = text.size();
 
     // Thousands separators go first, so a sign may follow one.
     while (begin < end && text[begin] == u',')

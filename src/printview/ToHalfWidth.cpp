@@ -1,5 +1,7 @@
 #include "printview/ToHalfWidth.h"
 
+#include "statement/CsvFields.h"
+
 #include <array>
 
 namespace {
@@ -93,13 +95,6 @@ QString ToHalfWidth(QStringView text) {
     // Trimmed after the conversion, so that an ideographic space at an end goes too.
     QString converted;
     appendHalfWidthForms(converted, text);
-    qsizetype begin = 0;
-    qsizetype end = converted.size();
-    while (begin < end && converted[begin].unicode() <= 0x20)
-        ++begin;
-    while (end > begin && converted[end - 1].unicode() <= 0x20)
-        --end;
-    if (begin == 0 && end == converted.size())
-        return converted;
-    return converted.mid(begin, end - begin);
+    const QStringView trimmed = trimmedField(converted);
+    return trimmed.size() == converted.size() ? converted : trimmed.toString();
 }

@@ -1,6 +1,6 @@
 #include "app/TCsvViewerForm.h"
 #include "statement/ReportList.h"
-#include "support/FakeServices.h"
+#include "support/FormHarness.h"
 #include "support/StatementFixture.h"
 #include "views/ReportListView.h"
 
@@ -16,17 +16,9 @@ using namespace StatementFixture;
 
 namespace {
 
-struct Harness {
-    ScriptedDialogs dialogs;
-    RecordingExit exit;
-    FixedClock clock;
-    FakeEnvironment environment;
-    FakeShell shell;
-    QTemporaryDir temp;
-    QTemporaryDir files;
+struct Harness : FormHarness {
     std::unique_ptr<TCsvViewerForm> form;
 
-    Harness() { environment.temp = temp.path(); }
     QString statementFile(const QString& month, const QStringList& amounts) {
         QStringList records;
         for (int i = 0; i < amounts.size(); ++i)
@@ -39,8 +31,7 @@ struct Harness {
         QStringList paths;
         for (const QString& month : months)
             paths.append(statementFile(month, {"1,200", "980", "12,000", "9,999"}));
-        form = std::make_unique<TCsvViewerForm>(
-            FormServices{dialogs, exit, clock, environment, shell}, paths);
+        form = makeForm(paths);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }

@@ -2,7 +2,7 @@
 #include "platform/linux/LinuxShell.h"
 #include "shellhelp/ShellLinkBuilder.h"
 #include "statement/ReportList.h"
-#include "support/FakeServices.h"
+#include "support/FormHarness.h"
 #include "support/StatementFixture.h"
 #include "views/ReportListView.h"
 
@@ -19,21 +19,10 @@ using namespace StatementFixture;
 
 namespace {
 
-struct Harness {
-    ScriptedDialogs dialogs;
-    RecordingExit exit;
-    FixedClock clock;
-    FakeEnvironment environment;
-    FakeShell shell;
-    QTemporaryDir temp;
-    QTemporaryDir files;
-
-    Harness() { environment.temp = temp.path(); }
+struct Harness : FormHarness {
     std::unique_ptr<TCsvViewerForm> start(const QStringList& arguments,
                                           Shell* realShell = nullptr) {
-        return std::make_unique<TCsvViewerForm>(
-            FormServices{dialogs, exit, clock, environment, realShell ? *realShell : shell},
-            arguments);
+        return makeForm(arguments, realShell);
     }
     QString statementFile(const QString& name, const QString& payDate) {
         return writeStatement(files.path(), name,

@@ -1,6 +1,6 @@
 #include "app/TCsvViewerForm.h"
 #include "statement/ReportList.h"
-#include "support/FakeServices.h"
+#include "support/FormHarness.h"
 #include "support/StatementFixture.h"
 #include "views/ReportListView.h"
 
@@ -20,17 +20,9 @@ using namespace StatementFixture;
 
 namespace {
 
-struct Harness {
-    ScriptedDialogs dialogs;
-    RecordingExit exit;
-    FixedClock clock;
-    FakeEnvironment environment;
-    FakeShell shell;
-    QTemporaryDir temp;
-    QTemporaryDir files;
+struct Harness : FormHarness {
     std::unique_ptr<TCsvViewerForm> form;
 
-    Harness() { environment.temp = temp.path(); }
     QString statementFile(const QString& month) {
         return writeStatement(files.path(), QStringLiteral("2025%1meisai.csv").arg(month),
                               statement(QStringLiteral("2025/%1/10").arg(month),
@@ -41,8 +33,7 @@ struct Harness {
         QStringList paths;
         for (const QString& month : months)
             paths.append(statementFile(month));
-        form = std::make_unique<TCsvViewerForm>(
-            FormServices{dialogs, exit, clock, environment, shell}, paths);
+        form = makeForm(paths);
         form->show();
     }
     template <typename T> T* named(const QString& name) const { return form->findChild<T*>(name); }

@@ -1,0 +1,31 @@
+#include "BenchSupport.h"
+
+#include "StatementGenerator.h"
+
+#include "statement/StatementReader.h"
+#include "statement/Workspace.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+QString writeGeneratedStatement(const QTemporaryDir& folder, int records) {
+    if (!folder.isValid())
+        qFatal("no temporary folder");
+    const QByteArray bytes = StatementGenerator::statementBytes(records);
+    const QString path = folder.filePath(QStringLiteral("202501meisai.csv"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+int loadStatement(Workspace& workspace, const QString& path, int records) {
+    SilentDialogs dialogs;
+    NoExit exit;
+    const int sheet = workspace.prepareSheetFor(path);
+    if (StatementReader(workspace, dialogs, exit).LoadCsvFile1(path, sheet, true) !=
+            ReadResult::Loaded ||
+        workspace.sheet(sheet).details->rows() != records)
+        qFatal("the generated statement did not load");
+    return sheet;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+#include "platform/ProcessExit.h"
+
+#include <QString>
+
+class QTemporaryDir;
+class Workspace;
+
+class SilentDialogs : public Dialogs {
+public:
+    void showMessage(const QString&) override {}
+    bool askYesNo(const QString&) override { return true; }
+    void showError(const QString&) override {}
+    QStringList chooseCsvFiles(const QString&, const QString&) override { return {}; }
+};
+
+class NoExit : public ProcessExit {
+public:
+    void exitNow(int) override {}
+};
+
+// Writes a generated statement of that many records into folder and returns its path.
+QString writeGeneratedStatement(const QTemporaryDir& folder, int records);
+// Reads the statement into a sheet of workspace through the real reader; returns the sheet.
+int loadStatement(Workspace& workspace, const QString& path, int records);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/TCsvViewerForm.h"
+#include "support/FakeServices.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The main window on scripted services, with a private temporary folder and a folder for the
+// statements a test writes. For tests that link the window.
+struct FormHarness {
+    ScriptedDialogs dialogs;
+    RecordingExit exit;
+    FixedClock clock;
+    FakeEnvironment environment;
+    FakeShell shell;
+    QTemporaryDir temp;
+    QTemporaryDir files;
+
+    FormHarness() { environment.temp = temp.path(); }
+
+    // Runs the window's whole creation with these files on its command line.
+    std::unique_ptr<TCsvViewerForm> makeForm(const QStringList& arguments,
+                                             Shell* realShell = nullptr) {
+        return std::make_unique<TCsvViewerForm>(
+            FormServices{dialogs, exit, clock, environment, realShell ? *realShell : shell},
+            arguments);
+    }
+};
