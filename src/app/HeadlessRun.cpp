@@ -78,6 +78,9 @@ std::optional<HtmlRequest> parseHtml(const QStringList& arguments) {
             break;
         }
     }
+    // The month list has 5 columns, a statement's lines 12.
+    if (std::abs(request.sort) > (request.monthList ? 5 : 12))
+        return std::nullopt;
     const std::optional<QStringList> files = filesFrom(arguments.mid(i));
     if (!files || files->isEmpty())
         return std::nullopt;
@@ -89,10 +92,6 @@ std::optional<HtmlRequest> parseHtml(const QStringList& arguments) {
 void sortAsAsked(Workspace& workspace, bool monthList, int sort) {
     ViewCommands commands(workspace);
     const int column = std::abs(sort) - 1;
-    const ReportList& list =
-        monthList ? workspace.summary() : *workspace.sheet(workspace.activeSheet()).details;
-    if (column >= list.columnCount())
-        return;
     for (int click = 0; click < (sort > 0 ? 1 : 2); ++click) {
         if (monthList)
             commands.ListView0ColumnClick(column);
@@ -126,7 +125,7 @@ HeadlessResult runHtml(const QStringList& arguments, ProcessExit& exit) {
     batch.openCommandLine(request->files, true,
                           [&](const OpenedFile& file) { allLoaded = allLoaded && file.loaded; });
     workspace.options.cbZentoHan1 = request->halfWidth;
-    if (workspace.activeSheet() != 0)
+    if (workspace.activeSheet() != 0 && request->sort != 0)
         sortAsAsked(workspace, request->monthList, request->sort);
     SystemClock clock;
     LinuxEnvironment environment;

@@ -31,6 +31,10 @@ void ReportListView::setReportList(ReportList* list, const DisplayOptions& optio
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &ReportListView::columnClicked);
     connect(this, &QAbstractItemView::clicked, this, &ReportListView::rowClicked);
     connect(list, &ReportList::selectionReset, this, &ReportListView::followModelSelection);
+    // While rows go, the view moves its selection by itself; that is no choice of the user's.
+    connect(list, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this] { m_followingModel = true; });
+    connect(list, &QAbstractItemModel::rowsRemoved, this, [this] { m_followingModel = false; });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (m_followingModel)
             return;
@@ -53,10 +57,12 @@ void ReportListView::setReportList(ReportList* list, const DisplayOptions& optio
 }
 
 std::vector<int> ReportListView::selectedRowNumbers() const {
+    // Rows with any selected cell: after a sort the view may keep a row's cells only in part.
     std::vector<int> rows;
-    for (const QModelIndex& index : selectionModel()->selectedRows())
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
         rows.push_back(index.row());
     std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
 

@@ -61,7 +61,10 @@ void ViewCommands::ListView1ItemChecked(int sheet) {
         }
     }
     list.selectTicked();
-    m_ws.setTotalsText(sheet, totalsText(useCount, useSum, payCount, paySum));
+    // The totals are 32-bit, as the amounts are: a sum past the range wraps as the page's does.
+    const auto wrapped = [](qint64 value) { return qint64(qint32(quint32(quint64(value)))); };
+    m_ws.setTotalsText(
+        sheet, totalsText(wrapped(useCount), wrapped(useSum), wrapped(payCount), wrapped(paySum)));
 }
 
 void ViewCommands::ListView1Click(int sheet) {
@@ -101,7 +104,7 @@ void ViewCommands::ListView0ColumnClick(int column) {
 
 void ViewCommands::ListView0Click() {
     const int row = m_ws.selectedSummaryRow();
-    if (row < 0)
+    if (row < 0 || row >= m_ws.summary().rows())
         return;
     const QString date = m_ws.summary().text(row, 0).toString();
     const QString name = date.left(4) + date.mid(5, 2) + QStringLiteral("meisai");
@@ -152,8 +155,8 @@ void ViewCommands::pmDeleteItem1Click(bool openedOnSummary) {
         return;
     const int active = m_ws.activeSheet();
     m_ws.sheet(active).hint.clear();
-    m_ws.setSelectedSummaryRow(-1);
     m_ws.summary().removeRowAt(row);
+    m_ws.setSelectedSummaryRow(-1);
     m_ws.hideSheet(active);
 }
 

@@ -88,6 +88,7 @@ private slots:
     void summaryRowBringsUpItsSheet();
     void draggedTabKeepsItsNumber();
     void removedStatementCanBeOpenedAgain();
+    void removalInTheMiddleLeavesNoStaleRow();
 };
 
 void ListViewsTest::headerClicksSortAndMark() {
@@ -226,6 +227,27 @@ void ListViewsTest::removedStatementCanBeOpenedAgain() {
     QCOMPARE(h.form->workspace().pageCount(), 3);
     QCOMPARE(h.form->workspace().summary().rows(), 2);
     QCOMPARE(h.sheets()->currentWidget()->objectName(), QString("TabSheet3"));
+}
+
+// Removing a statement above others must not leave the summary list pointing past its end.
+void ListViewsTest::removalInTheMiddleLeavesNoStaleRow() {
+    Harness h;
+    h.start({"01", "02", "03"});
+    h.selectTab(1);
+    h.form->pmDeleteItem1Click(false);
+    QCOMPARE(h.form->workspace().summary().rows(), 2);
+    QCOMPARE(h.form->workspace().selectedSummaryRow(), -1);
+    QVERIFY(h.list(0)->selectedRowNumbers().empty());
+
+    // A click on the row now at the bottom brings up its own sheet.
+    ReportListView* summary = h.list(0);
+    QTest::mouseClick(summary->viewport(), Qt::LeftButton, {},
+                      summary->visualRect(summary->model()->index(1, 1)).center());
+    QCOMPARE(h.form->workspace().selectedSummaryRow(), 1);
+    QCOMPARE(h.form->workspace().activeSheet(), 3);
+    h.form->pmDeleteItem1Click(true);
+    QCOMPARE(h.form->workspace().summary().rows(), 1);
+    QCOMPARE(h.form->workspace().summary().text(0, 0).toString(), QString("2025/01/10(金)"));
 }
 
 QTEST_MAIN(ListViewsTest)

@@ -173,6 +173,8 @@ void TestHeadlessRun::writesThePrintPage_data() {
                                 << QStringList{u"ＡＢ"_qs};
     QTest::newRow("no output named")
         << QStringList{u"--sort"_qs} << 2 << QStringList{} << QStringList{};
+    QTest::newRow("sort past the last column")
+        << QStringList{u"--sort"_qs, u"13"_qs} << 2 << QStringList{} << QStringList{};
     QTest::newRow("sort state zero")
         << QStringList{u"--sort"_qs, u"0"_qs} << 2 << QStringList{} << QStringList{};
 }
