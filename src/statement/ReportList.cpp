@@ -61,19 +61,6 @@ void ReportRow::point(const QChar* base, const int* ends, int count) {
 ReportList::ReportList(QList<ReportColumn> columns, bool checkable, QObject* parent)
     : QAbstractTableModel(parent), m_columns(std::move(columns)), m_checkable(checkable) {}
 
-void ReportList::setColumns(const QList<ReportColumn>& columns) {
-    const bool sameCount = columns.size() == m_columns.size();
-    if (!sameCount)
-        beginResetModel();
-    m_columns = columns;
-    if (!sameCount)
-        endResetModel();
-    else if (!m_columns.isEmpty())
-        emit headerDataChanged(Qt::Horizontal, 0, int(m_columns.size()) - 1);
-    for (int c = 0; c < m_columns.size(); ++c)
-        emit columnWidthChanged(c, m_columns[c].width);
-}
-
 void ReportList::setCaption(int column, const QString& caption) {
     if (column < 0 || column >= m_columns.size() || m_columns[column].caption == caption)
         return;

@@ -68,7 +68,6 @@ public:
 
     const QList<ReportColumn>& columns() const { return m_columns; }
     const ReportColumn& column(int index) const { return m_columns[index]; }
-    void setColumns(const QList<ReportColumn>& columns);
     void setCaption(int column, const QString& caption);
     void setImageIndex(int column, int imageIndex);
     void setWidth(int column, int width);

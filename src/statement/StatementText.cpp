@@ -121,11 +121,11 @@ struct TextSource {
     }
 };
 
-// Normalises the text as its characters arrive: ideographic spaces become spaces and the second
-// space of each pair goes, in one pass from the left. With lines given, the breaks are cut out
-// and each line's place is noted; without, the breaks stay in the text. Writes at begin, never
-// ahead of the character being read. Returns the length written.
-template <typename Source> qsizetype normaliseInto(Source source, QChar* begin, LineSpans* lines) {
+// Normalises the text as its characters arrive and cuts it into lines: ideographic spaces become
+// spaces and the second space of each pair goes, in one pass from the left; the breaks are cut
+// out and each line's place is noted. Writes at begin, never ahead of the character being read.
+// Returns the length written.
+template <typename Source> qsizetype normaliseInto(Source source, QChar* begin, LineSpans& lines) {
     QChar* out = begin;
     qsizetype lineStart = 0;
     bool openSpace = false;
@@ -149,10 +149,8 @@ template <typename Source> qsizetype normaliseInto(Source source, QChar* begin, 
             const bool secondHalf = c == u'\n' && afterCr;
             afterCr = c == u'\r';
             openSpace = false;
-            if (!lines) {
-                *out++ = QChar(c);
-            } else if (!secondHalf) {
-                lines->emplace_back(lineStart, (out - begin) - lineStart);
+            if (!secondHalf) {
+                lines.emplace_back(lineStart, (out - begin) - lineStart);
                 lineStart = out - begin;
             }
             continue;
@@ -169,8 +167,8 @@ template <typename Source> qsizetype normaliseInto(Source source, QChar* begin, 
         *out++ = QChar(c);
     }
     // A break at the very end makes no empty last line.
-    if (lines && out - begin > lineStart)
-        lines->emplace_back(lineStart, (out - begin) - lineStart);
+    if (out - begin > lineStart)
+        lines.emplace_back(lineStart, (out - begin) - lineStart);
     return out - begin;
 }
 
@@ -195,11 +193,6 @@ QString StatementLines::decode(QByteArrayView bytes) {
         *out++ = QChar(c);
     text.truncate(out - text.constData());
     return text;
-}
-
-void StatementLines::normalise(QString& text) {
-    QChar* data = text.data();
-    text.truncate(normaliseInto(TextSource{data, data + text.size()}, data, nullptr));
 }
 
 namespace {
@@ -243,8 +236,8 @@ StatementLines StatementLines::fromBytes(QByteArrayView bytes) {
         DecodedPart& out = decoded[size_t(i)];
         out.text = QString(part.size(), Qt::Uninitialized);
         const auto* data = reinterpret_cast<const unsigned char*>(part.data());
-        out.length = normaliseInto(Cp932Source{data, data + part.size(), table}, out.text.data(),
-                                   &out.lines);
+        out.length =
+            normaliseInto(Cp932Source{data, data + part.size(), table}, out.text.data(), out.lines);
     });
     StatementLines result;
     for (DecodedPart& part : decoded)
@@ -255,7 +248,7 @@ StatementLines StatementLines::fromBytes(QByteArrayView bytes) {
 StatementLines StatementLines::fromText(QString text) {
     QChar* data = text.data();
     LineSpans lines;
-    const qsizetype length = normaliseInto(TextSource{data, data + text.size()}, data, &lines);
+    const qsizetype length = normaliseInto(TextSource{data, data + text.size()}, data, lines);
     StatementLines result;
     result.takeText(std::move(text), length, lines);
     return result;

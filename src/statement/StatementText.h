@@ -16,8 +16,6 @@ public:
     static QString decode(QByteArrayView bytes);
     // False when this system's Qt cannot decode code page 932.
     static bool canDecodeCodePage932();
-    // Ideographic spaces become spaces, then each pair of spaces becomes one, in one pass.
-    static void normalise(QString& text);
 
     static StatementLines fromBytes(QByteArrayView bytes);
     static StatementLines fromText(QString text);

@@ -70,10 +70,6 @@ void Workspace::setActiveSheet(int number) {
     emit activeSheetChanged(number);
 }
 
-QString Workspace::activeSheetSuffix1() const {
-    return m_activeSheet > 0 ? QString::number(m_activeSheet) : QString();
-}
-
 int Workspace::createNewTabSheet1() {
     const StatementSheet& design = sheet(1);
     auto created = std::make_unique<StatementSheet>();

@@ -52,7 +52,6 @@ public:
 
     int activeSheet() const { return m_activeSheet; }
     void setActiveSheet(int number);
-    QString activeSheetSuffix1() const;
 
     // Makes the next sheet, numbered page count + 1, last in the tab order and active.
     int createNewTabSheet1();

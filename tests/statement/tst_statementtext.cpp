@@ -75,8 +75,7 @@ void TestStatementText::normalisesSpaces_data() {
 void TestStatementText::normalisesSpaces() {
     QFETCH(QString, text);
     QFETCH(QString, normalised);
-    StatementLines::normalise(text);
-    QCOMPARE(text, normalised);
+    QCOMPARE(linesOf(StatementLines::fromText(text)), QStringList{normalised});
 }
 
 void TestStatementText::reassemblesRecords_data() {
