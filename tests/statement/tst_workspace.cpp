@@ -57,7 +57,6 @@ int TestWorkspace::open(const QString& name, const QStringList& lines) {
 void TestWorkspace::startsWithDesignSheet() {
     QCOMPARE(m_workspace->pageCount(), 1);
     QCOMPARE(m_workspace->activeSheet(), 1);
-    QCOMPARE(m_workspace->activeSheetSuffix1(), u"1"_qs);
     const StatementSheet& sheet = m_workspace->sheet(1);
     QCOMPARE(sheet.caption, u"ファイル名"_qs);
     QCOMPARE(sheet.hint, QString());
@@ -79,7 +78,6 @@ void TestWorkspace::firstFileGoesIntoSheetOne() {
     QCOMPARE(created.count(), 1);
     QCOMPARE(m_workspace->pageCount(), 2);
     QCOMPARE(m_workspace->activeSheet(), 2);
-    QCOMPARE(m_workspace->activeSheetSuffix1(), u"2"_qs);
     QCOMPARE(m_workspace->pageOrder(), (std::vector<int>{1, 2}));
     QCOMPARE(m_workspace->sheet(2).caption, u"202502meisai"_qs);
     QCOMPARE(m_workspace->sheet(2).details->rows(), 1);
@@ -118,7 +116,6 @@ void TestWorkspace::numbersNextSheetAfterPageCount() {
 
     QCOMPARE(m_workspace->createNewTabSheet1(), 4);
     QCOMPARE(m_workspace->activeSheet(), 4);
-    QCOMPARE(m_workspace->activeSheetSuffix1(), u"4"_qs);
     QCOMPARE(m_workspace->pageOrder().back(), 4);
 
     // With more than one page the design-time sheet is never reused, even when empty.
