@@ -6,7 +6,9 @@
 #include "statement/Workspace.h"
 
 #include <QFile>
+
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 
 QString writeGeneratedStatement(const QTemporaryDir& folder, int records) {
     if (!folder.isValid())
@@ -28,4 +30,13 @@ int loadStatement(Workspace& workspace, const QString& path, int records) {
         workspace.sheet(sheet).details->rows() != records)
         qFatal("the generated statement did not load");
     return sheet;
+}
+
+int runBenchmarks(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }

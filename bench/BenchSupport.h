@@ -23,5 +23,7 @@ public:
 
 // Writes a generated statement of that many records into folder and returns its path.
 QString writeGeneratedStatement(const QTemporaryDir& folder, int records);
+// Runs the benchmarks the command line selects.
+int runBenchmarks(int argc, char** argv);
 // Reads the statement into a sheet of workspace through the real reader; returns the sheet.
 int loadStatement(Workspace& workspace, const QString& path, int records);

@@ -76,13 +76,8 @@ int main(int argc, char** argv) {
     workspace = &loaded;
     commands = &viewCommands;
     // As the window does: a tick change recounts the sheet's totals.
-    QObject::connect(loaded.sheet(sheet).details, &ReportList::tickChanged, &loaded,
+    QObject::connect(loaded.sheet(sheet).details.get(), &ReportList::tickChanged, &loaded,
                      [&] { viewCommands.ListView1ItemChecked(sheet); });
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

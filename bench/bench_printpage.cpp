@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
 
     const ReportList& summary = loaded.summary();
     request.document = PrintDocument::MonthDetails;
-    request.list = loaded.sheet(sheet).details;
+    request.list = loaded.sheet(sheet).details.get();
     request.summaryColumn0Caption = summary.column(0).caption;
     request.summaryCaptions = summary.captions();
     if (summary.rows() > 0)
@@ -80,10 +80,5 @@ int main(int argc, char** argv) {
     if (lines.filter(QStringLiteral("小計 (")).isEmpty())
         qFatal("the page has no subtotal rows; the list was not sorted by day");
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -114,10 +114,5 @@ int main(int argc, char** argv) {
     statementPath = writeGeneratedStatement(folder, recordCount);
     statementBytes = StatementGenerator::statementBytes(recordCount);
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -21,7 +21,6 @@
 #include "statement/DroppedFiles.h"
 #include "statement/ReaderTexts.h"
 #include "statement/StatementSheetTab.h"
-#include "views/ColumnWidthFit.h"
 #include "views/MenuRules.h"
 #include "views/ReportListView.h"
 #include "views/StatementMenu.h"
@@ -57,7 +56,7 @@ TCsvViewerForm::TCsvViewerForm(const FormServices& services, const QStringList& 
     ui->ListView0->setSelectionMode(QAbstractItemView::SingleSelection);
     ui->ListView0->setReportList(&m_workspace.summary(), m_workspace.options);
     ui->ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ui->ListView1->setReportList(m_workspace.sheet(1).details, m_workspace.options);
+    ui->ListView1->setReportList(m_workspace.sheet(1).details.get(), m_workspace.options);
     ui->PageControl1->tabBar()->setMovable(true);
     ui->Splitter1->setSizes({summaryPanelHeight, height()});
     ui->Splitter1->setStretchFactor(1, 1);
@@ -251,10 +250,7 @@ void TCsvViewerForm::PopupMenu1Popup() {
 }
 
 void TCsvViewerForm::pmWidthAdjust1Click() {
-    if (m_popupComponent == ui->ListView0)
-        fitSummaryColumns(m_workspace.summary(), m_measure);
-    else if (m_workspace.activeSheet() != 0)
-        fitDetailColumns(*m_workspace.sheet(m_workspace.activeSheet()).details, m_measure);
+    m_workspace.adjustColumnWidths();
 }
 
 void TCsvViewerForm::scrollPopupListTo(bool last) {

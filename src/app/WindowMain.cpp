@@ -3,7 +3,7 @@
 #include "app/AppStyle.h"
 #include "app/TCsvViewerForm.h"
 #include "platform/ImmediateExit.h"
-#include "platform/linux/LinuxServices.h"
+#include "platform/linux/LinuxDialogs.h"
 #include "platform/linux/LinuxShell.h"
 #include "platform/linux/SessionEndWatcher.h"
 #include "platform/linux/SystemServices.h"

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The fixed texts of the print page and the maker's own lines.
+// The fixed texts of the print page and the maker's own lines, and the print view's messages.
 namespace PrintTexts {
 
 inline const QString copyright = QStringLiteral("Copyright (C) Sorlumen");
@@ -73,6 +73,17 @@ inline const QString donationLinkOpen = QStringLiteral("<a href=\"");
 inline const QString donationLinkClose = QStringLiteral("\" target=\"_blank\">[Donation]</a>");
 inline const QString bodyClose = QStringLiteral("</body>");
 inline const QString htmlClose = QStringLiteral("</html>");
+
+// The print command's messages.
+inline const QString pageFailed =
+    QStringLiteral("Create HtmlFile Failed, Try Again a little later\r\n");
+inline const QString iconFailed = QStringLiteral("Cannot write the icon \"%1\". %2");
+
+// The column chooser.
+inline const QString chooserNext = QStringLiteral("次へ");
+inline const QString chooserCancel = QStringLiteral("キャンセル");
+inline const QString allColumns = QStringLiteral("全項目 (%1)");
+inline const QString columnCount = QStringLiteral("%1 列");
 
 // Japanese short weekday names, Monday first as QDate counts them.
 inline const QString weekdays = QStringLiteral("月火水木金土日");

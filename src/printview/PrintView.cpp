@@ -5,7 +5,7 @@
 #include "platform/Environment.h"
 #include "platform/Shell.h"
 #include "printview/ColumnChoice.h"
-#include "printview/PrintViewTexts.h"
+#include "printview/PrintTexts.h"
 #include "printview/ProgramIcon.h"
 #include "statement/Workspace.h"
 #include "views/ViewCommands.h"
@@ -43,7 +43,7 @@ bool PrintView::writePage(PrintDocument document, const QString& pagePath, const
     if (!QFile::exists(iconPath)) {
         QFile icon(iconPath);
         if (!icon.open(QIODevice::WriteOnly) || icon.write(programIconFile()) < 0) {
-            m_dialogs.showError(PrintViewTexts::iconFailed.arg(iconPath, icon.errorString()));
+            m_dialogs.showError(PrintTexts::iconFailed.arg(iconPath, icon.errorString()));
             return false;
         }
     }
@@ -84,7 +84,7 @@ bool PrintView::writePage(PrintDocument document, const QString& pagePath, const
         page.open(QIODevice::WriteOnly | QIODevice::Truncate) && page.write(bytes) == bytes.size();
     page.close();
     if (!written)
-        m_dialogs.showMessage(PrintViewTexts::pageFailed + pagePath);
+        m_dialogs.showMessage(PrintTexts::pageFailed + pagePath);
     if (openAfter && shell)
         shell->ShellOpen(pagePath);
     return written;

@@ -2,8 +2,8 @@
 
 #include "ui_TForm3.h"
 
-#include "printview/ChooserTexts.h"
 #include "printview/ColumnChoice.h"
+#include "printview/PrintTexts.h"
 #include "statement/Workspace.h"
 
 TForm3::TForm3(QWidget* mainWindow, ColumnChoice& choice)
@@ -11,8 +11,8 @@ TForm3::TForm3(QWidget* mainWindow, ColumnChoice& choice)
     ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     resize(mainWindow->width() * 3 / 4, mainWindow->height() * 3 / 4);
-    ui->Button1->setText(ChooserTexts::next);
-    ui->Button2->setText(ChooserTexts::cancel);
+    ui->Button1->setText(PrintTexts::chooserNext);
+    ui->Button2->setText(PrintTexts::chooserCancel);
     ui->Panel1->clear();
     connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->Button2, &QPushButton::clicked, this, &QDialog::reject);
@@ -26,7 +26,7 @@ TForm3::~TForm3() = default;
 
 bool TForm3::choose(const QString& caption, int columnCount) {
     setWindowTitle(caption);
-    ui->CheckBox1->setText(ChooserTexts::allColumns.arg(columnCount));
+    ui->CheckBox1->setText(PrintTexts::allColumns.arg(columnCount));
     ui->CheckBox1->setChecked(m_choice.allChecked);
     showChoice();
     return exec() == QDialog::Accepted;
@@ -61,5 +61,5 @@ void TForm3::CheckBox1Click(bool checked) {
 }
 
 void TForm3::refreshCount() {
-    ui->Panel1->setText(ChooserTexts::columnCount.arg(tickedCount(m_choice)));
+    ui->Panel1->setText(PrintTexts::columnCount.arg(tickedCount(m_choice)));
 }

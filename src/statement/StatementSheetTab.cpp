@@ -45,7 +45,7 @@ QWidget* createFurther(QWidget* form, QTabWidget* pageControl, const StatementSh
     list->setObjectName(controlName("ListView", n));
     list->setSelectionMode(designList->selectionMode());
     list->setShowGrid(options.cbGridLine1);
-    list->setReportList(sheet.details, options);
+    list->setReportList(sheet.details.get(), options);
     pageLayout->addWidget(list);
 
     auto* panel = new QLabel(page);

@@ -45,8 +45,7 @@ Workspace::Workspace(QObject* parent)
     design->number = 1;
     design->caption = ReaderTexts::designSheetCaption;
     design->allItemsCaption = ReaderTexts::designAllItemsCaption;
-    m_detailLists.push_back(std::make_unique<ReportList>(detailColumns(), true));
-    design->details = m_detailLists.back().get();
+    design->details = std::make_unique<ReportList>(detailColumns(), true);
     m_sheets.push_back(std::move(design));
     m_pageOrder.push_back(1);
     m_activeSheet = 1;
@@ -76,8 +75,7 @@ int Workspace::createNewTabSheet1() {
     created->number = pageCount() + 1;
     created->caption = QStringLiteral("TabSheet%1").arg(created->number);
     // A further list copies the design-time list's columns as they are now.
-    m_detailLists.push_back(std::make_unique<ReportList>(design.details->columns(), true));
-    created->details = m_detailLists.back().get();
+    created->details = std::make_unique<ReportList>(design.details->columns(), true);
     created->totalsText = ReaderTexts::newSheetTotals;
     created->allItemsCaption = QString(ReaderTexts::allItemsCaption).arg(0);
     created->allItemsEnabled = true;

@@ -25,7 +25,7 @@ struct StatementSheet {
     QString caption;
     QString hint; // full path of the statement read into it; empty when removed or never filled
     bool visible = true;
-    ReportList* details = nullptr;
+    std::unique_ptr<ReportList> details;
     QString totalsText;
     QString allItemsCaption;
     bool allItemsChecked = false;
@@ -114,7 +114,6 @@ private:
 
     std::unique_ptr<ReportList> m_summary;
     std::vector<std::unique_ptr<StatementSheet>> m_sheets;
-    std::vector<std::unique_ptr<ReportList>> m_detailLists;
     std::vector<int> m_pageOrder;
     int m_activeSheet = 0;
     int m_selectedSummaryRow = -1;

@@ -1,4 +1,4 @@
-#include "platform/linux/LinuxServices.h"
+#include "platform/linux/LinuxDialogs.h"
 
 #include "app/AppTexts.h"
 
