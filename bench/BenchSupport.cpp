@@ -2,8 +2,8 @@
 
 #include "StatementGenerator.h"
 
-#include "statement/StatementReader.h"
-#include "statement/Workspace.h"
+#include "core/statement/StatementReader.h"
+#include "core/sheets/Workspace.h"
 
 #include <QFile>
 

@@ -5,9 +5,9 @@
 
 #include "platform/Dialogs.h"
 #include "platform/ProcessExit.h"
-#include "statement/StatementReader.h"
-#include "statement/Workspace.h"
-#include "views/ViewCommands.h"
+#include "core/statement/StatementReader.h"
+#include "core/sheets/Workspace.h"
+#include "core/sheets/ViewCommands.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -5,10 +5,10 @@
 #include "app/HeadlessRun.h"
 #include "platform/Dialogs.h"
 #include "platform/ProcessExit.h"
-#include "statement/CsvFields.h"
-#include "statement/StatementReader.h"
-#include "statement/StatementText.h"
-#include "statement/Workspace.h"
+#include "core/statement/CsvFields.h"
+#include "core/statement/StatementReader.h"
+#include "core/statement/StatementText.h"
+#include "core/sheets/Workspace.h"
 
 #include <QCoreApplication>
 #include <QFile>

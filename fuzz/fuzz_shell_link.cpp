@@ -1,4 +1,4 @@
-#include "shellhelp/ShellLink.h"
+#include "core/shortcut/ShellLink.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "statement/CsvFields.h"
-#include "statement/ReadFailure.h"
-#include "statement/StatementText.h"
-#include "statement/TradeDate.h"
+#include "core/statement/CsvFields.h"
+#include "core/statement/ReadFailure.h"
+#include "core/statement/StatementText.h"
+#include "core/statement/TradeDate.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,12 +2,12 @@
 
 #include "platform/Dialogs.h"
 #include "platform/linux/SystemServices.h"
-#include "printview/PrintView.h"
-#include "shellhelp/ShortcutTarget.h"
-#include "statement/OpenBatch.h"
-#include "statement/StatementJson.h"
-#include "statement/Workspace.h"
-#include "views/ViewCommands.h"
+#include "core/print/PrintView.h"
+#include "core/shortcut/ShortcutTarget.h"
+#include "core/opening/OpenBatch.h"
+#include "core/statement/StatementJson.h"
+#include "core/sheets/Workspace.h"
+#include "core/sheets/ViewCommands.h"
 
 #include <QDir>
 #include <QFileInfo>

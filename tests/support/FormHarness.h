@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TCsvViewerForm.h"
+#include "gui/TCsvViewerForm.h"
 #include "support/FakeServices.h"
 
 #include <QTemporaryDir>

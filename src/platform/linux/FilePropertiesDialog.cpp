@@ -1,6 +1,6 @@
 #include "platform/linux/FilePropertiesDialog.h"
 
-#include "app/NumberText.h"
+#include "core/text/NumberText.h"
 
 #include <QDateTime>
 #include <QDialogButtonBox>

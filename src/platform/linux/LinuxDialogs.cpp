@@ -1,6 +1,6 @@
 #include "platform/linux/LinuxDialogs.h"
 
-#include "app/AppTexts.h"
+#include "core/text/AppTexts.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,5 +1,0 @@
-#include "app/ClockText.h"
-
-QString clockText(const QDateTime& time) {
-    return time.toString(QStringLiteral("yyyy/MM/dd  HH:mm:ss"));
-}

@@ -1,0 +1,67 @@
+#include "app/HeadlessRun.h"
+#include "platform/linux/ImmediateExit.h"
+#include "core/statement/StatementText.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <filesystem>
+#include <malloc.h>
+#include <string>
+
+namespace {
+
+const char* const noCodePage932 =
+    "quillmark: this system cannot decode code page 932 (windows-31j), the encoding of "
+    "statements; Qt needs its ICU support.\n";
+
+// A large statement is read in one go into a few tens of megabytes: keep the blocks freed on
+// the way for reuse, in one heap, instead of faulting fresh pages in for each new block.
+void keepFreedMemoryForReuse() {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_ARENA_MAX, 1);
+}
+
+[[noreturn]] void runHeadlessMain(int argc, char** argv) {
+    keepFreedMemoryForReuse();
+    QCoreApplication app(argc, argv);
+    ImmediateExit exit;
+    const HeadlessResult result =
+        runHeadless(QCoreApplication::arguments().mid(1), exit, [](QByteArrayView piece) {
+            std::fwrite(piece.data(), 1, size_t(piece.size()), stdout);
+        });
+    std::fwrite(result.errors.constData(), 1, size_t(result.errors.size()), stderr);
+    // Nothing is left to save: skip tearing down the statements' memory piece by piece.
+    exit.exitNow(result.exitCode);
+}
+
+// The window lives in a module beside the program, so that the headless run loads no GUI.
+int runWindowMain(int argc, char** argv) {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::string module = (program.parent_path() / QUILLMARK_WINDOW_LIBRARY).string();
+    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    using Run = int (*)(int, char**);
+    const auto run =
+        handle ? reinterpret_cast<Run>(dlsym(handle, "quillmark_run_window")) : nullptr;
+    if (!run) {
+        std::fprintf(stderr, "quillmark: cannot load the window: %s\n", dlerror());
+        return 1;
+    }
+    return run(argc, argv);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!StatementLines::canDecodeCodePage932()) {
+        std::fputs(noCodePage932, stderr);
+        return 1;
+    }
+    if (argc > 1 && isHeadlessRequest({QString::fromLocal8Bit(argv[1])}))
+        runHeadlessMain(argc, argv);
+    return runWindowMain(argc, argv);
+}

@@ -1,0 +1,142 @@
+#include "core/opening/OpenBatch.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Shell.h"
+#include "core/statement/ReaderTexts.h"
+#include "core/sheets/Workspace.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <algorithm>
+
+OpenBatch::OpenBatch(Workspace& workspace, Dialogs& dialogs, ProcessExit& exit,
+                     ResolveShortcut resolveShortcut)
+    : m_workspace(workspace), m_dialogs(dialogs), m_resolveShortcut(std::move(resolveShortcut)),
+      m_reader(workspace, dialogs, exit) {}
+
+QStringList OpenBatch::ordered(const QStringList& paths) {
+    QCollator collator{QLocale(QLocale::Japanese, QLocale::Japan)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    QStringList result;
+    for (const QString& path : paths) {
+        const bool known = std::any_of(result.cbegin(), result.cend(), [&](const QString& other) {
+            return other.compare(path, Qt::CaseInsensitive) == 0;
+        });
+        if (!known)
+            result.append(path);
+    }
+    // Ties of the collation (paths that differ in more than case) keep a fixed order by code.
+    std::stable_sort(result.begin(), result.end(), [&](const QString& a, const QString& b) {
+        const int order = collator.compare(a, b);
+        return order != 0 ? order < 0 : a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    return result;
+}
+
+void OpenBatch::openCommandLine(const QStringList& arguments, bool windowShowing,
+                                const FileDone& fileDone) {
+    QStringList absolute;
+    for (const QString& argument : arguments)
+        absolute.append(QDir::cleanPath(QDir::current().absoluteFilePath(argument)));
+    run({absolute, BatchSource::CommandLine, windowShowing, fileDone});
+}
+
+void OpenBatch::openDropped(const QStringList& paths) {
+    run({paths, BatchSource::Drop, true, {}});
+}
+
+void OpenBatch::openWithDialog(Shell& shell) {
+    Workspace& ws = m_workspace;
+    if (ws.openDialogFolder.isEmpty()) {
+        ws.openDialogFolder = shell.GetSpecialFolder(Csidl::desktop);
+        ws.openDialogFileName.clear();
+    }
+    const QStringList chosen = m_dialogs.chooseCsvFiles(ws.openDialogFolder, ws.openDialogFileName);
+    if (chosen.isEmpty())
+        return;
+    ws.openDialogFileName = fileNamePart(chosen.first());
+    run({chosen, BatchSource::Dialog, true, {}});
+}
+
+void OpenBatch::run(Batch batch) {
+    if (m_running) {
+        m_waiting.push_back(std::move(batch));
+        return;
+    }
+    m_running = true;
+    bool more = true;
+    while (more) {
+        if (openEach(batch))
+            finish(batch);
+        more = !m_waiting.empty();
+        if (more) {
+            batch = std::move(m_waiting.front());
+            m_waiting.pop_front();
+        }
+    }
+    m_running = false;
+}
+
+bool OpenBatch::openEach(const Batch& batch) {
+    Workspace& ws = m_workspace;
+    for (const QString& path : ordered(batch.paths)) {
+        ws.CsvFileName1 = path;
+        if (batch.source != BatchSource::CommandLine) {
+            // Hidden sheets have no hint, so a removed statement can be opened again.
+            const bool shown =
+                std::any_of(ws.pageOrder().cbegin(), ws.pageOrder().cend(),
+                            [&](int number) { return ws.sheet(number).hint == path; });
+            if (shown) {
+                m_dialogs.showMessage(ReaderTexts::alreadyOpen + ReaderTexts::lineBreak + path);
+                continue;
+            }
+        }
+        if (batch.source != BatchSource::Dialog && m_resolveShortcut)
+            ws.CsvFileName1 = m_resolveShortcut(path);
+        const int number = ws.prepareSheetFor(ws.CsvFileName1);
+        OpenedFile done{ws.CsvFileName1, number, false};
+        try {
+            const ReadResult result =
+                m_reader.LoadCsvFile1(ws.CsvFileName1, number, batch.windowShowing);
+            done.loaded = result == ReadResult::Loaded;
+            if (result == ReadResult::NotCsv && !batch.windowShowing) {
+                // The program has been told to end; nothing after this file is read.
+                if (batch.fileDone)
+                    batch.fileDone(done);
+                return false;
+            }
+        } catch (const OpenFailure& failure) {
+            m_dialogs.showError(failure.text());
+            if (batch.fileDone)
+                batch.fileDone(done);
+            return false;
+        }
+        if (ws.sheet(number).details->rows() > 0) {
+            ws.setAllItems(number, ws.sheet(number).allItemsCaption, true);
+            ws.setPrintEnabled(number, true);
+        }
+        if (batch.fileDone)
+            batch.fileDone(done);
+    }
+    return true;
+}
+
+void OpenBatch::finish(const Batch& batch) {
+    Workspace& ws = m_workspace;
+    if (batch.source == BatchSource::Dialog)
+        ws.openDialogFolder = QFileInfo(ws.CsvFileName1).path();
+    ws.selectLastSummaryRowOfMany();
+    if (batch.paths.size() == 1) {
+        ws.setStatusText(fileNamePart(ws.CsvFileName1));
+    } else if (!batch.paths.isEmpty()) {
+        // The first name as the source lists its files (the dialog by name), the last as read.
+        const QString first = batch.source == BatchSource::Dialog ? ordered(batch.paths).first()
+                                                                  : batch.paths.first();
+        ws.setStatusText(ReaderTexts::batchStatus.arg(fileNamePart(first),
+                                                      fileNamePart(ws.CsvFileName1),
+                                                      QString::number(batch.paths.size())));
+    }
+}

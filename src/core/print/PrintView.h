@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/print/PrintPage.h"
+
+#include <QString>
+
+class Clock;
+class Dialogs;
+class Environment;
+class Shell;
+class Workspace;
+
+// "印刷用表示", "月別一覧表示" and "当月明細表示": writes the page of the month list or of the
+// active sheet's month details, with the icon beside it, and opens it in the browser.
+class PrintView {
+public:
+    PrintView(Workspace& workspace, Dialogs& dialogs, Environment& environment, Clock& clock)
+        : m_ws(workspace), m_dialogs(dialogs), m_environment(environment), m_clock(clock) {}
+
+    // Writes the page; false when there was nothing to print or it could not be written.
+    bool writePage(PrintDocument document, const QString& pagePath, const QString& iconPath,
+                   bool openAfter, Shell* shell);
+    void btnPrintView1Click(PrintDocument document, const QString& pagePath,
+                            const QString& iconPath, Shell& shell) {
+        writePage(document, pagePath, iconPath, true, &shell);
+    }
+
+private:
+    Workspace& m_ws;
+    Dialogs& m_dialogs;
+    Environment& m_environment;
+    Clock& m_clock;
+};

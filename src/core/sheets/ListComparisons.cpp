@@ -1,0 +1,27 @@
+#include "core/sheets/ListComparisons.h"
+
+#include <algorithm>
+
+int compareCodeUnits(QStringView a, QStringView b) {
+    const int order = a.compare(b, Qt::CaseSensitive);
+    return order < 0 ? -1 : order > 0 ? 1 : 0;
+}
+
+int compareNumberText(QStringView a, QStringView b) {
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -2 : 2;
+    const int order = compareCodeUnits(a, b);
+    return order * 2;
+}
+
+CompareKind detailColumnKind(int column) {
+    if (column == 0)
+        return CompareKind::Locale;
+    if (column == 4 || column == 8)
+        return CompareKind::Number;
+    return CompareKind::CodeUnit;
+}
+
+CompareKind summaryColumnKind(int column) {
+    return column == 0 ? CompareKind::Locale : CompareKind::Number;
+}

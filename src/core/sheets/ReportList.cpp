@@ -1,0 +1,314 @@
+#include "core/sheets/ReportList.h"
+
+#include <QCollator>
+#include <QLocale>
+
+#include <algorithm>
+#include <numeric>
+
+QChar* TextPool::take(qsizetype size) {
+    if (m_chunks.empty() || m_chunks.back().size() - m_used < size) {
+        // Pieces grow with the list, so a short list stays small.
+        const qsizetype last = m_chunks.empty() ? 0 : m_chunks.back().size();
+        const qsizetype chunk = std::max(size, std::clamp<qsizetype>(last * 2, 1024, 1 << 20));
+        m_chunks.emplace_back(chunk, Qt::Uninitialized);
+        m_used = 0;
+    }
+    return m_chunks.back().data() + m_used;
+}
+
+void TextPool::adopt(TextPool&& other) {
+    if (other.m_chunks.empty())
+        return;
+    // Our last piece, with room left, stays the one written next.
+    const bool hadNone = m_chunks.empty();
+    const auto at = hadNone ? m_chunks.end() : m_chunks.end() - 1;
+    m_chunks.insert(at, std::make_move_iterator(other.m_chunks.begin()),
+                    std::make_move_iterator(other.m_chunks.end()));
+    if (hadNone)
+        m_used = other.m_used;
+    other.m_chunks.clear();
+    other.m_used = 0;
+}
+
+void TextPool::clear() {
+    m_chunks.clear();
+    m_chunks.shrink_to_fit();
+    m_used = 0;
+}
+
+QStringView ReportRow::text(int index) const {
+    if (index < 0 || index >= m_ends.size())
+        return {};
+    const int start = index == 0 ? 0 : m_ends[index - 1];
+    return QStringView(m_base + start, m_ends[index] - start);
+}
+
+QStringList ReportRow::texts() const {
+    QStringList result;
+    result.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        result.append(text(i).toString());
+    return result;
+}
+
+void ReportRow::point(const QChar* base, const int* ends, int count) {
+    m_base = base;
+    m_ends.clear();
+    m_ends.append(ends, count);
+}
+
+ReportList::ReportList(QList<ReportColumn> columns, bool checkable, QObject* parent)
+    : QAbstractTableModel(parent), m_columns(std::move(columns)), m_checkable(checkable) {}
+
+void ReportList::setCaption(int column, const QString& caption) {
+    if (column < 0 || column >= m_columns.size() || m_columns[column].caption == caption)
+        return;
+    m_columns[column].caption = caption;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void ReportList::setImageIndex(int column, int imageIndex) {
+    if (column < 0 || column >= m_columns.size() || m_columns[column].imageIndex == imageIndex)
+        return;
+    m_columns[column].imageIndex = imageIndex;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void ReportList::setWidth(int column, int width) {
+    if (column < 0 || column >= m_columns.size())
+        return;
+    m_columns[column].autoWidth = false;
+    if (m_columns[column].width == width)
+        return;
+    m_columns[column].width = width;
+    emit columnWidthChanged(column, width);
+}
+
+void ReportList::setAlignment(int column, Qt::Alignment alignment) {
+    if (column < 0 || column >= m_columns.size() || m_columns[column].alignment == alignment)
+        return;
+    m_columns[column].alignment = alignment;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+    if (rows() > 0)
+        emit dataChanged(index(0, column), index(rows() - 1, column), {Qt::TextAlignmentRole});
+}
+
+void ReportList::setTag(int column, int tag) {
+    if (column >= 0 && column < m_columns.size())
+        m_columns[column].tag = tag;
+}
+
+QStringList ReportList::captions() const {
+    QStringList result;
+    for (const ReportColumn& column : m_columns)
+        result.append(column.caption);
+    return result;
+}
+
+void ReportList::setChecked(int row, bool checked) {
+    ReportRow& target = m_rows[size_t(row)];
+    if (target.checked == checked)
+        return;
+    target.checked = checked;
+    const QModelIndex cell = index(row, 0);
+    emit dataChanged(cell, cell, {Qt::CheckStateRole});
+    emit tickChanged();
+}
+
+void ReportList::setAllChecked(bool checked) {
+    if (m_rows.empty())
+        return;
+    for (ReportRow& row : m_rows)
+        row.checked = checked;
+    emit dataChanged(index(0, 0), index(rows() - 1, 0), {Qt::CheckStateRole});
+    emit tickChanged();
+}
+
+int ReportList::firstSelectedRow() const {
+    const auto found = std::find_if(m_rows.cbegin(), m_rows.cend(),
+                                    [](const ReportRow& row) { return row.selected; });
+    return found == m_rows.cend() ? -1 : int(found - m_rows.cbegin());
+}
+
+void ReportList::selectTicked() {
+    for (ReportRow& row : m_rows)
+        row.selected = row.checked;
+    emit selectionReset();
+}
+
+void ReportList::takeSelection(const std::vector<int>& rows) {
+    for (ReportRow& row : m_rows)
+        row.selected = false;
+    for (int row : rows) {
+        if (row >= 0 && row < this->rows())
+            m_rows[size_t(row)].selected = true;
+    }
+}
+
+void ReportList::rewriteRow(ReportRow& row, int index, QStringView text) {
+    const int count = std::max(row.count(), index + 1);
+    qsizetype size = text.size();
+    for (int i = 0; i < row.count(); ++i)
+        size += i == index ? 0 : row.text(i).size();
+    QChar* const base = m_pool.take(size);
+    QChar* out = base;
+    QVarLengthArray<int, 12> ends;
+    for (int i = 0; i < count; ++i) {
+        const QStringView part = i == index ? text : row.text(i);
+        out = std::copy(part.begin(), part.end(), out);
+        ends.append(int(out - base));
+    }
+    m_pool.keep(out);
+    row.point(base, ends.constData(), count);
+}
+
+int ReportList::appendRow(QStringView caption) {
+    const int row = rows();
+    beginInsertRows({}, row, row);
+    rewriteRow(m_rows.emplace_back(), 0, caption);
+    endInsertRows();
+    return row;
+}
+
+void ReportList::appendText(int row, QStringView text) {
+    ReportRow& target = m_rows[size_t(row)];
+    const int column = target.count();
+    rewriteRow(target, column, text);
+    if (column < columnCount()) {
+        const QModelIndex cell = index(row, column);
+        emit dataChanged(cell, cell, {Qt::DisplayRole});
+    }
+}
+
+void ReportList::setText(int row, int column, QStringView text) {
+    ReportRow& target = m_rows[size_t(row)];
+    if (column < 0 || column >= target.count())
+        return;
+    rewriteRow(target, column, text);
+    const QModelIndex cell = index(row, column);
+    emit dataChanged(cell, cell, {Qt::DisplayRole});
+}
+
+void ReportList::appendRows(ReportRows&& rows) {
+    if (rows.rows.empty())
+        return;
+    const int first = this->rows();
+    beginInsertRows({}, first, first + int(rows.rows.size()) - 1);
+    m_pool.adopt(std::move(rows.pool));
+    if (m_rows.empty()) {
+        m_rows = std::move(rows.rows);
+    } else {
+        m_rows.reserve(m_rows.size() + rows.rows.size());
+        std::move(rows.rows.begin(), rows.rows.end(), std::back_inserter(m_rows));
+    }
+    endInsertRows();
+}
+
+void ReportList::removeRowAt(int row) {
+    if (row < 0 || row >= rows())
+        return;
+    beginRemoveRows({}, row, row);
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+}
+
+void ReportList::clear() {
+    if (m_rows.empty())
+        return;
+    beginResetModel();
+    m_rows.clear();
+    m_rows.shrink_to_fit();
+    m_pool.clear();
+    endResetModel();
+}
+
+void ReportList::sortBy(int column, CompareKind kind, bool descending) {
+    const int count = rows();
+    std::vector<int> order(static_cast<size_t>(count));
+    std::iota(order.begin(), order.end(), 0);
+    const auto text = [&](int row) { return m_rows[size_t(row)].text(column); };
+    const auto sortWith = [&](const auto& compare) {
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            const int result = compare(a, b);
+            return descending ? result > 0 : result < 0;
+        });
+    };
+    switch (kind) {
+    case CompareKind::Locale: {
+        // Keys made once per row: comparing them is far cheaper than collating each pair.
+        QCollator collator{QLocale(QLocale::Japanese, QLocale::Japan)};
+        collator.setCaseSensitivity(Qt::CaseSensitive);
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(size_t(count));
+        for (int row = 0; row < count; ++row)
+            keys.push_back(collator.sortKey(text(row).toString()));
+        sortWith([&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]); });
+        break;
+    }
+    case CompareKind::CodeUnit:
+        sortWith([&](int a, int b) { return compareCodeUnits(text(a), text(b)); });
+        break;
+    case CompareKind::Number:
+        sortWith([&](int a, int b) { return compareNumberText(text(a), text(b)); });
+        break;
+    }
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> newPlace(static_cast<size_t>(count));
+    std::vector<ReportRow> sorted;
+    sorted.reserve(size_t(count));
+    for (int place = 0; place < count; ++place) {
+        newPlace[size_t(order[size_t(place)])] = place;
+        sorted.push_back(std::move(m_rows[size_t(order[size_t(place)])]));
+    }
+    m_rows = std::move(sorted);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& index : before)
+        after.append(this->index(newPlace[size_t(index.row())], index.column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+int ReportList::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows();
+}
+
+int ReportList::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant ReportList::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return text(index.row(), index.column()).toString();
+    case Qt::TextAlignmentRole:
+        return int(m_columns[index.column()].alignment | Qt::AlignVCenter);
+    case Qt::CheckStateRole:
+        if (m_checkable && index.column() == 0)
+            return isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant ReportList::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_columns.size())
+        return {};
+    if (role == Qt::DisplayRole)
+        return m_columns[section].caption;
+    if (role == Qt::TextAlignmentRole)
+        return int(m_columns[section].alignment | Qt::AlignVCenter);
+    return {};
+}
+
+Qt::ItemFlags ReportList::flags(const QModelIndex& index) const {
+    // The tick box is drawn but not toggled by the view: a click anywhere on a row goes
+    // through the row click, which reverses the tick.
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}

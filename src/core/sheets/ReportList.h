@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVarLengthArray>
+
+#include "core/sheets/ListComparisons.h"
+
+#include <vector>
+
+struct ReportColumn {
+    QString caption;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    int width = 50;
+    bool autoWidth = false;
+    int imageIndex = 0; // sort mark: -1 none, 0 empty, 1 ascending, 2 descending
+    int tag = 0;        // print mark: 0 printed, -1 left out
+};
+
+// Memory for the texts of many rows, taken in large pieces that never move, so that rows can
+// point into it and a list of 100,000 lines costs a handful of allocations, not one per line.
+class TextPool {
+public:
+    // Room for size characters, valid as long as the pool; say how much was used with keep().
+    QChar* take(qsizetype size);
+    void keep(const QChar* end) { m_used = end - m_chunks.back().constData(); }
+    void adopt(TextPool&& other);
+    void clear();
+
+private:
+    std::vector<QString> m_chunks;
+    qsizetype m_used = 0;
+};
+
+// One row of a list: its texts (the first is the row's caption), kept one after another in
+// the list's pool.
+class ReportRow {
+public:
+    int count() const { return int(m_ends.size()); }
+    QStringView text(int index) const;
+    // Characters of all texts together.
+    qsizetype length() const { return m_ends.isEmpty() ? 0 : m_ends.back(); }
+    QStringList texts() const;
+    // Texts written at base: text i ends ends[i] characters after base.
+    void point(const QChar* base, const int* ends, int count);
+
+    bool checked = false;
+    bool selected = false;
+
+private:
+    const QChar* m_base = nullptr;
+    QVarLengthArray<int, 12> m_ends;
+};
+
+// Rows made elsewhere, with the memory that holds their texts.
+struct ReportRows {
+    TextPool pool;
+    std::vector<ReportRow> rows;
+};
+
+// The model behind every list of the window: the summary list and each sheet's detail list.
+class ReportList : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    ReportList(QList<ReportColumn> columns, bool checkable, QObject* parent = nullptr);
+
+    const QList<ReportColumn>& columns() const { return m_columns; }
+    const ReportColumn& column(int index) const { return m_columns[index]; }
+    void setCaption(int column, const QString& caption);
+    void setImageIndex(int column, int imageIndex);
+    void setWidth(int column, int width);
+    void setAlignment(int column, Qt::Alignment alignment);
+    void setTag(int column, int tag);
+    QStringList captions() const;
+
+    int rows() const { return int(m_rows.size()); }
+    QStringView text(int row, int column) const { return m_rows[size_t(row)].text(column); }
+    const ReportRow& row(int index) const { return m_rows[size_t(index)]; }
+    bool isChecked(int row) const { return m_rows[size_t(row)].checked; }
+    // Changing a tick tells tickChanged, for the totals to follow.
+    void setChecked(int row, bool checked);
+    // Every row at once, telling tickChanged once.
+    void setAllChecked(bool checked);
+
+    bool isSelected(int row) const { return m_rows[size_t(row)].selected; }
+    // -1 when no row is selected.
+    int firstSelectedRow() const;
+    // The selected rows become the ticked ones.
+    void selectTicked();
+    // The selection as the user made it in the view.
+    void takeSelection(const std::vector<int>& rows);
+
+    int appendRow(QStringView caption);
+    void appendText(int row, QStringView text);
+    void setText(int row, int column, QStringView text);
+    void appendRows(ReportRows&& rows);
+    void removeRowAt(int row);
+    void clear();
+    // Orders the rows by one column's texts, stably; rows keep their ticks and selection.
+    void sortBy(int column, CompareKind kind, bool descending);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+signals:
+    void columnWidthChanged(int column, int width);
+    void tickChanged();
+    // The selection changed by program; views follow it.
+    void selectionReset();
+
+private:
+    // Writes a row's texts, the old ones with one replaced or one more, into the pool.
+    void rewriteRow(ReportRow& row, int index, QStringView text);
+
+    QList<ReportColumn> m_columns;
+    TextPool m_pool;
+    std::vector<ReportRow> m_rows;
+    bool m_checkable;
+};

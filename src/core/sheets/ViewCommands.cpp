@@ -1,0 +1,188 @@
+#include "core/sheets/ViewCommands.h"
+
+#include "core/text/AmountText.h"
+#include "core/text/NumberText.h"
+#include "core/statement/ReaderTexts.h"
+#include "core/sheets/Workspace.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int useAmountColumn = 4;
+constexpr int payAmountColumn = 8;
+
+// A header click: the same column again reverses the order, another column sorts ascending.
+int nextSortState(int state, int column) {
+    return std::abs(state) == column + 1 ? -state : column + 1;
+}
+
+void markSortColumn(ReportList& list, int state) {
+    for (int c = 0; c < list.columnCount(); ++c)
+        list.setImageIndex(c, 0);
+    if (state != 0)
+        list.setImageIndex(std::abs(state) - 1, state > 0 ? 1 : 2);
+}
+
+} // namespace
+
+QString ViewCommands::totalsText(qint64 useCount, qint64 useSum, qint64 payCount, qint64 paySum) {
+    return ReaderTexts::totalsPanel.arg(groupedNumber(useCount), groupedNumber(useSum),
+                                        groupedNumber(payCount), groupedNumber(paySum));
+}
+
+void ViewCommands::ListView1ColumnClick(int sheet, int column) {
+    m_ws.ListViewSortCol1 = nextSortState(m_ws.ListViewSortCol1, column);
+    ReportList& list = *m_ws.sheet(sheet).details;
+    markSortColumn(list, m_ws.ListViewSortCol1);
+    const int sortColumn = std::abs(m_ws.ListViewSortCol1) - 1;
+    list.sortBy(sortColumn, detailColumnKind(sortColumn), m_ws.ListViewSortCol1 < 0);
+}
+
+void ViewCommands::ListView1ItemChecked(int sheet) {
+    // Only the list on screen keeps its totals; others are counted when shown and ticked again.
+    if (sheet != m_ws.activeSheet() || !m_ws.viewTabShown)
+        return;
+    ReportList& list = *m_ws.sheet(sheet).details;
+    qint64 useCount = 0, useSum = 0, payCount = 0, paySum = 0;
+    for (int row = 0; row < list.rows(); ++row) {
+        if (!list.isChecked(row))
+            continue;
+        const QStringView use = list.text(row, useAmountColumn);
+        if (!use.isEmpty()) {
+            ++useCount;
+            useSum += AmountToInt(use);
+        }
+        const QStringView pay = list.text(row, payAmountColumn);
+        if (!pay.isEmpty()) {
+            ++payCount;
+            paySum += AmountToInt(pay);
+        }
+    }
+    list.selectTicked();
+    // The totals are 32-bit, as the amounts are: a sum past the range wraps as the page's does.
+    const auto wrapped = [](qint64 value) { return qint64(qint32(quint32(quint64(value)))); };
+    m_ws.setTotalsText(
+        sheet, totalsText(wrapped(useCount), wrapped(useSum), wrapped(payCount), wrapped(paySum)));
+}
+
+void ViewCommands::ListView1Click(int sheet) {
+    ReportList& list = *m_ws.sheet(sheet).details;
+    const int row = list.firstSelectedRow();
+    if (row >= 0)
+        list.setChecked(row, !list.isChecked(row));
+}
+
+void ViewCommands::cbAllItem1Click(bool checked) {
+    const int sheet = m_ws.activeSheet();
+    if (sheet == 0)
+        return;
+    m_ws.sheet(sheet).allItemsChecked = checked;
+    // One recount for all lines, not one per line: the same totals at a linear cost.
+    m_ws.sheet(sheet).details->setAllChecked(checked);
+}
+
+void ViewCommands::ListView0ColumnClick(int column) {
+    m_ws.ListViewSortCol0 = nextSortState(m_ws.ListViewSortCol0, column);
+    ReportList& summary = m_ws.summary();
+    markSortColumn(summary, m_ws.ListViewSortCol0);
+    const int sortColumn = std::abs(m_ws.ListViewSortCol0) - 1;
+    const int selected = m_ws.selectedSummaryRow();
+    const QString selectedDate = selected >= 0 ? summary.text(selected, 0).toString() : QString();
+    summary.sortBy(sortColumn, summaryColumnKind(sortColumn), m_ws.ListViewSortCol0 < 0);
+    // The selection moves with its row.
+    if (selected >= 0) {
+        for (int row = 0; row < summary.rows(); ++row) {
+            if (summary.text(row, 0) == selectedDate) {
+                m_ws.setSelectedSummaryRow(row);
+                break;
+            }
+        }
+    }
+}
+
+void ViewCommands::ListView0Click() {
+    const int row = m_ws.selectedSummaryRow();
+    if (row < 0 || row >= m_ws.summary().rows())
+        return;
+    const QString date = m_ws.summary().text(row, 0).toString();
+    const QString name = date.left(4) + date.mid(5, 2) + QStringLiteral("meisai");
+    // Every sheet of that name in turn, hidden ones too: the last one stays active.
+    for (int number : m_ws.pageOrder()) {
+        if (m_ws.sheet(number).caption == name)
+            m_ws.setActiveSheet(number);
+    }
+    const int active = m_ws.activeSheet();
+    if (active == 0)
+        return;
+    refreshActiveSheetCounts();
+    m_ws.setPrintEnabled(active, true);
+}
+
+void ViewCommands::refreshActiveSheetCounts() {
+    const int active = m_ws.activeSheet();
+    StatementSheet& sheet = m_ws.sheet(active);
+    m_ws.setAllItems(active, ReaderTexts::allItemsCaption.arg(groupedNumber(sheet.details->rows())),
+                     sheet.allItemsEnabled);
+    m_ws.setStatusText(fileNamePart(sheet.hint));
+}
+
+void ViewCommands::PageControl1Change() {
+    const int active = m_ws.activeSheet();
+    if (active == 0)
+        return;
+    const QString caption = m_ws.sheet(active).caption;
+    const QString key = caption.left(4) + u'/' + caption.mid(4, 2) + u'/';
+    const ReportList& summary = m_ws.summary();
+    int found = -1;
+    for (int row = 0; row < summary.rows() && found < 0; ++row) {
+        if (summary.text(row, 0).startsWith(key))
+            found = row;
+    }
+    m_ws.setSelectedSummaryRow(found);
+    refreshActiveSheetCounts();
+    m_ws.ListViewSortCol1 = -m_ws.ListViewSortCol1;
+}
+
+void ViewCommands::pmDeleteItem1Click(bool openedOnSummary) {
+    if (m_ws.activeSheet() == 0)
+        return;
+    if (!openedOnSummary)
+        PageControl1Change();
+    const int row = m_ws.selectedSummaryRow();
+    if (row < 0)
+        return;
+    const int active = m_ws.activeSheet();
+    m_ws.sheet(active).hint.clear();
+    m_ws.summary().removeRowAt(row);
+    m_ws.setSelectedSummaryRow(-1);
+    m_ws.hideSheet(active);
+}
+
+void ViewCommands::cbAlterItem1Click(bool checked) {
+    m_ws.options.cbAlterItem1 = checked;
+    if (checked) {
+        m_ws.options.cbAlterColumn1 = false;
+        cbGridLine1Click(false);
+    }
+    m_ws.notifyOptionsChanged();
+}
+
+void ViewCommands::cbAlterColumn1Click(bool checked) {
+    m_ws.options.cbAlterColumn1 = checked;
+    if (checked) {
+        m_ws.options.cbAlterItem1 = false;
+        cbGridLine1Click(false);
+    }
+    m_ws.notifyOptionsChanged();
+}
+
+void ViewCommands::cbGridLine1Click(bool checked) {
+    m_ws.options.cbGridLine1 = checked;
+    if (checked) {
+        m_ws.options.cbAlterItem1 = false;
+        m_ws.options.cbAlterColumn1 = false;
+    }
+    m_ws.notifyOptionsChanged();
+}

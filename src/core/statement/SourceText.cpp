@@ -1,0 +1,32 @@
+#include "core/statement/SourceText.h"
+
+#include "core/statement/StatementText.h"
+
+#include <QFile>
+
+SourceText readSourceText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, 0, QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString())};
+    const QString decoded = StatementLines::decode(file.readAll());
+    // Lines end at CR LF, CR or LF; a break at the very end makes no empty last line.
+    SourceText result;
+    result.text.reserve(decoded.size());
+    const qsizetype n = decoded.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = decoded[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        result.text.append(QStringView(decoded).sliced(start, i - start)).append(u'\n');
+        ++result.lineCount;
+        if (c == u'\r' && i + 1 < n && decoded[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n) {
+        result.text.append(QStringView(decoded).sliced(start)).append(u'\n');
+        ++result.lineCount;
+    }
+    return result;
+}

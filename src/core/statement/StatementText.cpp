@@ -1,0 +1,284 @@
+#include "core/statement/StatementText.h"
+
+#include "core/statement/Cp932Table.h"
+#include "core/statement/Parallel.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+bool isValidUtf8(QByteArrayView bytes, bool& hasNonAscii) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = p + bytes.size();
+    hasNonAscii = false;
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        hasNonAscii = true;
+        int extra = 0;
+        unsigned minimum = 0;
+        unsigned code = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1, code = c & 0x1F, minimum = 0x80;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2, code = c & 0x0F, minimum = 0x800;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3, code = c & 0x07, minimum = 0x10000;
+        } else {
+            return false;
+        }
+        if (end - p <= extra)
+            return false;
+        for (int i = 1; i <= extra; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (p[i] & 0x3F);
+        }
+        if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        p += extra + 1;
+    }
+    return true;
+}
+
+using LineSpans = std::vector<std::pair<qsizetype, qsizetype>>;
+
+enum class Step { Character, End };
+
+// Code page 932 through the table.
+struct Cp932Source {
+    const unsigned char* p;
+    const unsigned char* end;
+    const Cp932Table& table;
+
+    // Copies eight printable ASCII characters at once, which need no normalising; false when the
+    // next eight bytes are not all such.
+    Q_ALWAYS_INLINE bool copyPlainRun(QChar*& out) {
+        if (end - p < 8)
+            return false;
+        quint64 bytes;
+        std::memcpy(&bytes, p, 8);
+        constexpr quint64 ones = 0x0101010101010101ULL;
+        constexpr quint64 highs = 0x8080808080808080ULL;
+        // A byte below "!" (blank, control, break) or above "~" (DEL, high half).
+        const quint64 below = (bytes - ones * 0x21) & ~bytes & highs;
+        const quint64 above = ((bytes + ones) | bytes) & highs;
+        if ((below | above) != 0)
+            return false;
+#ifdef __SSE2__
+        const __m128i narrow = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                         _mm_unpacklo_epi8(narrow, _mm_setzero_si128()));
+#else
+        for (int i = 0; i < 8; ++i)
+            out[i] = QChar(char16_t(p[i]));
+#endif
+        p += 8;
+        out += 8;
+        return true;
+    }
+
+    Q_ALWAYS_INLINE Step next(char16_t& c) {
+        if (p == end)
+            return Step::End;
+        const unsigned char byte = *p;
+        if (!Cp932Table::isLead(byte)) {
+            c = table.single(byte);
+            ++p;
+        } else if (p + 1 < end && Cp932Table::isTrail(p[1])) {
+            c = table.pair(byte, p[1]);
+            p += 2;
+        } else {
+            // A lead byte without its second byte: what follows is read on its own, so a comma
+            // or a quote after it keeps its meaning.
+            c = Cp932Table::unmapped;
+            ++p;
+        }
+        return Step::Character;
+    }
+};
+
+struct TextSource {
+    const QChar* p;
+    const QChar* end;
+
+    static bool copyPlainRun(QChar*&) { return false; }
+
+    Q_ALWAYS_INLINE Step next(char16_t& c) {
+        if (p == end)
+            return Step::End;
+        c = (p++)->unicode();
+        return Step::Character;
+    }
+};
+
+// Normalises the text as its characters arrive and cuts it into lines: ideographic spaces become
+// spaces and the second space of each pair goes, in one pass from the left; the breaks are cut
+// out and each line's place is noted. Writes at begin, never ahead of the character being read.
+// Returns the length written.
+template <typename Source> qsizetype normaliseInto(Source source, QChar* begin, LineSpans& lines) {
+    QChar* out = begin;
+    qsizetype lineStart = 0;
+    bool openSpace = false;
+    bool afterCr = false;
+    char16_t c = 0;
+    for (;;) {
+        if (source.copyPlainRun(out)) {
+            openSpace = false;
+            afterCr = false;
+            continue;
+        }
+        if (source.next(c) == Step::End)
+            break;
+        if (c > u' ' && c != u'\u3000') {
+            openSpace = false;
+            afterCr = false;
+            *out++ = QChar(c);
+            continue;
+        }
+        if (c == u'\r' || c == u'\n') {
+            const bool secondHalf = c == u'\n' && afterCr;
+            afterCr = c == u'\r';
+            openSpace = false;
+            if (!secondHalf) {
+                lines.emplace_back(lineStart, (out - begin) - lineStart);
+                lineStart = out - begin;
+            }
+            continue;
+        }
+        afterCr = false;
+        if (c == u' ' || c == u'\u3000') {
+            openSpace = !openSpace;
+            if (!openSpace)
+                continue;
+            c = u' ';
+        } else {
+            openSpace = false;
+        }
+        *out++ = QChar(c);
+    }
+    // A break at the very end makes no empty last line.
+    if (out - begin > lineStart)
+        lines.emplace_back(lineStart, (out - begin) - lineStart);
+    return out - begin;
+}
+
+} // namespace
+
+bool StatementLines::canDecodeCodePage932() {
+    return QStringDecoder("windows-31j").isValid();
+}
+
+QString StatementLines::decode(QByteArrayView bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.sliced(3));
+    bool hasNonAscii = false;
+    if (isValidUtf8(bytes, hasNonAscii) && hasNonAscii)
+        return QString::fromUtf8(bytes);
+    QString text(bytes.size(), Qt::Uninitialized);
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    Cp932Source source{data, data + bytes.size(), Cp932Table::instance()};
+    QChar* out = text.data();
+    char16_t c = 0;
+    while (source.next(c) == Step::Character)
+        *out++ = QChar(c);
+    text.truncate(out - text.constData());
+    return text;
+}
+
+namespace {
+
+// Cuts the bytes into parts that each begin a line: a line feed byte is never the second byte of
+// a character in code page 932, so each part decodes on its own.
+std::vector<QByteArrayView> lineAlignedParts(QByteArrayView bytes) {
+    const int parts = partsFor(bytes.size(), 1 << 20);
+    std::vector<QByteArrayView> result;
+    qsizetype start = 0;
+    for (int i = 1; i < parts; ++i) {
+        const qsizetype feed = bytes.indexOf('\n', std::max(start, bytes.size() * i / parts));
+        if (feed < 0)
+            break;
+        result.push_back(bytes.sliced(start, feed + 1 - start));
+        start = feed + 1;
+    }
+    result.push_back(bytes.sliced(start));
+    return result;
+}
+
+struct DecodedPart {
+    QString text;
+    qsizetype length = 0;
+    LineSpans lines;
+};
+
+} // namespace
+
+StatementLines StatementLines::fromBytes(QByteArrayView bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return fromText(QString::fromUtf8(bytes.sliced(3)));
+    bool hasNonAscii = false;
+    if (isValidUtf8(bytes, hasNonAscii) && hasNonAscii)
+        return fromText(QString::fromUtf8(bytes));
+    const std::vector<QByteArrayView> parts = lineAlignedParts(bytes);
+    std::vector<DecodedPart> decoded(parts.size());
+    const Cp932Table& table = Cp932Table::instance();
+    runParts(int(parts.size()), [&](int i) {
+        const QByteArrayView part = parts[size_t(i)];
+        DecodedPart& out = decoded[size_t(i)];
+        out.text = QString(part.size(), Qt::Uninitialized);
+        const auto* data = reinterpret_cast<const unsigned char*>(part.data());
+        out.length =
+            normaliseInto(Cp932Source{data, data + part.size(), table}, out.text.data(), out.lines);
+    });
+    StatementLines result;
+    for (DecodedPart& part : decoded)
+        result.takeText(std::move(part.text), part.length, part.lines);
+    return result;
+}
+
+StatementLines StatementLines::fromText(QString text) {
+    QChar* data = text.data();
+    LineSpans lines;
+    const qsizetype length = normaliseInto(TextSource{data, data + text.size()}, data, lines);
+    StatementLines result;
+    result.takeText(std::move(text), length, lines);
+    return result;
+}
+
+void StatementLines::takeText(QString text, qsizetype length, const LineSpans& spans) {
+    text.truncate(length);
+    m_texts.push_back(std::move(text));
+    const QStringView all(m_texts.back());
+    m_lines.reserve(m_lines.size() + spans.size());
+    for (const auto& [start, size] : spans)
+        m_lines.push_back(all.sliced(start, size));
+}
+
+void StatementLines::reassemble() {
+    std::vector<QStringView> joined;
+    joined.reserve(m_lines.size());
+    const size_t n = m_lines.size();
+    for (size_t i = 0; i < n; ++i) {
+        const QStringView current = m_lines[i];
+        if (i + 1 < n && !current.endsWith(u'"') && !m_lines[i + 1].startsWith(u'"')) {
+            QString line;
+            line.reserve(current.size() + 2 + m_lines[i + 1].size());
+            line.append(current).append(u"\r\n").append(m_lines[i + 1]);
+            m_joined.push_back(std::move(line));
+            joined.push_back(m_joined.back());
+            ++i;
+        } else {
+            joined.push_back(current);
+        }
+    }
+    m_lines = std::move(joined);
+}

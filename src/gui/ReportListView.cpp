@@ -1,0 +1,108 @@
+#include "gui/ReportListView.h"
+
+#include "core/sheets/ReportList.h"
+#include "gui/ReportListDisplay.h"
+
+#include <QHeaderView>
+
+#include <algorithm>
+
+ReportListView::ReportListView(QWidget* parent) : QTableView(parent) {
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFocusPolicy(Qt::NoFocus);
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setMinimumSectionSize(0);
+}
+
+void ReportListView::setReportList(ReportList* list, const DisplayOptions& options) {
+    m_list = list;
+    setModel(new ReportListDisplay(options, this));
+    static_cast<ReportListDisplay*>(model())->setSourceModel(list);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &ReportListView::columnClicked);
+    connect(this, &QAbstractItemView::clicked, this, &ReportListView::rowClicked);
+    connect(list, &ReportList::selectionReset, this, &ReportListView::followModelSelection);
+    // While rows go, the view moves its selection by itself; that is no choice of the user's.
+    connect(list, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this] { m_followingModel = true; });
+    connect(list, &QAbstractItemModel::rowsRemoved, this, [this] { m_followingModel = false; });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (m_followingModel)
+            return;
+        m_list->takeSelection(selectedRowNumbers());
+        emit selectionEdited();
+    });
+    connect(list, &ReportList::columnWidthChanged, this, [this](int column, int width) {
+        m_applyingWidths = true;
+        horizontalHeader()->resizeSection(column, width);
+        m_applyingWidths = false;
+    });
+    connect(list, &QAbstractItemModel::modelReset, this, &ReportListView::applyWidths);
+    // A width the user drags is the column's width from then on.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) {
+                if (!m_applyingWidths && m_list)
+                    m_list->setWidth(column, width);
+            });
+    applyWidths();
+}
+
+std::vector<int> ReportListView::selectedRowNumbers() const {
+    // Rows with any selected cell: after a sort the view may keep a row's cells only in part.
+    std::vector<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void ReportListView::followModelSelection() {
+    QItemSelection selection;
+    int first = -1;
+    const int last = model()->columnCount() - 1;
+    for (int row = 0; row <= m_list->rows(); ++row) {
+        const bool selected = row < m_list->rows() && m_list->isSelected(row);
+        if (selected && first < 0)
+            first = row;
+        if (!selected && first >= 0) {
+            selection.select(model()->index(first, 0), model()->index(row - 1, last));
+            first = -1;
+        }
+    }
+    m_followingModel = true;
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    m_followingModel = false;
+}
+
+void ReportListView::selectOnlyRow(int row) {
+    m_followingModel = true;
+    if (!m_list || row < 0 || row >= m_list->rows()) {
+        clearSelection();
+    } else {
+        const QModelIndex index = model()->index(row, 0);
+        selectionModel()->select(index,
+                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        scrollTo(index, QAbstractItemView::EnsureVisible);
+    }
+    m_followingModel = false;
+}
+
+void ReportListView::applyWidths() {
+    if (!m_list)
+        return;
+    m_applyingWidths = true;
+    for (int c = 0; c < m_list->columnCount(); ++c)
+        horizontalHeader()->resizeSection(c, m_list->column(c).width);
+    m_applyingWidths = false;
+}

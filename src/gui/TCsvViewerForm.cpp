@@ -1,0 +1,482 @@
+#include "gui/TCsvViewerForm.h"
+
+#include "ui_TCsvViewerForm.h"
+
+#include "core/text/AppTexts.h"
+#include "platform/linux/CalculatorProgram.h"
+#include "core/text/ClockText.h"
+#include "core/session/CloseProcedure.h"
+#include "core/text/NumberText.h"
+#include "core/session/TempPageFiles.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Environment.h"
+#include "platform/Shell.h"
+#include "core/print/ColumnChoice.h"
+#include "core/print/PrintView.h"
+#include "gui/TForm3.h"
+#include "core/statement/SourceText.h"
+#include "gui/TForm2.h"
+#include "core/text/TextDialogTexts.h"
+#include "core/opening/DroppedFiles.h"
+#include "core/statement/ReaderTexts.h"
+#include "gui/StatementSheetTab.h"
+#include "core/sheets/MenuRules.h"
+#include "gui/ReportListView.h"
+#include "gui/StatementMenu.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMimeData>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+constexpr int clockInterval = 1009;
+constexpr int summaryPanelHeight = 105;
+} // namespace
+
+TCsvViewerForm::TCsvViewerForm(const FormServices& services, const QStringList& arguments,
+                               QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TCsvViewerForm>()), m_services(services),
+      m_measure(font()), m_batch(m_workspace, services.dialogs, services.exit,
+                                 [&shell = services.shell](const QString& path) {
+                                     return shell.GetShortcutTarget(path);
+                                 }) {
+    ui->setupUi(this);
+    applyTexts();
+    setUpStatusBar();
+    ui->ListView0->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->ListView0->setReportList(&m_workspace.summary(), m_workspace.options);
+    ui->ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ui->ListView1->setReportList(m_workspace.sheet(1).details.get(), m_workspace.options);
+    ui->PageControl1->tabBar()->setMovable(true);
+    ui->Splitter1->setSizes({summaryPanelHeight, height()});
+    ui->Splitter1->setStretchFactor(1, 1);
+    m_workspace.setTextMeasure(&m_measure);
+    bindWorkspace();
+    Timer1.setInterval(clockInterval);
+    connect(&Timer1, &QTimer::timeout, this, &TCsvViewerForm::Timer1Timer);
+    Timer1.start();
+    connect(ui->btnOpenFile1, &QPushButton::clicked, this, &TCsvViewerForm::btnOpenFile1Click);
+    FormCreate(arguments);
+    // The text dialog comes right after the window, sized from it.
+    Form2 = new TForm2(this);
+    Form3 = new TForm3(this, m_workspace.columnChoice);
+}
+
+TCsvViewerForm::~TCsvViewerForm() = default;
+
+void TCsvViewerForm::applyTexts() {
+    setWindowTitle(AppTexts::title);
+    ui->PageControl0->setTabText(0, AppTexts::settingsTab);
+    ui->PageControl0->setTabText(1, AppTexts::viewTab);
+    ui->PageControl0->setTabText(2, AppTexts::helpTab);
+    ui->btnOpenFile1->setText(AppTexts::openButton);
+    ui->PageControl1->setTabText(0, ReaderTexts::designSheetCaption);
+    ui->cbAllItem1->setText(ReaderTexts::designAllItemsCaption);
+    ui->btnPrintView1->setText(ReaderTexts::printViewCaption);
+    ui->gbBackground1->setTitle(AppTexts::backgroundGroup);
+    ui->cbAlterItem1->setText(AppTexts::rowStripes);
+    ui->cbAlterColumn1->setText(AppTexts::columnStripes);
+    ui->cbGridLine1->setText(AppTexts::gridLines);
+}
+
+void TCsvViewerForm::setUpStatusBar() {
+    for (QLabel** panel : {&m_statusPanel0, &m_statusPanel1}) {
+        *panel = new QLabel(ui->StatusBar1);
+        (*panel)->setAlignment(Qt::AlignCenter);
+        (*panel)->setTextFormat(Qt::PlainText);
+        (*panel)->setFrameShape(QFrame::StyledPanel);
+    }
+    m_statusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
+    // Room for the whole clock text, whatever the font.
+    m_statusPanel0->setMinimumWidth(
+        std::max(120, m_statusPanel0->fontMetrics().horizontalAdvance(
+                          clockText(QDateTime(QDate(2000, 12, 30), QTime(20, 58, 58)))) +
+                          16));
+    m_statusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
+    // The file panel takes the rest of the bar, so the window can still be made narrow.
+    m_statusPanel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    ui->StatusBar1->addWidget(m_statusPanel0);
+    ui->StatusBar1->addWidget(m_statusPanel1, 1);
+    ui->StatusBar1->setSizeGripEnabled(true);
+}
+
+void TCsvViewerForm::bindWorkspace() {
+    Workspace& ws = m_workspace;
+    connect(&ws, &Workspace::sheetCreated, this, [this](int number) {
+        StatementSheetTab::createFurther(this, ui->PageControl1, m_workspace.sheet(number),
+                                         m_workspace.options);
+        bindDetailList(number);
+    });
+    connect(&ws, &Workspace::sheetChanged, this, [this](int number) {
+        StatementSheetTab::mirror(this, ui->PageControl1, m_workspace.sheet(number));
+    });
+    connect(&ws, &Workspace::activeSheetChanged, this, [this](int number) {
+        auto* page = findChild<QWidget*>(StatementSheetTab::controlName("TabSheet", number));
+        const QSignalBlocker quiet(ui->PageControl1);
+        if (page)
+            ui->PageControl1->setCurrentWidget(page);
+    });
+    // Tabs the user selects or drags; changes made by program come with signals blocked.
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (const QWidget* page = ui->PageControl1->widget(index)) {
+            m_workspace.setActiveSheet(sheetNumberOf(page));
+            m_commands.PageControl1Change();
+        }
+    });
+    connect(ui->PageControl1->tabBar(), &QTabBar::tabMoved, this, [this] {
+        std::vector<int> order;
+        for (int i = 0; i < ui->PageControl1->count(); ++i)
+            order.push_back(sheetNumberOf(ui->PageControl1->widget(i)));
+        m_workspace.setPageOrder(std::move(order));
+    });
+    connect(ui->PageControl0, &QTabWidget::currentChanged, this, [this] {
+        m_workspace.viewTabShown = ui->PageControl0->currentWidget() == ui->tsListView1;
+    });
+    connect(ui->ListView0, &ReportListView::columnClicked, this,
+            [this](int column) { m_commands.ListView0ColumnClick(column); });
+    connect(ui->ListView0, &ReportListView::selectionEdited, this, [this] {
+        const std::vector<int> rows = ui->ListView0->selectedRowNumbers();
+        m_workspace.setSelectedSummaryRow(rows.empty() ? -1 : rows.front());
+    });
+    connect(ui->ListView0, &ReportListView::rowClicked, this,
+            [this] { m_commands.ListView0Click(); });
+    connect(ui->cbAlterItem1, &QCheckBox::clicked, this,
+            [this](bool checked) { m_commands.cbAlterItem1Click(checked); });
+    connect(ui->cbAlterColumn1, &QCheckBox::clicked, this,
+            [this](bool checked) { m_commands.cbAlterColumn1Click(checked); });
+    connect(ui->cbGridLine1, &QCheckBox::clicked, this,
+            [this](bool checked) { m_commands.cbGridLine1Click(checked); });
+    connect(&ws, &Workspace::optionsChanged, this, &TCsvViewerForm::applyDisplayOptions);
+    bindDetailList(1);
+    bindPopupMenu();
+    connect(&ws, &Workspace::statusTextChanged, m_statusPanel1, &QLabel::setText);
+    connect(&ws, &Workspace::summarySelectionChanged, ui->ListView0,
+            &ReportListView::selectOnlyRow);
+    connect(&ws, &Workspace::busyChanged, this, [](bool busy) {
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
+}
+
+int TCsvViewerForm::sheetNumberOf(const QWidget* page) {
+    return page->objectName().sliced(int(qstrlen("TabSheet"))).toInt();
+}
+
+void TCsvViewerForm::bindDetailList(int number) {
+    auto* list = findChild<ReportListView*>(StatementSheetTab::controlName("ListView", number));
+    auto* box = findChild<QCheckBox*>(StatementSheetTab::controlName("cbAllItem", number));
+    connect(list, &ReportListView::columnClicked, this,
+            [this, number](int column) { m_commands.ListView1ColumnClick(number, column); });
+    connect(list, &ReportListView::rowClicked, this,
+            [this, number] { m_commands.ListView1Click(number); });
+    connect(list->reportList(), &ReportList::tickChanged, this,
+            [this, number] { m_commands.ListView1ItemChecked(number); });
+    connect(box, &QCheckBox::clicked, this,
+            [this](bool checked) { m_commands.cbAllItem1Click(checked); });
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint& at) {
+        popupMenuOn(list, list->viewport()->mapToGlobal(at));
+    });
+    auto* print = findChild<QPushButton*>(StatementSheetTab::controlName("btnPrintView", number));
+    connect(print, &QPushButton::clicked, this,
+            [this] { btnPrintView1Click(PrintDocument::MonthDetails); });
+}
+
+void TCsvViewerForm::btnPrintView1Click(PrintDocument document) {
+    if (TempHtmlFileName1.isEmpty())
+        return;
+    PrintView(m_workspace, m_services.dialogs, m_services.environment, m_services.clock)
+        .btnPrintView1Click(document, TempHtmlFileName1, TempIconFileName1, m_services.shell);
+}
+
+void TCsvViewerForm::bindPopupMenu() {
+    PopupMenu1 = new StatementMenu(this);
+    for (QWidget* widget :
+         {static_cast<QWidget*>(ui->ListView0), static_cast<QWidget*>(ui->PageControl1)}) {
+        widget->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(widget, &QWidget::customContextMenuRequested, this,
+                [this, widget](const QPoint& at) {
+                    const auto* view = qobject_cast<QAbstractScrollArea*>(widget);
+                    popupMenuOn(widget, (view ? view->viewport() : widget)->mapToGlobal(at));
+                });
+    }
+    StatementMenu* menu = PopupMenu1;
+    connect(menu->pmLoadCsv1, &QAction::triggered, this, &TCsvViewerForm::btnOpenFile1Click);
+    connect(menu->pmWidthAdjust1, &QAction::triggered, this, &TCsvViewerForm::pmWidthAdjust1Click);
+    connect(menu->pmToTop1, &QAction::triggered, this, [this] { scrollPopupListTo(false); });
+    connect(menu->pmToBottom1, &QAction::triggered, this, [this] { scrollPopupListTo(true); });
+    connect(menu->pmPrintView0, &QAction::triggered, this,
+            [this] { btnPrintView1Click(PrintDocument::MonthList); });
+    connect(menu->pmPrintView1, &QAction::triggered, this,
+            [this] { btnPrintView1Click(PrintDocument::MonthDetails); });
+    connect(menu->pmSelectColumn1, &QAction::triggered, this,
+            &TCsvViewerForm::pmSelectColumn1Click);
+    connect(menu->pmCalc1, &QAction::triggered, this, &TCsvViewerForm::pmCalc1Click);
+    connect(menu->pmShowCsv1, &QAction::triggered, this, &TCsvViewerForm::pmShowCsv1Click);
+    connect(menu->pmDeleteItem1, &QAction::triggered, this,
+            [this] { pmDeleteItem1Click(m_popupComponent == ui->ListView0); });
+}
+
+void TCsvViewerForm::popupMenuOn(QWidget* widget, const QPoint& globalPosition) {
+    m_popupComponent = widget;
+    PopupMenu1Popup();
+    PopupMenu1->popup(globalPosition);
+}
+
+void TCsvViewerForm::PopupMenu1Popup() {
+    const MenuOpenedOn openedOn = m_popupComponent == ui->ListView0 ? MenuOpenedOn::SummaryList
+                                  : m_popupComponent == ui->ListView1
+                                      ? MenuOpenedOn::DesignDetailList
+                                      : MenuOpenedOn::Elsewhere;
+    m_workspace.popupOnSummary = openedOn == MenuOpenedOn::SummaryList;
+    const MenuEnabling enabling = menuEnabling(m_workspace, openedOn);
+    for (QAction* action : PopupMenu1->actions())
+        action->setEnabled(enabling.items);
+    PopupMenu1->pmLoadCsv1->setEnabled(true);
+    PopupMenu1->pmPrintView1->setEnabled(enabling.monthDetails);
+    PopupMenu1->pmShowCsv1->setEnabled(enabling.sourceCsv);
+}
+
+void TCsvViewerForm::pmWidthAdjust1Click() {
+    m_workspace.adjustColumnWidths();
+}
+
+void TCsvViewerForm::scrollPopupListTo(bool last) {
+    // Only a list with lines scrolls; the sheet area or an empty list does nothing.
+    auto* list = qobject_cast<ReportListView*>(m_popupComponent);
+    if (!list || list->model()->rowCount() == 0)
+        return;
+    const int row = last ? list->model()->rowCount() - 1 : 0;
+    list->scrollTo(list->model()->index(row, 0), QAbstractItemView::EnsureVisible);
+}
+
+void TCsvViewerForm::pmSelectColumn1Click() {
+    const bool onSummary = m_popupComponent == ui->ListView0;
+    const int active = m_workspace.activeSheet();
+    if (!onSummary && active == 0)
+        return;
+    ReportList& list = onSummary ? m_workspace.summary() : *m_workspace.sheet(active).details;
+    fillColumnChoiceOnce(m_workspace.columnChoice, list);
+    if (!Form3->choose(fileNamePart(m_workspace.CsvFileName1), list.columnCount()))
+        return;
+    applyColumnChoice(m_workspace.columnChoice, list);
+    btnPrintView1Click(onSummary ? PrintDocument::MonthList : PrintDocument::MonthDetails);
+}
+
+void TCsvViewerForm::pmCalc1Click() {
+    const QString program = calculatorProgram();
+    if (program.isEmpty())
+        m_services.shell.ShellOpen(QStringLiteral("calc"));
+    else
+        m_services.shell.ShellOpenBy(program, QString());
+}
+
+void TCsvViewerForm::pmShowCsv1Click() {
+    const int active = m_workspace.activeSheet();
+    if (active == 0)
+        return;
+    m_workspace.CsvFileName1 = m_workspace.sheet(active).hint;
+    Form2->clearText();
+    const SourceText source = readSourceText(m_workspace.CsvFileName1);
+    if (source.error.isEmpty()) {
+        Form2->setText(source.text);
+        Form2->setWindowTitle(fileNamePart(m_workspace.CsvFileName1));
+        Form2->setStatus(TextDialogTexts::lineCount.arg(groupedNumber(source.lineCount)));
+    }
+    // The window shows in any case; a failure to read follows once it is closed.
+    Form2->exec();
+    if (!source.error.isEmpty())
+        m_services.dialogs.showError(source.error);
+}
+
+void TCsvViewerForm::pmDeleteItem1Click(bool openedOnSummary) {
+    m_commands.pmDeleteItem1Click(openedOnSummary);
+}
+
+void TCsvViewerForm::FormCreate(const QStringList& arguments) {
+    Timer1Timer();
+    ui->PageControl0->setCurrentWidget(ui->tsListView1);
+    applyDefaultPlacement();
+    setOpenDialogFolder();
+    applyDefaultColumnWidths();
+    if (!arguments.isEmpty())
+        m_batch.openCommandLine(arguments, m_windowShowing);
+    m_workspace.selectLastSummaryRowOfMany();
+    applyDisplayOptions();
+    ui->cbAllItem1->setContentsMargins(ui->PanelSum1->layout()->contentsMargins().left(), 0, 0, 0);
+    formTempFileNames();
+}
+
+void TCsvViewerForm::applyDefaultPlacement() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The middle three fifths of the work area in each direction.
+    const QRect area = screen->availableGeometry();
+    const int left = area.width() / 5;
+    const int top = area.height() / 5;
+    setGeometry(area.x() + left, area.y() + top, 4 * left - left, 4 * top - top);
+}
+
+template <typename Action> void TCsvViewerForm::reportingShellErrors(const Action& action) {
+    try {
+        action();
+    } catch (const ShellError& error) {
+        m_services.dialogs.showError(error.text());
+    }
+}
+
+void TCsvViewerForm::setOpenDialogFolder() {
+    Workspace& ws = m_workspace;
+    if (!ws.CsvFileName1.isEmpty()) {
+        ws.openDialogFolder = QFileInfo(ws.CsvFileName1).path();
+        return;
+    }
+    reportingShellErrors(
+        [&] { ws.openDialogFolder = m_services.shell.GetSpecialFolder(Csidl::desktop); });
+}
+
+void TCsvViewerForm::btnOpenFile1Click() {
+    reportingShellErrors([this] { m_batch.openWithDialog(m_services.shell); });
+}
+
+void TCsvViewerForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasFormat(QStringLiteral("text/uri-list")))
+        event->acceptProposedAction();
+}
+
+void TCsvViewerForm::dropEvent(QDropEvent* event) {
+    const QByteArray uriList = event->mimeData()->data(QStringLiteral("text/uri-list"));
+    event->acceptProposedAction();
+    WMDropFiles1(uriList);
+}
+
+void TCsvViewerForm::WMDropFiles1(QByteArrayView uriList) {
+    ui->PageControl0->setCurrentWidget(ui->tsListView1);
+    const DroppedFiles dropped = parseUriList(uriList);
+    for (const QString& address : dropped.otherAddresses)
+        m_services.dialogs.showMessage(ReaderTexts::notLocalFile + ReaderTexts::lineBreak +
+                                       address);
+    if (!dropped.localFiles.isEmpty())
+        m_batch.openDropped(dropped.localFiles);
+}
+
+void TCsvViewerForm::applyDefaultColumnWidths() {
+    // Equal shares of each list's width in the window's first size. The window is not laid out
+    // before it shows, so the lists' widths are worked out from the window's.
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int pageWidth = width() - 4 * frame;
+    const auto share = [](int width, int columns) { return std::max(1, width / columns); };
+    ReportList& summary = m_workspace.summary();
+    const int summaryWidth =
+        share(pageWidth - ui->btnOpenFile1->maximumWidth() - 2 * ui->ListView0->frameWidth(),
+              summary.columnCount());
+    for (int c = 0; c < summary.columnCount(); ++c)
+        summary.setWidth(c, summaryWidth);
+    const QMargins margins = ui->TabSheet1->layout()->contentsMargins();
+    ReportList& details = *m_workspace.sheet(1).details;
+    const int detailWidth = share(pageWidth - 4 * frame - margins.left() - margins.right() -
+                                      2 * ui->ListView1->frameWidth(),
+                                  details.columnCount());
+    for (int c = 0; c < details.columnCount(); ++c)
+        details.setWidth(c, detailWidth);
+}
+
+void TCsvViewerForm::applyDisplayOptions() {
+    const DisplayOptions& options = m_workspace.options;
+    m_workspace.alignMerchantColumns();
+    ui->PageControl1->setTabPosition(options.rbAtTop1 ? QTabWidget::North : QTabWidget::South);
+    for (auto [box, checked] : {std::pair{ui->cbAlterItem1, options.cbAlterItem1},
+                                std::pair{ui->cbAlterColumn1, options.cbAlterColumn1},
+                                std::pair{ui->cbGridLine1, options.cbGridLine1}}) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(checked);
+    }
+    // Stripes are read when a list paints; grid lines are the lists' own.
+    for (ReportListView* list : findChildren<ReportListView*>()) {
+        list->setShowGrid(options.cbGridLine1);
+        list->viewport()->update();
+    }
+}
+
+void TCsvViewerForm::formTempFileNames() {
+    const TempPageFiles files = createTempPageFiles(m_services.environment.tempFolder());
+    if (!files.error.isEmpty()) {
+        m_services.dialogs.showError(files.error);
+        return;
+    }
+    TempHtmlFileName1 = files.html;
+    TempIconFileName1 = files.icon;
+    setAcceptDrops(true);
+}
+
+void TCsvViewerForm::Timer1Timer() {
+    m_statusPanel0->setText(clockText(m_services.clock.now()));
+}
+
+void TCsvViewerForm::showEvent(QShowEvent* event) {
+    m_windowShowing = true;
+    QMainWindow::showEvent(event);
+}
+
+void TCsvViewerForm::closeEvent(QCloseEvent* event) {
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (canClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TCsvViewerForm::endSession() {
+    if (m_closed)
+        return;
+    FQueryEndSession = true;
+    if (m_askingToClose) {
+        // The question is showing: end it; the close goes on from there without it.
+        if (QWidget* question = QApplication::activeModalWidget())
+            question->close();
+        return;
+    }
+    close();
+}
+
+void TCsvViewerForm::FormCloseQuery(bool& canClose) {
+    const auto ask = [this] {
+        m_askingToClose = true;
+        const bool yes = m_services.dialogs.askYesNo(AppTexts::closeQuestion);
+        m_askingToClose = false;
+        return yes;
+    };
+    CloseDecision decision = decideClose(FQueryEndSession, m_workspace.options, ask);
+    // The session ended while the question showed: it closes the window whatever the answer.
+    if (!decision.close && FQueryEndSession)
+        decision = decideClose(FQueryEndSession, m_workspace.options, ask);
+    if (!decision.close) {
+        canClose = false;
+        return;
+    }
+    destroyRuntimeSheets();
+    wipeAndDelete(TempHtmlFileName1);
+    deleteQuietly(TempIconFileName1);
+    Timer1.stop();
+    m_closed = true;
+    canClose = true;
+}
+
+void TCsvViewerForm::destroyRuntimeSheets() {
+    for (int n = m_workspace.pageCount(); n >= 2; --n)
+        StatementSheetTab::destroy(this, n);
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "core/print/PrintPage.h"
+#include "core/opening/OpenBatch.h"
+#include "core/sheets/Workspace.h"
+#include "gui/FontTextMeasure.h"
+#include "core/sheets/ViewCommands.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <memory>
+
+class Clock;
+class Dialogs;
+class Environment;
+class ProcessExit;
+class QLabel;
+class Shell;
+class StatementMenu;
+class TForm2;
+class TForm3;
+
+namespace Ui {
+class TCsvViewerForm;
+}
+
+struct FormServices {
+    Dialogs& dialogs;
+    ProcessExit& exit;
+    Clock& clock;
+    Environment& environment;
+    Shell& shell;
+};
+
+// The main window: the summary list above one sheet per statement, the clock and the status.
+class TCsvViewerForm : public QMainWindow {
+    Q_OBJECT
+public:
+    // Runs the whole creation: files named in arguments are read before the window shows.
+    TCsvViewerForm(const FormServices& services, const QStringList& arguments,
+                   QWidget* parent = nullptr);
+    ~TCsvViewerForm() override;
+
+    Workspace& workspace() { return m_workspace; }
+    const QString& tempHtmlFileName1() const { return TempHtmlFileName1; }
+    const QString& tempIconFileName1() const { return TempIconFileName1; }
+
+    // The desktop session is ending: close at once, without the question.
+    void endSession();
+    void FormCloseQuery(bool& canClose);
+    void Timer1Timer();
+    void btnOpenFile1Click();
+    // The print-view button of a sheet, and the menu's month-list and month-details items.
+    void btnPrintView1Click(PrintDocument document);
+    // Opens the context menu as a right click on widget would.
+    void popupMenuOn(QWidget* widget, const QPoint& globalPosition);
+    void pmShowCsv1Click();
+    // "一覧から削除"; openedOnSummary when the menu was opened on the summary list.
+    void pmDeleteItem1Click(bool openedOnSummary);
+    // Files dropped on the window, as the desktop hands them over (text/uri-list).
+    void WMDropFiles1(QByteArrayView uriList);
+
+    bool FQueryEndSession = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void FormCreate(const QStringList& arguments);
+    void setUpStatusBar();
+    void applyTexts();
+    void bindWorkspace();
+    void bindDetailList(int number);
+    void bindPopupMenu();
+    void PopupMenu1Popup();
+    void pmWidthAdjust1Click();
+    void scrollPopupListTo(bool last);
+    void pmCalc1Click();
+    void pmSelectColumn1Click();
+    static int sheetNumberOf(const QWidget* page);
+    void applyDefaultPlacement();
+    void setOpenDialogFolder();
+    // A failure of the desktop's shell that nothing else handles is shown as an error.
+    template <typename Action> void reportingShellErrors(const Action& action);
+    void applyDefaultColumnWidths();
+    void applyDisplayOptions();
+    void formTempFileNames();
+    void destroyRuntimeSheets();
+
+    std::unique_ptr<Ui::TCsvViewerForm> ui;
+    FormServices m_services;
+    Workspace m_workspace;
+    FontTextMeasure m_measure;
+    OpenBatch m_batch;
+    ViewCommands m_commands{m_workspace};
+    QTimer Timer1;
+    StatementMenu* PopupMenu1 = nullptr;
+    QWidget* m_popupComponent = nullptr;
+    TForm2* Form2 = nullptr;
+    TForm3* Form3 = nullptr;
+    QLabel* m_statusPanel0 = nullptr;
+    QLabel* m_statusPanel1 = nullptr;
+    QString TempHtmlFileName1;
+    QString TempIconFileName1;
+    bool m_windowShowing = false;
+    bool m_askingToClose = false;
+    bool m_closed = false;
+};

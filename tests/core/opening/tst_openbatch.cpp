@@ -1,0 +1,367 @@
+#include "core/opening/OpenBatch.h"
+#include "core/sheets/Workspace.h"
+#include "support/FakeServices.h"
+#include "support/StatementFixture.h"
+
+#include <QDir>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace StatementFixture;
+
+class TestOpenBatch : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void ordersBatch_data();
+    void ordersBatch();
+    void readsInOrderIntoSheets();
+    void namesBatchInStatus_data();
+    void namesBatchInStatus();
+    void leavesStatusAloneWithoutArguments();
+    void keepsSheetOfRefusedTextFile();
+    void endsProgramForTextFileAtStart();
+    void unreadableFileEndsBatch();
+    void dialogReadsChosenFilesInOrder();
+    void cancelledDialogChangesNothing();
+    void pathShownInASheetIsRefused_data();
+    void pathShownInASheetIsRefused();
+    void sameStatementElsewhereLeavesEmptySheet();
+    void shortcutsFollowedExceptFromDialog_data();
+    void shortcutsFollowedExceptFromDialog();
+    void dropDuringABatchWaitsForIt();
+
+private:
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+    void writeGood(const QString& name, const QString& payDate) {
+        writeStatement(m_dir->path(), name, statement(payDate, {recordLine()}));
+    }
+    void open(const QStringList& names, bool windowShowing = true);
+    OpenBatch batch() {
+        return OpenBatch(*m_workspace, *m_dialogs, *m_exit,
+                         [this](const QString& path) { return m_shortcuts.value(path, path); });
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Workspace> m_workspace;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<RecordingExit> m_exit;
+    QStringList m_done;
+    QMap<QString, QString> m_shortcuts;
+};
+
+void TestOpenBatch::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_workspace = std::make_unique<Workspace>();
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    m_exit = std::make_unique<RecordingExit>();
+    m_done.clear();
+    m_shortcuts.clear();
+}
+
+void TestOpenBatch::cleanup() {
+    m_workspace.reset();
+    m_dir.reset();
+}
+
+void TestOpenBatch::open(const QStringList& names, bool windowShowing) {
+    QStringList paths;
+    for (const QString& name : names)
+        paths.append(path(name));
+    OpenBatch batch(*m_workspace, *m_dialogs, *m_exit, {});
+    batch.openCommandLine(paths, windowShowing, [this](const OpenedFile& file) {
+        m_done.append(fileNamePart(file.path) + (file.loaded ? u" loaded"_qs : u" failed"_qs));
+    });
+}
+
+void TestOpenBatch::ordersBatch_data() {
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<QStringList>("ordered");
+
+    QTest::newRow("months") << QStringList{"/d/202502meisai.csv", "/d/202501meisai.csv"}
+                            << QStringList{"/d/202501meisai.csv", "/d/202502meisai.csv"};
+    QTest::newRow("case ignored") << QStringList{"/d/b.csv", "/d/A.csv", "/d/C.csv"}
+                                  << QStringList{"/d/A.csv", "/d/b.csv", "/d/C.csv"};
+    QTest::newRow("folders first by name")
+        << QStringList{"/e/a.csv", "/D/z.csv"} << QStringList{"/D/z.csv", "/e/a.csv"};
+    QTest::newRow("duplicate by case dropped, first kept")
+        << QStringList{"/d/B.csv", "/d/a.csv", "/d/b.CSV", "/d/A.CSV"}
+        << QStringList{"/d/a.csv", "/d/B.csv"};
+    QTest::newRow("exact duplicate dropped")
+        << QStringList{"/d/a.csv", "/d/a.csv"} << QStringList{"/d/a.csv"};
+    QTest::newRow("one path") << QStringList{"/d/a.csv"} << QStringList{"/d/a.csv"};
+    QTest::newRow("none") << QStringList{} << QStringList{};
+}
+
+void TestOpenBatch::ordersBatch() {
+    QFETCH(QStringList, paths);
+    QFETCH(QStringList, ordered);
+    QCOMPARE(OpenBatch::ordered(paths), ordered);
+}
+
+void TestOpenBatch::readsInOrderIntoSheets() {
+    writeGood(u"202501meisai.csv"_qs, u"2025/01/10"_qs);
+    writeGood(u"202502meisai.csv"_qs, u"2025/02/10"_qs);
+
+    open({u"202502meisai.csv"_qs, u"202501meisai.csv"_qs});
+
+    QCOMPARE(m_done, (QStringList{"202501meisai.csv loaded", "202502meisai.csv loaded"}));
+    QCOMPARE(m_workspace->sheet(1).caption, u"202501meisai"_qs);
+    QCOMPARE(m_workspace->sheet(2).caption, u"202502meisai"_qs);
+    QCOMPARE(m_workspace->activeSheet(), 2);
+    QCOMPARE(m_workspace->summary().text(1, 0).toString(), u"2025/02/10(月)"_qs);
+    QCOMPARE(m_workspace->selectedSummaryRow(), 1);
+    QCOMPARE(m_workspace->CsvFileName1, path(u"202502meisai.csv"_qs));
+    QCOMPARE(m_dialogs->messages, QStringList());
+}
+
+void TestOpenBatch::namesBatchInStatus_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("selectedRow");
+
+    QTest::newRow("one file") << QStringList{"a.csv"} << u"a.csv"_qs << -1;
+    QTest::newRow("two files") << QStringList{"a.csv", "b.csv"} << u"a.csv .. b.csv , 2 files"_qs
+                               << 1;
+    // The first name is the first one given, the last one the file read last.
+    QTest::newRow("given in reverse")
+        << QStringList{"b.csv", "a.csv"} << u"b.csv .. b.csv , 2 files"_qs << 1;
+    QTest::newRow("duplicate counted")
+        << QStringList{"a.csv", "A.CSV"} << u"a.csv .. a.csv , 2 files"_qs << -1;
+    QTest::newRow("failed file counted")
+        << QStringList{"a.csv", "c.csv"} << u"a.csv .. c.csv , 2 files"_qs << -1;
+}
+
+void TestOpenBatch::namesBatchInStatus() {
+    QFETCH(QStringList, names);
+    QFETCH(QString, status);
+    QFETCH(int, selectedRow);
+    writeGood(u"a.csv"_qs, u"2025/01/10"_qs);
+    writeGood(u"b.csv"_qs, u"2025/02/10"_qs);
+    writeStatement(m_dir->path(), u"c.csv"_qs, summaryBlock());
+
+    open(names);
+
+    QCOMPARE(m_workspace->statusText(), status);
+    QCOMPARE(m_workspace->selectedSummaryRow(), selectedRow);
+}
+
+void TestOpenBatch::leavesStatusAloneWithoutArguments() {
+    m_workspace->setStatusText(u"before"_qs);
+    open({}, false);
+    QCOMPARE(m_workspace->statusText(), u"before"_qs);
+    QCOMPARE(m_workspace->pageCount(), 1);
+    QCOMPARE(m_workspace->sheet(1).caption, u"ファイル名"_qs);
+}
+
+void TestOpenBatch::keepsSheetOfRefusedTextFile() {
+    writeGood(u"a.csv"_qs, u"2025/01/10"_qs);
+    writeGood(u"b.txt"_qs, u"2025/02/10"_qs);
+
+    open({u"a.csv"_qs, u"b.txt"_qs});
+
+    QCOMPARE(m_dialogs->messages, QStringList{u"110.CSVファイルではありません\r\nb.txt"_qs});
+    QCOMPARE(m_workspace->pageCount(), 2);
+    QCOMPARE(m_workspace->sheet(2).caption, u"b"_qs);
+    QCOMPARE(m_workspace->sheet(2).hint, path(u"b.txt"_qs));
+    QCOMPARE(m_workspace->sheet(2).details->rows(), 0);
+    QCOMPARE(m_workspace->summary().rows(), 1);
+    QCOMPARE(m_exit->codes, QList<int>());
+}
+
+void TestOpenBatch::endsProgramForTextFileAtStart() {
+    writeGood(u"a.txt"_qs, u"2025/01/10"_qs);
+    writeGood(u"b.csv"_qs, u"2025/02/10"_qs);
+    m_workspace->setStatusText(u"before"_qs);
+
+    open({u"a.txt"_qs, u"b.csv"_qs}, false);
+
+    QCOMPARE(m_dialogs->messages,
+             QStringList{u"120.CSVファイルではないので起動できません\r\na.txt"_qs});
+    QCOMPARE(m_exit->codes.size(), 1);
+    // The program ends there: the file after it is not read.
+    QCOMPARE(m_done, QStringList{u"a.txt failed"_qs});
+    QCOMPARE(m_workspace->summary().rows(), 0);
+    QCOMPARE(m_workspace->statusText(), u"before"_qs);
+}
+
+void TestOpenBatch::unreadableFileEndsBatch() {
+    writeGood(u"a.csv"_qs, u"2025/01/10"_qs);
+    writeGood(u"b.csv"_qs, u"2025/02/10"_qs);
+    writeGood(u"d.csv"_qs, u"2025/04/10"_qs);
+
+    open({u"a.csv"_qs, u"b.csv"_qs, u"c.csv"_qs, u"d.csv"_qs});
+
+    QCOMPARE(m_done, (QStringList{"a.csv loaded", "b.csv loaded", "c.csv failed"}));
+    QCOMPARE(m_dialogs->errors.size(), 1);
+    QVERIFY2(m_dialogs->errors.first().contains(path(u"c.csv"_qs)),
+             qPrintable(m_dialogs->errors.first()));
+    QCOMPARE(m_dialogs->messages, QStringList());
+    QCOMPARE(m_workspace->summary().rows(), 2);
+    // The steps after the batch do not run: no row selected, no batch text.
+    QCOMPARE(m_workspace->selectedSummaryRow(), -1);
+    QCOMPARE(m_workspace->statusText(), u"c.csv"_qs);
+}
+
+void TestOpenBatch::dialogReadsChosenFilesInOrder() {
+    writeGood(u"202501meisai.csv"_qs, u"2025/01/10"_qs);
+    writeGood(u"202502meisai.csv"_qs, u"2025/02/10"_qs);
+    FakeShell shell;
+    m_dialogs->choices = {{path(u"202502meisai.csv"_qs), path(u"202501meisai.csv"_qs)}, {}};
+    OpenBatch opening = batch();
+
+    opening.openWithDialog(shell);
+
+    QCOMPARE(m_workspace->sheet(1).caption, u"202501meisai"_qs);
+    QCOMPARE(m_workspace->sheet(2).caption, u"202502meisai"_qs);
+    QCOMPARE(m_workspace->activeSheet(), 2);
+    QCOMPARE(m_workspace->selectedSummaryRow(), 1);
+    QCOMPARE(m_workspace->statusText(), u"202501meisai.csv .. 202502meisai.csv , 2 files"_qs);
+    // The first dialog starts on the desktop, the next one where the files were.
+    opening.openWithDialog(shell);
+    QCOMPARE(m_dialogs->fileDialogs, (QList<QStringList>{{u"/home/user/Desktop/"_qs, QString()},
+                                                         {m_dir->path(), u"202502meisai.csv"_qs}}));
+}
+
+void TestOpenBatch::cancelledDialogChangesNothing() {
+    FakeShell shell;
+    m_workspace->openDialogFolder = m_dir->path();
+    m_workspace->CsvFileName1 = u"/before.csv"_qs;
+    m_workspace->setStatusText(u"before"_qs);
+
+    batch().openWithDialog(shell);
+
+    QCOMPARE(m_dialogs->fileDialogs.size(), 1);
+    QCOMPARE(m_workspace->CsvFileName1, u"/before.csv"_qs);
+    QCOMPARE(m_workspace->statusText(), u"before"_qs);
+    QCOMPARE(m_workspace->openDialogFolder, m_dir->path());
+    QCOMPARE(m_workspace->pageCount(), 1);
+}
+
+void TestOpenBatch::pathShownInASheetIsRefused_data() {
+    QTest::addColumn<bool>("fromDialog");
+    QTest::addColumn<QString>("status");
+    // A drop names its first file as dropped, the dialog its first by name.
+    QTest::newRow("dropped") << false << u"b.csv .. b.csv , 2 files"_qs;
+    QTest::newRow("chosen in the dialog") << true << u"a.csv .. b.csv , 2 files"_qs;
+}
+
+void TestOpenBatch::pathShownInASheetIsRefused() {
+    QFETCH(bool, fromDialog);
+    QFETCH(QString, status);
+    writeGood(u"a.csv"_qs, u"2025/01/10"_qs);
+    writeGood(u"b.csv"_qs, u"2025/02/10"_qs);
+    OpenBatch opening = batch();
+    opening.openDropped({path(u"a.csv"_qs)});
+
+    const QStringList again{path(u"b.csv"_qs), path(u"a.csv"_qs)};
+    if (fromDialog) {
+        FakeShell shell;
+        m_dialogs->choices = {again};
+        opening.openWithDialog(shell);
+    } else {
+        opening.openDropped(again);
+    }
+
+    QCOMPARE(m_dialogs->messages, QStringList{u"既に読込まれています\r\n"_qs + path(u"a.csv"_qs)});
+    QCOMPARE(m_workspace->pageCount(), 2);
+    QCOMPARE(m_workspace->summary().rows(), 2);
+    QCOMPARE(m_workspace->statusText(), status);
+}
+
+void TestOpenBatch::sameStatementElsewhereLeavesEmptySheet() {
+    writeGood(u"202501meisai.csv"_qs, u"2025/01/10"_qs);
+    QDir(m_dir->path()).mkdir(u"copy"_qs);
+    writeGood(u"copy/202501meisai.csv"_qs, u"2025/01/10"_qs);
+    OpenBatch opening = batch();
+
+    opening.openDropped({path(u"202501meisai.csv"_qs)});
+    opening.openDropped({path(u"copy/202501meisai.csv"_qs)});
+
+    QCOMPARE(m_dialogs->messages,
+             QStringList{u"280.CSVファイルの形式・内容が違います\r\n202501meisai.csv"_qs});
+    QCOMPARE(m_workspace->pageCount(), 2);
+    QCOMPARE(m_workspace->sheet(2).hint, path(u"copy/202501meisai.csv"_qs));
+    QCOMPARE(m_workspace->sheet(2).details->rows(), 0);
+    QCOMPARE(m_workspace->summary().rows(), 1);
+}
+
+void TestOpenBatch::shortcutsFollowedExceptFromDialog_data() {
+    QTest::addColumn<int>("source");
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("dropped") << int(BatchSource::Drop) << true;
+    QTest::newRow("command line") << int(BatchSource::CommandLine) << true;
+    QTest::newRow("dialog") << int(BatchSource::Dialog) << false;
+}
+
+void TestOpenBatch::shortcutsFollowedExceptFromDialog() {
+    QFETCH(int, source);
+    QFETCH(bool, followed);
+    writeGood(u"202501meisai.csv"_qs, u"2025/01/10"_qs);
+    write(m_dir->path(), u"明細.lnk"_qs, "L");
+    m_shortcuts[path(u"明細.lnk"_qs)] = path(u"202501meisai.csv"_qs);
+    OpenBatch opening = batch();
+    FakeShell shell;
+    m_dialogs->choices = {{path(u"明細.lnk"_qs)}};
+
+    switch (BatchSource(source)) {
+    case BatchSource::Drop:
+        opening.openDropped({path(u"明細.lnk"_qs)});
+        break;
+    case BatchSource::CommandLine:
+        opening.openCommandLine({path(u"明細.lnk"_qs)}, true);
+        break;
+    case BatchSource::Dialog:
+        opening.openWithDialog(shell);
+        break;
+    }
+
+    const StatementSheet& sheet = m_workspace->sheet(1);
+    if (followed) {
+        QCOMPARE(sheet.caption, u"202501meisai"_qs);
+        QCOMPARE(sheet.hint, path(u"202501meisai.csv"_qs));
+        QCOMPARE(sheet.details->rows(), 1);
+        QCOMPARE(m_workspace->statusText(), u"202501meisai.csv"_qs);
+    } else {
+        QCOMPARE(sheet.caption, u"明細"_qs);
+        QCOMPARE(m_dialogs->messages, QStringList{u"110.CSVファイルではありません\r\n明細.lnk"_qs});
+    }
+}
+
+// A message box lets events through, so a drop can arrive in the middle of a batch.
+void TestOpenBatch::dropDuringABatchWaitsForIt() {
+    writeGood(u"202501meisai.csv"_qs, u"2025/01/10"_qs);
+    writeStatement(m_dir->path(), u"202502meisai.csv"_qs, summaryBlock(u"2025/02/10"_qs));
+    writeGood(u"202503meisai.csv"_qs, u"2025/03/10"_qs);
+    writeGood(u"202504meisai.csv"_qs, u"2025/04/10"_qs);
+    OpenBatch opening = batch();
+    bool dropped = false;
+    m_dialogs->onMessage = [&] {
+        if (!std::exchange(dropped, true))
+            opening.openDropped({path(u"202504meisai.csv"_qs)});
+    };
+
+    opening.openDropped(
+        {path(u"202501meisai.csv"_qs), path(u"202502meisai.csv"_qs), path(u"202503meisai.csv"_qs)});
+
+    QVERIFY(dropped);
+    QCOMPARE(m_workspace->pageCount(), 4);
+    const QStringList captions{m_workspace->sheet(1).caption, m_workspace->sheet(2).caption,
+                               m_workspace->sheet(3).caption, m_workspace->sheet(4).caption};
+    QCOMPARE(captions,
+             (QStringList{"202501meisai", "202502meisai", "202503meisai", "202504meisai"}));
+    QCOMPARE(m_workspace->summary().rows(), 3);
+    QCOMPARE(m_workspace->summary().text(1, 0).toString(), u"2025/03/10(月)"_qs);
+    QCOMPARE(m_workspace->summary().text(2, 0).toString(), u"2025/04/10(木)"_qs);
+    QCOMPARE(m_workspace->statusText(), u"202504meisai.csv"_qs);
+}
+
+QTEST_GUILESS_MAIN(TestOpenBatch)
+#include "tst_openbatch.moc"

@@ -1,0 +1,430 @@
+#include "core/statement/StatementReader.h"
+#include "core/sheets/Workspace.h"
+#include "support/FakeServices.h"
+#include "support/StatementFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace StatementFixture;
+
+namespace {
+
+const QString summaryStage = u"280.CSVファイルの形式・内容が違います"_qs;
+const QString headingStage = u"340.CSVファイルの形式・内容が違います"_qs;
+const QString recordStage = u"CSVファイルの形式・内容が違います"_qs;
+
+const QStringList designDetailCaptions{"利用者",   "カテゴリ", "利用日",   "利用先",
+                                       "利用金額", "支払区分", "今回回数", "訂正サイン",
+                                       "支払金額", "国内海外", "摘要",     "備考"};
+
+QStringList rowTexts(const ReportList& list, int row) {
+    return list.row(row).texts();
+}
+
+QByteArray file(const QStringList& lines) {
+    return cp932(joinLines(lines));
+}
+
+QStringList replaced(QStringList lines, int index, const QString& line) {
+    lines[index] = line;
+    return lines;
+}
+
+QStringList headingWith(int index, const QString& caption) {
+    QStringList captions = headingCaptions();
+    captions[index] = caption;
+    return captions;
+}
+
+} // namespace
+
+class TestStatementReader : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void loadsStatement();
+    void groupsTheRowCount();
+    void largeStatementKeepsFileOrder_data();
+    void largeStatementKeepsFileOrder();
+    void loadsStatementWithoutRecords();
+    void readsEveryEncoding_data();
+    void readsEveryEncoding();
+    void failedStageShowsItsMessage_data();
+    void failedStageShowsItsMessage();
+    void summaryFailureKeepsCaptionsAlreadySet();
+    void headingFailureKeepsCaptionsBeforeBlankField();
+    void refusesSamePaymentDate();
+    void checksExtension_data();
+    void checksExtension();
+    void leavesUnreadableFileToCaller();
+
+private:
+    QString path(const QString& name) const { return QDir(m_dir->path()).filePath(name); }
+    ReadResult readPath(const QString& path, bool windowShowing = true);
+    ReadResult read(const QString& name, const QByteArray& bytes, bool windowShowing = true);
+    StatementSheet& sheet() { return m_workspace->sheet(m_workspace->activeSheet()); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Workspace> m_workspace;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<RecordingExit> m_exit;
+    std::unique_ptr<StatementReader> m_reader;
+};
+
+void TestStatementReader::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_workspace = std::make_unique<Workspace>();
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    m_exit = std::make_unique<RecordingExit>();
+    m_reader = std::make_unique<StatementReader>(*m_workspace, *m_dialogs, *m_exit);
+}
+
+void TestStatementReader::cleanup() {
+    m_reader.reset();
+    m_exit.reset();
+    m_dialogs.reset();
+    m_workspace.reset();
+    m_dir.reset();
+}
+
+// Prepares the sheet as opening a file does, then reads into it.
+ReadResult TestStatementReader::readPath(const QString& path, bool windowShowing) {
+    const int number = m_workspace->prepareSheetFor(path);
+    return m_reader->LoadCsvFile1(path, number, windowShowing);
+}
+
+ReadResult TestStatementReader::read(const QString& name, const QByteArray& bytes,
+                                     bool windowShowing) {
+    QDir(m_dir->path()).mkpath(QFileInfo(path(name)).path());
+    return readPath(write(m_dir->path(), name, bytes), windowShowing);
+}
+
+void TestStatementReader::loadsStatement() {
+    const QStringList lines{
+        uR"(,,"お支払日"," 2025/01/10 ")"_qs,
+        uR"(,,"お支払金額"," 12,345 ")"_qs,
+        uR"(,,"国内","12,000")"_qs,
+        uR"(,,"海外","345 ")"_qs,
+        uR"("【ご利用明細】")"_qs,
+        headingLine(),
+        recordLine(u"2024/12/01"_qs, u"1,234"_qs, u"セブン－イレブン"_qs),
+        recordLine(QString(), u"220"_qs, u"手数料"_qs),
+        recordLine(u"2024/11"_qs, u"1,375"_qs, u"ＡＢＣ　　ストア    本店"_qs),
+        recordLine(u"2024/12/02"_qs, u"500"_qs, u"一行目\n二行目"_qs),
+    };
+    ReportList& summary = m_workspace->summary();
+    summary.setCaption(2, u"件数"_qs);
+    m_workspace->sheet(1).details->setImageIndex(2, 1);
+    m_workspace->ListViewSortCol0 = 3;
+    m_workspace->ListViewSortCol1 = -2;
+
+    QCOMPARE(read(u"202501meisai.csv"_qs, file(lines)), ReadResult::Loaded);
+
+    QCOMPARE(m_dialogs->messages, QStringList());
+    QCOMPARE(m_workspace->CsvFileName1, path(u"202501meisai.csv"_qs));
+    QCOMPARE(m_workspace->statusText(), u"202501meisai.csv"_qs);
+
+    QCOMPARE(summary.rows(), 1);
+    QCOMPARE(rowTexts(summary, 0), (QStringList{"2025/01/10(金)", "12,345", "4", "12,000", "345"}));
+    QCOMPARE(summary.captions(),
+             (QStringList{"今回のお支払日 (1)", "お支払金額", "明細件数", "国内", "海外"}));
+
+    const ReportList& details = *sheet().details;
+    QCOMPARE(details.captions(), headingCaptions());
+    for (int c = 0; c < details.columnCount(); ++c)
+        QCOMPARE(details.column(c).imageIndex, -1);
+    QCOMPARE(details.rows(), 4);
+    QCOMPARE(rowTexts(details, 0),
+             (QStringList{"本人", "ショッピング", "2024/12/01(日)", "セブン－イレブン", "1,234",
+                          "1回", "", "", "1,234", "国内", "", ""}));
+    QCOMPARE(details.text(1, 2).toString(), QString()); // a fee line has no date
+    QCOMPARE(details.text(2, 2).toString(), u"2024/11"_qs);
+    QCOMPARE(details.text(2, 3).toString(), u"ＡＢＣ ストア  本店"_qs);
+    QCOMPARE(details.text(3, 3).toString(), u"一行目\r\n二行目"_qs);
+
+    QCOMPARE(sheet().allItemsCaption, u"全明細 (4)"_qs);
+    QVERIFY(sheet().allItemsEnabled);
+    QVERIFY(sheet().printEnabled);
+    QCOMPARE(m_workspace->ListViewSortCol0, 0);
+    QCOMPARE(m_workspace->ListViewSortCol1, 0);
+}
+
+void TestStatementReader::groupsTheRowCount() {
+    QStringList records;
+    for (int i = 0; i < 1000; ++i)
+        records.append(recordLine());
+    QCOMPARE(read(u"202501meisai.csv"_qs, file(statement(u"2025/01/10"_qs, records))),
+             ReadResult::Loaded);
+    QCOMPARE(m_workspace->summary().text(0, 2).toString(), u"1,000"_qs);
+    QCOMPARE(sheet().allItemsCaption, u"全明細 (1,000)"_qs);
+}
+
+// Large statements are read in parts side by side; the result must not show it.
+void TestStatementReader::largeStatementKeepsFileOrder_data() {
+    QTest::addColumn<int>("brokenRecord");
+    QTest::addColumn<int>("splitRecord");
+    QTest::newRow("every record sound") << -1 << -1;
+    QTest::newRow("a field with a line break mid-file") << -1 << 30000;
+    QTest::newRow("a short record near the end") << 55000 << -1;
+}
+
+void TestStatementReader::largeStatementKeepsFileOrder() {
+    QFETCH(int, brokenRecord);
+    QFETCH(int, splitRecord);
+    constexpr int count = 60000;
+    QStringList records;
+    records.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        QString merchant = u"店舗　　%1"_qs.arg(i);
+        if (i == splitRecord)
+            merchant += u"\r\n二行め"_qs;
+        records.append(recordLine(u"2024/12/%1"_qs.arg(i % 28 + 1, 2, 10, QChar(u'0')),
+                                  QString::number(i), merchant));
+    }
+    if (brokenRecord >= 0)
+        records[brokenRecord] = quoted({"本人", "ショッピング"});
+
+    const ReadResult result =
+        read(u"202501meisai.csv"_qs, file(statement(u"2025/01/10"_qs, records)));
+
+    const ReportList& details = *sheet().details;
+    if (brokenRecord >= 0) {
+        QCOMPARE(result, ReadResult::Failed);
+        QCOMPARE(m_dialogs->messages, QStringList{recordStage + u"\r\n202501meisai.csv"_qs});
+        QCOMPARE(details.rows(), 0);
+        return;
+    }
+    QCOMPARE(result, ReadResult::Loaded);
+    QCOMPARE(details.rows(), count);
+    for (int i : {0, 1, 29999, 30000, 30001, 59999}) {
+        QCOMPARE(details.text(i, 4).toString(), QString::number(i));
+        const QString merchant =
+            u"店舗 %1"_qs.arg(i) + (i == splitRecord ? u"\r\n二行め"_qs : QString());
+        QCOMPARE(details.text(i, 3).toString(), merchant);
+    }
+}
+
+void TestStatementReader::loadsStatementWithoutRecords() {
+    QCOMPARE(read(u"202501meisai.csv"_qs, file(statement(u"2025/01/10"_qs, {}))),
+             ReadResult::Loaded);
+    QCOMPARE(m_dialogs->messages, QStringList());
+    QCOMPARE(m_workspace->summary().rows(), 1);
+    QCOMPARE(m_workspace->summary().text(0, 2).toString(), u"0"_qs);
+    QCOMPARE(sheet().details->rows(), 0);
+    QCOMPARE(sheet().allItemsCaption, u"全明細 (0)"_qs);
+    QVERIFY(sheet().allItemsEnabled);
+    QVERIFY(sheet().printEnabled);
+}
+
+void TestStatementReader::readsEveryEncoding_data() {
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QString text = joinLines(statement(u"2025/01/10"_qs, {recordLine()}));
+    QTest::newRow("code page 932") << cp932(text);
+    // A byte-order mark left in the text would make line 1's first field non-empty.
+    QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    QTest::newRow("UTF-8") << text.toUtf8();
+}
+
+void TestStatementReader::readsEveryEncoding() {
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(read(u"202501meisai.csv"_qs, bytes), ReadResult::Loaded);
+    QCOMPARE(m_workspace->summary().text(0, 0).toString(), u"2025/01/10(金)"_qs);
+    QCOMPARE(sheet().details->text(0, 3).toString(), u"セブン－イレブン"_qs);
+}
+
+void TestStatementReader::failedStageShowsItsMessage_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("messages");
+
+    const QString payDate = u"2025/01/10"_qs;
+    const QStringList good = statement(payDate, {recordLine()});
+    const QStringList summaryFails{summaryStage};
+    const QStringList headingFails{headingStage};
+    const QStringList recordFails{recordStage};
+
+    QTest::newRow("empty file") << QByteArray() << summaryFails;
+    QTest::newRow("four lines") << file(good.mid(0, 4)) << summaryFails;
+    QTest::newRow("line 1 first field a space")
+        << file(replaced(good, 0, uR"(" ","","今回のお支払日","2025/01/10")"_qs)) << summaryFails;
+    QTest::newRow("line 1 five fields")
+        << file(replaced(good, 0, uR"(,,"今回のお支払日","2025/01/10",)"_qs)) << summaryFails;
+    QTest::newRow("line 2 three fields")
+        << file(replaced(good, 1, uR"x(,"今回のお支払金額合計(￥)","12,345")x"_qs)) << summaryFails;
+    QTest::newRow("line 3 second field filled")
+        << file(replaced(good, 2, uR"x(,"x","うち国内ご利用金額合計(￥)","12,000")x"_qs))
+        << summaryFails;
+    QTest::newRow("line 4 two fields")
+        << file(replaced(good, 3, uR"x(,"うち海外ご利用金額合計(￥)")x"_qs)) << summaryFails;
+    QTest::newRow("line 5 two fields")
+        << file(replaced(good, 4, uR"("【ご利用明細】","")"_qs)) << summaryFails;
+    QTest::newRow("line 5 empty") << file(replaced(good, 4, QString())) << summaryFails;
+    QTest::newRow("payment date 9 characters")
+        << file(statement(u"2025/1/10"_qs, {recordLine()})) << summaryFails;
+    QTest::newRow("payment date february 30")
+        << file(statement(u"2024/02/30"_qs, {recordLine()})) << summaryFails;
+    QTest::newRow("payment date year and month only")
+        << file(statement(u"2025/01"_qs, {recordLine()})) << summaryFails;
+    QTest::newRow("payment date empty")
+        << file(statement(QString(), {recordLine()})) << summaryFails;
+    QTest::newRow("payment date not a number")
+        << file(statement(u"2025/ab/10"_qs, {recordLine()})) << summaryFails;
+
+    QTest::newRow("exactly five lines") << file(good.mid(0, 5)) << headingFails;
+    QTest::newRow("heading 11 fields")
+        << file(replaced(good, 5, quoted(headingCaptions().mid(0, 11)))) << headingFails;
+    QTest::newRow("heading 13 fields")
+        << file(replaced(good, 5, quoted(headingCaptions() << u"x"_qs))) << headingFails;
+    QTest::newRow("heading field blank")
+        << file(replaced(good, 5, quoted(headingWith(11, u" \t"_qs)))) << headingFails;
+
+    QTest::newRow("record 11 fields")
+        << file(replaced(good, 6, recordLine().chopped(3))) << recordFails;
+    QTest::newRow("record 13 fields")
+        << file(replaced(good, 6, recordLine() + u",\"\""_qs)) << recordFails;
+    QTest::newRow("record date february 30")
+        << file(statement(payDate, {recordLine(), recordLine(u"2024/02/30"_qs)})) << recordFails;
+    QTest::newRow("record date 9 characters")
+        << file(statement(payDate, {recordLine(u"2024/1/10"_qs)})) << recordFails;
+    QTest::newRow("two line breaks in a field")
+        << file(statement(payDate, {recordLine(u"2024/12/01"_qs, u"1"_qs, u"a\r\nb\r\nc"_qs)}))
+        << recordFails;
+    QTest::newRow("two bad records, one message")
+        << file(statement(payDate, {recordLine(u"x"_qs), recordLine(u"y"_qs)})) << recordFails;
+
+    QTest::newRow("bad heading and bad record")
+        << file(replaced(statement(payDate, {recordLine(u"x"_qs)}), 5, u"a"_qs))
+        << QStringList{headingStage, recordStage};
+}
+
+void TestStatementReader::failedStageShowsItsMessage() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, messages);
+    const QString name = u"202501meisai.csv"_qs;
+
+    QCOMPARE(read(name, bytes), ReadResult::Failed);
+
+    QStringList shown;
+    for (const QString& message : messages)
+        shown.append(message + u"\r\n"_qs + name);
+    QCOMPARE(m_dialogs->messages, shown);
+    QCOMPARE(m_workspace->summary().rows(), 0);
+    QCOMPARE(sheet().details->rows(), 0);
+    QCOMPARE(m_workspace->statusText(), name);
+    QCOMPARE(sheet().caption, u"202501meisai"_qs);
+    QCOMPARE(sheet().hint, path(name));
+    QCOMPARE(sheet().allItemsCaption, u"全明細"_qs);
+    QVERIFY(!sheet().allItemsEnabled);
+    QVERIFY(!sheet().printEnabled);
+    QCOMPARE(m_exit->codes, QList<int>());
+}
+
+void TestStatementReader::summaryFailureKeepsCaptionsAlreadySet() {
+    const QStringList lines{
+        uR"(,,"支払日A","2025/01/10")"_qs,
+        uR"(,,"合計B","12,345")"_qs,
+        uR"(,,"国内C")"_qs,
+        uR"(,,"海外D","345")"_qs,
+        uR"("【ご利用明細】")"_qs,
+        quoted(headingWith(0, u"利用者E"_qs)),
+        recordLine(),
+    };
+    QCOMPARE(read(u"202501meisai.csv"_qs, file(lines)), ReadResult::Failed);
+
+    const QStringList captions = m_workspace->summary().captions();
+    QCOMPARE(captions.mid(1), (QStringList{"合計B", "明細件数", "うち国内ご利用金額合計(￥)",
+                                           "うち海外ご利用金額合計(￥)"}));
+    QCOMPARE(sheet().details->captions(), designDetailCaptions);
+}
+
+void TestStatementReader::headingFailureKeepsCaptionsBeforeBlankField() {
+    QStringList heading;
+    for (int i = 1; i <= 12; ++i)
+        heading.append(u"見出し%1"_qs.arg(i));
+    heading[4] = u"  "_qs;
+    const QStringList lines = replaced(statement(u"2025/01/10"_qs, {}), 5, quoted(heading));
+    QCOMPARE(read(u"202501meisai.csv"_qs, file(lines)), ReadResult::Failed);
+
+    QCOMPARE(sheet().details->captions(), (QStringList{"見出し1", "見出し2", "見出し3", "見出し4"} +
+                                           designDetailCaptions.mid(4)));
+}
+
+void TestStatementReader::refusesSamePaymentDate() {
+    QCOMPARE(read(u"202501meisai.csv"_qs, file(statement(u"2025/01/10"_qs, {recordLine()}))),
+             ReadResult::Loaded);
+    QCOMPARE(read(u"202502meisai.csv"_qs, file(statement(u"2025/02/10"_qs, {recordLine()}))),
+             ReadResult::Loaded);
+
+    // The same statement from another folder, matched against a row that is not the last one.
+    QCOMPARE(read(u"copy/202501meisai.csv"_qs, file(statement(u"2025/01/10"_qs, {recordLine()}))),
+             ReadResult::Failed);
+
+    QCOMPARE(m_dialogs->messages, QStringList{summaryStage + u"\r\n202501meisai.csv"_qs});
+    QCOMPARE(m_workspace->summary().rows(), 2);
+    QCOMPARE(m_workspace->summary().text(0, 0).toString(), u"2025/01/10(金)"_qs);
+    QCOMPARE(m_workspace->summary().text(1, 0).toString(), u"2025/02/10(月)"_qs);
+    QCOMPARE(m_workspace->pageCount(), 3);
+    QCOMPARE(m_workspace->sheet(3).details->rows(), 0);
+}
+
+void TestStatementReader::checksExtension_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("windowShowing");
+    QTest::addColumn<ReadResult>("result");
+    QTest::addColumn<QString>("message");
+
+    const QString notCsv = u"110.CSVファイルではありません\r\n"_qs;
+    QTest::newRow("upper case") << u"STATEMENT.CSV"_qs << true << ReadResult::Loaded << QString();
+    QTest::newRow("mixed case at start-up")
+        << u"statement.Csv"_qs << false << ReadResult::Loaded << QString();
+    QTest::newRow("text file") << u"statement.txt"_qs << true << ReadResult::NotCsv
+                               << notCsv + u"statement.txt"_qs;
+    QTest::newRow("csv before the last dot")
+        << u"statement.csv.txt"_qs << true << ReadResult::NotCsv
+        << notCsv + u"statement.csv.txt"_qs;
+    QTest::newRow("no dot") << u"statementcsv"_qs << true << ReadResult::NotCsv
+                            << notCsv + u"statementcsv"_qs;
+    QTest::newRow("text file at start-up")
+        << u"statement.txt"_qs << false << ReadResult::NotCsv
+        << u"120.CSVファイルではないので起動できません\r\nstatement.txt"_qs;
+}
+
+void TestStatementReader::checksExtension() {
+    QFETCH(QString, name);
+    QFETCH(bool, windowShowing);
+    QFETCH(ReadResult, result);
+    QFETCH(QString, message);
+    m_workspace->setStatusText(u"before"_qs);
+
+    QCOMPARE(read(name, file(statement(u"2025/01/10"_qs, {recordLine()})), windowShowing), result);
+
+    QCOMPARE(m_workspace->CsvFileName1, path(name));
+    if (result == ReadResult::Loaded) {
+        QCOMPARE(m_dialogs->messages, QStringList());
+        QCOMPARE(m_workspace->summary().rows(), 1);
+        QCOMPARE(m_exit->codes, QList<int>());
+        return;
+    }
+    QCOMPARE(m_dialogs->messages, QStringList{message});
+    QCOMPARE(m_workspace->summary().rows(), 0);
+    QCOMPARE(m_workspace->statusText(), u"before"_qs);
+    QCOMPARE(m_exit->codes.size(), windowShowing ? 0 : 1);
+}
+
+void TestStatementReader::leavesUnreadableFileToCaller() {
+    QVERIFY_THROWS_EXCEPTION(OpenFailure, readPath(path(u"missing.csv"_qs)));
+    QCOMPARE(m_dialogs->messages, QStringList());
+    QCOMPARE(m_workspace->summary().rows(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestStatementReader)
+#include "tst_statementreader.moc"

@@ -1,0 +1,254 @@
+#include "gui/TCsvViewerForm.h"
+#include "core/sheets/ReportList.h"
+#include "support/FormHarness.h"
+#include "support/StatementFixture.h"
+#include "gui/ReportListView.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace StatementFixture;
+
+namespace {
+
+struct Harness : FormHarness {
+    std::unique_ptr<TCsvViewerForm> form;
+
+    QString statementFile(const QString& month, const QStringList& amounts) {
+        QStringList records;
+        for (int i = 0; i < amounts.size(); ++i)
+            records.append(
+                recordLine(QStringLiteral("2024/12/%1").arg(i + 1, 2, 10, QChar('0')), amounts[i]));
+        return writeStatement(files.path(), QStringLiteral("2025%1meisai.csv").arg(month),
+                              statement(QStringLiteral("2025/%1/10").arg(month), records));
+    }
+    void start(const QStringList& months) {
+        QStringList paths;
+        for (const QString& month : months)
+            paths.append(statementFile(month, {"1,200", "980", "12,000", "9,999"}));
+        form = makeForm(paths);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    template <typename T> T* named(const QString& name) const { return form->findChild<T*>(name); }
+    ReportListView* list(int sheet) const {
+        return named<ReportListView>(QStringLiteral("ListView%1").arg(sheet));
+    }
+    QTabWidget* sheets() const { return named<QTabWidget>("PageControl1"); }
+    void clickHeader(int sheet, int column) const {
+        QHeaderView* header = list(sheet)->horizontalHeader();
+        const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    }
+    void clickRow(int sheet, int row) const {
+        ReportListView* view = list(sheet);
+        const QRect cell = view->visualRect(view->model()->index(row, 3));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    void selectTab(int index) const {
+        QTabBar* bar = sheets()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    }
+    QStringList amounts(int sheet) const {
+        QStringList texts;
+        const ReportList& list = *form->workspace().sheet(sheet).details;
+        for (int row = 0; row < list.rows(); ++row)
+            texts.append(list.text(row, 4).toString());
+        return texts;
+    }
+    QList<int> marks(int sheet) const {
+        QList<int> result;
+        for (const ReportColumn& column : form->workspace().sheet(sheet).details->columns())
+            result.append(column.imageIndex);
+        return result;
+    }
+};
+
+QList<int> marksWith(int column, int mark) {
+    QList<int> result(12, 0);
+    result[column] = mark;
+    return result;
+}
+
+} // namespace
+
+class ListViewsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void headerClicksSortAndMark();
+    void sortDirectionFlipsWithTheSheet();
+    void rowClicksTickAndTotal();
+    void allItemsBoxTicksEveryLine();
+    void backgroundOptionsExcludeEachOther();
+    void summaryRowBringsUpItsSheet();
+    void draggedTabKeepsItsNumber();
+    void removedStatementCanBeOpenedAgain();
+    void removalInTheMiddleLeavesNoStaleRow();
+};
+
+void ListViewsTest::headerClicksSortAndMark() {
+    Harness h;
+    h.start({"01"});
+    h.clickHeader(1, 4);
+    QCOMPARE(h.amounts(1), (QStringList{"980", "1,200", "9,999", "12,000"}));
+    QCOMPARE(h.marks(1), marksWith(4, 1));
+    h.clickHeader(1, 4);
+    QCOMPARE(h.amounts(1), (QStringList{"12,000", "9,999", "1,200", "980"}));
+    QCOMPARE(h.marks(1), marksWith(4, 2));
+    h.clickHeader(1, 4);
+    QCOMPARE(h.amounts(1), (QStringList{"980", "1,200", "9,999", "12,000"}));
+    QCOMPARE(h.marks(1), marksWith(4, 1));
+    // The mark is drawn as the header's image.
+    QVERIFY(!h.list(1)->model()->headerData(4, Qt::Horizontal, Qt::DecorationRole).isNull());
+    QVERIFY(h.list(1)->model()->headerData(4, Qt::Horizontal, Qt::DecorationRole) !=
+            h.list(1)->model()->headerData(3, Qt::Horizontal, Qt::DecorationRole));
+}
+
+void ListViewsTest::sortDirectionFlipsWithTheSheet() {
+    Harness h;
+    h.start({"01", "02"});
+    // Sorted on A, a click on B after switching sorts B the same way.
+    h.selectTab(0);
+    h.clickHeader(1, 4);
+    h.selectTab(1);
+    h.clickHeader(2, 4);
+    QCOMPARE(h.marks(2), marksWith(4, 1));
+    // Away and back without a click: the next click reverses.
+    h.selectTab(0);
+    h.selectTab(1);
+    h.clickHeader(2, 4);
+    QCOMPARE(h.marks(2), marksWith(4, 2));
+    QCOMPARE(h.amounts(2), (QStringList{"12,000", "9,999", "1,200", "980"}));
+}
+
+void ListViewsTest::rowClicksTickAndTotal() {
+    Harness h;
+    h.start({"01"});
+    h.clickRow(1, 0);
+    h.clickRow(1, 2);
+    QCOMPARE(h.named<QLabel>("PanelSum1")->text(),
+             QString("利用金額 (2) 13,200  支払金額 (2) 13,200"));
+    QCOMPARE(h.list(1)->selectedRowNumbers(), (std::vector<int>{0, 2}));
+    h.clickRow(1, 0);
+    QCOMPARE(h.named<QLabel>("PanelSum1")->text(),
+             QString("利用金額 (1) 12,000  支払金額 (1) 12,000"));
+    QVERIFY(!h.form->workspace().sheet(1).details->isChecked(0));
+}
+
+void ListViewsTest::allItemsBoxTicksEveryLine() {
+    Harness h;
+    h.start({"01"});
+    auto* box = h.named<QCheckBox>("cbAllItem1");
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    QCOMPARE(h.named<QLabel>("PanelSum1")->text(),
+             QString("利用金額 (4) 24,179  支払金額 (4) 24,179"));
+    QCOMPARE(h.list(1)->selectedRowNumbers().size(), size_t(4));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    QCOMPARE(h.named<QLabel>("PanelSum1")->text(), QString("利用金額 (0) 0  支払金額 (0) 0"));
+    QVERIFY(h.list(1)->selectedRowNumbers().empty());
+}
+
+void ListViewsTest::backgroundOptionsExcludeEachOther() {
+    Harness h;
+    h.start({"01", "02"});
+    auto* rows = h.named<QCheckBox>("cbAlterItem1");
+    auto* columns = h.named<QCheckBox>("cbAlterColumn1");
+    auto* grid = h.named<QCheckBox>("cbGridLine1");
+    h.named<QTabWidget>("PageControl0")->setCurrentIndex(0);
+    const auto background = [&](int sheet, int row, int column) {
+        return h.list(sheet)->model()->index(row, column).data(Qt::BackgroundRole);
+    };
+
+    grid->click();
+    QVERIFY(grid->isChecked());
+    for (const char* name : {"ListView0", "ListView1", "ListView2"})
+        QVERIFY2(h.named<ReportListView>(name)->showGrid(), name);
+    QVERIFY(background(1, 1, 0).isNull());
+
+    rows->click();
+    QVERIFY(rows->isChecked());
+    QVERIFY(!grid->isChecked());
+    QVERIFY(!h.list(2)->showGrid());
+    QCOMPARE(background(1, 1, 3).value<QColor>(), QColor(0xFA, 0xEB, 0xD7));
+    QCOMPARE(background(1, 0, 3).value<QColor>(), QApplication::palette().color(QPalette::Button));
+
+    columns->click();
+    QVERIFY(!rows->isChecked());
+    QCOMPARE(background(1, 1, 2).value<QColor>(), QColor(0xFF, 0xE9, 0xE9));
+    QCOMPARE(background(1, 1, 3).value<QColor>(), QApplication::palette().color(QPalette::Button));
+
+    // A sheet made later takes the grid lines as they stand.
+    grid->click();
+    h.form->WMDropFiles1(QUrl::fromLocalFile(h.statementFile("03", {"1"})).toEncoded());
+    QVERIFY(h.list(3)->showGrid());
+}
+
+void ListViewsTest::summaryRowBringsUpItsSheet() {
+    Harness h;
+    h.start({"01", "02", "03"});
+    ReportListView* summary = h.list(0);
+    const QRect row0 = summary->visualRect(summary->model()->index(0, 1));
+    QTest::mouseClick(summary->viewport(), Qt::LeftButton, {}, row0.center());
+    QCOMPARE(h.sheets()->currentWidget()->objectName(), QString("TabSheet1"));
+    QCOMPARE(h.named<QLabel>("StatusPanel1")->text(), QString("202501meisai.csv"));
+    QCOMPARE(h.named<QCheckBox>("cbAllItem1")->text(), QString("全明細 (4)"));
+    QCOMPARE(h.form->workspace().summary().column(0).caption, QString("今回のお支払日 (3)"));
+}
+
+void ListViewsTest::draggedTabKeepsItsNumber() {
+    Harness h;
+    h.start({"01", "02", "03", "04"});
+    h.selectTab(3);
+    h.sheets()->tabBar()->moveTab(3, 1);
+    QCOMPARE(h.form->workspace().pageOrder(), (std::vector<int>{1, 4, 2, 3}));
+    QCOMPARE(h.sheets()->currentWidget()->objectName(), QString("TabSheet4"));
+    QCOMPARE(h.sheets()->tabText(1), QString("202504meisai"));
+    QCOMPARE(h.form->workspace().activeSheet(), 4);
+}
+
+void ListViewsTest::removedStatementCanBeOpenedAgain() {
+    Harness h;
+    h.start({"01", "02"});
+    h.selectTab(0);
+    h.form->pmDeleteItem1Click(false);
+    QVERIFY(!h.sheets()->isTabVisible(0));
+    QCOMPARE(h.form->workspace().summary().rows(), 1);
+    QCOMPARE(h.form->workspace().summary().column(0).caption, QString("今回のお支払日 (1)"));
+    QCOMPARE(h.form->workspace().activeSheet(), 2);
+    QCOMPARE(h.sheets()->currentWidget()->objectName(), QString("TabSheet2"));
+
+    h.form->WMDropFiles1(QUrl::fromLocalFile(h.files.filePath("202501meisai.csv")).toEncoded());
+    QCOMPARE(h.dialogs.messages, QStringList());
+    QCOMPARE(h.form->workspace().pageCount(), 3);
+    QCOMPARE(h.form->workspace().summary().rows(), 2);
+    QCOMPARE(h.sheets()->currentWidget()->objectName(), QString("TabSheet3"));
+}
+
+// Removing a statement above others must not leave the summary list pointing past its end.
+void ListViewsTest::removalInTheMiddleLeavesNoStaleRow() {
+    Harness h;
+    h.start({"01", "02", "03"});
+    h.selectTab(1);
+    h.form->pmDeleteItem1Click(false);
+    QCOMPARE(h.form->workspace().summary().rows(), 2);
+    QCOMPARE(h.form->workspace().selectedSummaryRow(), -1);
+    QVERIFY(h.list(0)->selectedRowNumbers().empty());
+
+    // A click on the row now at the bottom brings up its own sheet.
+    ReportListView* summary = h.list(0);
+    QTest::mouseClick(summary->viewport(), Qt::LeftButton, {},
+                      summary->visualRect(summary->model()->index(1, 1)).center());
+    QCOMPARE(h.form->workspace().selectedSummaryRow(), 1);
+    QCOMPARE(h.form->workspace().activeSheet(), 3);
+    h.form->pmDeleteItem1Click(true);
+    QCOMPARE(h.form->workspace().summary().rows(), 1);
+    QCOMPARE(h.form->workspace().summary().text(0, 0).toString(), QString("2025/01/10(金)"));
+}
+
+QTEST_MAIN(ListViewsTest)
+#include "tst_listviews.moc"
