@@ -2,7 +2,7 @@
 
 #include "StatementGenerator.h"
 
-#include "core/statement/StatementReader.h"
+#include "core/opening/StatementLoader.h"
 #include "core/sheets/Workspace.h"
 
 #include <QFile>
@@ -25,7 +25,7 @@ int loadStatement(Workspace& workspace, const QString& path, int records) {
     SilentDialogs dialogs;
     NoExit exit;
     const int sheet = workspace.prepareSheetFor(path);
-    if (StatementReader(workspace, dialogs, exit).LoadCsvFile1(path, sheet, true) !=
+    if (StatementLoader(workspace, dialogs, exit).LoadCsvFile1(path, sheet, true) !=
             ReadResult::Loaded ||
         workspace.sheet(sheet).details->rows() != records)
         qFatal("the generated statement did not load");

@@ -5,7 +5,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/ProcessExit.h"
-#include "core/statement/StatementReader.h"
+#include "core/opening/StatementLoader.h"
 #include "core/sheets/Workspace.h"
 #include "core/sheets/ViewCommands.h"
 

@@ -6,7 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ProcessExit.h"
 #include "core/statement/CsvFields.h"
-#include "core/statement/StatementReader.h"
+#include "core/opening/StatementLoader.h"
 #include "core/statement/StatementText.h"
 #include "core/sheets/Workspace.h"
 
@@ -75,7 +75,7 @@ void BM_StatementReader(benchmark::State& state) {
         const int sheet = workspace->prepareSheetFor(statementPath);
         state.ResumeTiming();
         const ReadResult result =
-            StatementReader(*workspace, dialogs, exit).LoadCsvFile1(statementPath, sheet, true);
+            StatementLoader(*workspace, dialogs, exit).LoadCsvFile1(statementPath, sheet, true);
         if (result != ReadResult::Loaded ||
             workspace->sheet(sheet).details->rows() != recordCount) {
             state.SkipWithError("the generated statement did not load");

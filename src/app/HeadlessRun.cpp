@@ -6,6 +6,7 @@
 #include "core/shortcut/ShortcutTarget.h"
 #include "core/opening/OpenBatch.h"
 #include "core/statement/StatementJson.h"
+#include "core/sheets/Columns.h"
 #include "core/sheets/Workspace.h"
 #include "core/sheets/ViewCommands.h"
 
@@ -78,8 +79,7 @@ std::optional<HtmlRequest> parseHtml(const QStringList& arguments) {
             break;
         }
     }
-    // The month list has 5 columns, a statement's lines 12.
-    if (std::abs(request.sort) > (request.monthList ? 5 : 12))
+    if (std::abs(request.sort) > (request.monthList ? int(SummaryColumns::count) : int(DetailColumns::count)))
         return std::nullopt;
     const std::optional<QStringList> files = filesFrom(arguments.mid(i));
     if (!files || files->isEmpty())
@@ -124,7 +124,9 @@ HeadlessResult runHtml(const QStringList& arguments, ProcessExit& exit) {
     OpenBatch batch(workspace, log, exit, shortcutTarget);
     batch.openCommandLine(request->files, true,
                           [&](const OpenedFile& file) { allLoaded = allLoaded && file.loaded; });
-    workspace.options.cbZentoHan1 = request->halfWidth;
+    DisplayOptions options = workspace.options();
+    options.cbZentoHan1 = request->halfWidth;
+    workspace.setOptions(options);
     if (workspace.activeSheet() != 0 && request->sort != 0)
         sortAsAsked(workspace, request->monthList, request->sort);
     SystemClock clock;

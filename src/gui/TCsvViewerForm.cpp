@@ -19,8 +19,8 @@
 #include "gui/TForm2.h"
 #include "core/text/TextDialogTexts.h"
 #include "core/opening/DroppedFiles.h"
+#include "core/sheets/ColumnWidthFit.h"
 #include "core/statement/ReaderTexts.h"
-#include "gui/StatementSheetTab.h"
 #include "core/sheets/MenuRules.h"
 #include "gui/ReportListView.h"
 #include "gui/StatementMenu.h"
@@ -54,13 +54,14 @@ TCsvViewerForm::TCsvViewerForm(const FormServices& services, const QStringList& 
     applyTexts();
     setUpStatusBar();
     ui->ListView0->setSelectionMode(QAbstractItemView::SingleSelection);
-    ui->ListView0->setReportList(&m_workspace.summary(), m_workspace.options);
+    ui->ListView0->setReportList(&m_workspace.summary(), m_workspace.options());
     ui->ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ui->ListView1->setReportList(m_workspace.sheet(1).details.get(), m_workspace.options);
+    ui->ListView1->setReportList(&m_workspace.details(1), m_workspace.options());
+    m_pages.push_back({ui->TabSheet1, ui->ListView1, ui->PanelSum1, ui->cbAllItem1,
+                       ui->btnPrintView1});
     ui->PageControl1->tabBar()->setMovable(true);
     ui->Splitter1->setSizes({summaryPanelHeight, height()});
     ui->Splitter1->setStretchFactor(1, 1);
-    m_workspace.setTextMeasure(&m_measure);
     bindWorkspace();
     Timer1.setInterval(clockInterval);
     connect(&Timer1, &QTimer::timeout, this, &TCsvViewerForm::Timer1Timer);
@@ -69,7 +70,7 @@ TCsvViewerForm::TCsvViewerForm(const FormServices& services, const QStringList& 
     FormCreate(arguments);
     // The text dialog comes right after the window, sized from it.
     Form2 = new TForm2(this);
-    Form3 = new TForm3(this, m_workspace.columnChoice);
+    Form3 = new TForm3(this, m_workspace.columnChoice());
 }
 
 TCsvViewerForm::~TCsvViewerForm() = default;
@@ -113,19 +114,19 @@ void TCsvViewerForm::setUpStatusBar() {
 void TCsvViewerForm::bindWorkspace() {
     Workspace& ws = m_workspace;
     connect(&ws, &Workspace::sheetCreated, this, [this](int number) {
-        StatementSheetTab::createFurther(this, ui->PageControl1, m_workspace.sheet(number),
-                                         m_workspace.options);
+        m_pages.push_back(StatementSheetPage::createFurther(
+            m_pages.front(), ui->PageControl1, m_workspace.sheet(number), m_workspace.options()));
         bindDetailList(number);
     });
     connect(&ws, &Workspace::sheetChanged, this, [this](int number) {
-        StatementSheetTab::mirror(this, ui->PageControl1, m_workspace.sheet(number));
+        m_pages[size_t(number - 1)].mirror(ui->PageControl1, m_workspace.sheet(number));
     });
     connect(&ws, &Workspace::activeSheetChanged, this, [this](int number) {
-        auto* page = findChild<QWidget*>(StatementSheetTab::controlName("TabSheet", number));
         const QSignalBlocker quiet(ui->PageControl1);
-        if (page)
-            ui->PageControl1->setCurrentWidget(page);
+        if (number > 0)
+            ui->PageControl1->setCurrentWidget(m_pages[size_t(number - 1)].page);
     });
+    connect(&ws, &Workspace::columnFitRequested, this, &TCsvViewerForm::fitColumnWidths);
     // Tabs the user selects or drags; changes made by program come with signals blocked.
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
         if (const QWidget* page = ui->PageControl1->widget(index)) {
@@ -140,7 +141,7 @@ void TCsvViewerForm::bindWorkspace() {
         m_workspace.setPageOrder(std::move(order));
     });
     connect(ui->PageControl0, &QTabWidget::currentChanged, this, [this] {
-        m_workspace.viewTabShown = ui->PageControl0->currentWidget() == ui->tsListView1;
+        m_commands.setStatementsShown(ui->PageControl0->currentWidget() == ui->tsListView1);
     });
     connect(ui->ListView0, &ReportListView::columnClicked, this,
             [this](int column) { m_commands.ListView0ColumnClick(column); });
@@ -170,27 +171,26 @@ void TCsvViewerForm::bindWorkspace() {
     });
 }
 
-int TCsvViewerForm::sheetNumberOf(const QWidget* page) {
-    return page->objectName().sliced(int(qstrlen("TabSheet"))).toInt();
+int TCsvViewerForm::sheetNumberOf(const QWidget* page) const {
+    const auto found = std::find_if(m_pages.cbegin(), m_pages.cend(),
+                                    [page](const StatementSheetPage& p) { return p.page == page; });
+    return int(found - m_pages.cbegin()) + 1;
 }
 
 void TCsvViewerForm::bindDetailList(int number) {
-    auto* list = findChild<ReportListView*>(StatementSheetTab::controlName("ListView", number));
-    auto* box = findChild<QCheckBox*>(StatementSheetTab::controlName("cbAllItem", number));
+    const StatementSheetPage& sheetPage = m_pages[size_t(number - 1)];
+    ReportListView* list = sheetPage.list;
     connect(list, &ReportListView::columnClicked, this,
             [this, number](int column) { m_commands.ListView1ColumnClick(number, column); });
     connect(list, &ReportListView::rowClicked, this,
             [this, number] { m_commands.ListView1Click(number); });
-    connect(list->reportList(), &ReportList::tickChanged, this,
-            [this, number] { m_commands.ListView1ItemChecked(number); });
-    connect(box, &QCheckBox::clicked, this,
+    connect(sheetPage.allItems, &QCheckBox::clicked, this,
             [this](bool checked) { m_commands.cbAllItem1Click(checked); });
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint& at) {
         popupMenuOn(list, list->viewport()->mapToGlobal(at));
     });
-    auto* print = findChild<QPushButton*>(StatementSheetTab::controlName("btnPrintView", number));
-    connect(print, &QPushButton::clicked, this,
+    connect(sheetPage.print, &QPushButton::clicked, this,
             [this] { btnPrintView1Click(PrintDocument::MonthDetails); });
 }
 
@@ -240,7 +240,7 @@ void TCsvViewerForm::PopupMenu1Popup() {
                                   : m_popupComponent == ui->ListView1
                                       ? MenuOpenedOn::DesignDetailList
                                       : MenuOpenedOn::Elsewhere;
-    m_workspace.popupOnSummary = openedOn == MenuOpenedOn::SummaryList;
+    m_popupOnSummary = openedOn == MenuOpenedOn::SummaryList;
     const MenuEnabling enabling = menuEnabling(m_workspace, openedOn);
     for (QAction* action : PopupMenu1->actions())
         action->setEnabled(enabling.items);
@@ -250,7 +250,15 @@ void TCsvViewerForm::PopupMenu1Popup() {
 }
 
 void TCsvViewerForm::pmWidthAdjust1Click() {
-    m_workspace.adjustColumnWidths();
+    fitColumnWidths();
+}
+
+void TCsvViewerForm::fitColumnWidths() {
+    const int active = m_workspace.activeSheet();
+    if (m_popupOnSummary)
+        fitSummaryColumns(m_workspace.summary(), m_measure);
+    else if (active > 0)
+        fitDetailColumns(m_workspace.details(active), m_measure);
 }
 
 void TCsvViewerForm::scrollPopupListTo(bool last) {
@@ -267,11 +275,11 @@ void TCsvViewerForm::pmSelectColumn1Click() {
     const int active = m_workspace.activeSheet();
     if (!onSummary && active == 0)
         return;
-    ReportList& list = onSummary ? m_workspace.summary() : *m_workspace.sheet(active).details;
-    fillColumnChoiceOnce(m_workspace.columnChoice, list);
-    if (!Form3->choose(fileNamePart(m_workspace.CsvFileName1), list.columnCount()))
+    ReportList& list = onSummary ? m_workspace.summary() : m_workspace.details(active);
+    fillColumnChoiceOnce(m_workspace.columnChoice(), list);
+    if (!Form3->choose(fileNamePart(m_workspace.CsvFileName1()), list.columnCount()))
         return;
-    applyColumnChoice(m_workspace.columnChoice, list);
+    applyColumnChoice(m_workspace.columnChoice(), list);
     btnPrintView1Click(onSummary ? PrintDocument::MonthList : PrintDocument::MonthDetails);
 }
 
@@ -287,12 +295,12 @@ void TCsvViewerForm::pmShowCsv1Click() {
     const int active = m_workspace.activeSheet();
     if (active == 0)
         return;
-    m_workspace.CsvFileName1 = m_workspace.sheet(active).hint;
+    m_workspace.setCsvFileName1(m_workspace.sheet(active).hint);
     Form2->clearText();
-    const SourceText source = readSourceText(m_workspace.CsvFileName1);
+    const SourceText source = readSourceText(m_workspace.CsvFileName1());
     if (source.error.isEmpty()) {
         Form2->setText(source.text);
-        Form2->setWindowTitle(fileNamePart(m_workspace.CsvFileName1));
+        Form2->setWindowTitle(fileNamePart(m_workspace.CsvFileName1()));
         Form2->setStatus(TextDialogTexts::lineCount.arg(groupedNumber(source.lineCount)));
     }
     // The window shows in any case; a failure to read follows once it is closed.
@@ -339,13 +347,13 @@ template <typename Action> void TCsvViewerForm::reportingShellErrors(const Actio
 }
 
 void TCsvViewerForm::setOpenDialogFolder() {
-    Workspace& ws = m_workspace;
-    if (!ws.CsvFileName1.isEmpty()) {
-        ws.openDialogFolder = QFileInfo(ws.CsvFileName1).path();
+    const QString& current = m_workspace.CsvFileName1();
+    if (!current.isEmpty()) {
+        m_batch.setDialogFolder(QFileInfo(current).path());
         return;
     }
     reportingShellErrors(
-        [&] { ws.openDialogFolder = m_services.shell.GetSpecialFolder(Csidl::desktop); });
+        [&] { m_batch.setDialogFolder(m_services.shell.GetSpecialFolder(Csidl::desktop)); });
 }
 
 void TCsvViewerForm::btnOpenFile1Click() {
@@ -386,7 +394,7 @@ void TCsvViewerForm::applyDefaultColumnWidths() {
     for (int c = 0; c < summary.columnCount(); ++c)
         summary.setWidth(c, summaryWidth);
     const QMargins margins = ui->TabSheet1->layout()->contentsMargins();
-    ReportList& details = *m_workspace.sheet(1).details;
+    ReportList& details = m_workspace.details(1);
     const int detailWidth = share(pageWidth - 4 * frame - margins.left() - margins.right() -
                                       2 * ui->ListView1->frameWidth(),
                                   details.columnCount());
@@ -395,8 +403,7 @@ void TCsvViewerForm::applyDefaultColumnWidths() {
 }
 
 void TCsvViewerForm::applyDisplayOptions() {
-    const DisplayOptions& options = m_workspace.options;
-    m_workspace.alignMerchantColumns();
+    const DisplayOptions& options = m_workspace.options();
     ui->PageControl1->setTabPosition(options.rbAtTop1 ? QTabWidget::North : QTabWidget::South);
     for (auto [box, checked] : {std::pair{ui->cbAlterItem1, options.cbAlterItem1},
                                 std::pair{ui->cbAlterColumn1, options.cbAlterColumn1},
@@ -405,7 +412,10 @@ void TCsvViewerForm::applyDisplayOptions() {
         box->setChecked(checked);
     }
     // Stripes are read when a list paints; grid lines are the lists' own.
-    for (ReportListView* list : findChildren<ReportListView*>()) {
+    std::vector<ReportListView*> lists{ui->ListView0};
+    for (const StatementSheetPage& page : m_pages)
+        lists.push_back(page.list);
+    for (ReportListView* list : lists) {
         list->setShowGrid(options.cbGridLine1);
         list->viewport()->update();
     }
@@ -460,10 +470,10 @@ void TCsvViewerForm::FormCloseQuery(bool& canClose) {
         m_askingToClose = false;
         return yes;
     };
-    CloseDecision decision = decideClose(FQueryEndSession, m_workspace.options, ask);
+    CloseDecision decision = decideClose(FQueryEndSession, m_workspace.options(), ask);
     // The session ended while the question showed: it closes the window whatever the answer.
     if (!decision.close && FQueryEndSession)
-        decision = decideClose(FQueryEndSession, m_workspace.options, ask);
+        decision = decideClose(FQueryEndSession, m_workspace.options(), ask);
     if (!decision.close) {
         canClose = false;
         return;
@@ -478,5 +488,5 @@ void TCsvViewerForm::FormCloseQuery(bool& canClose) {
 
 void TCsvViewerForm::destroyRuntimeSheets() {
     for (int n = m_workspace.pageCount(); n >= 2; --n)
-        StatementSheetTab::destroy(this, n);
+        m_pages[size_t(n - 1)].destroy();
 }

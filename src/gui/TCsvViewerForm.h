@@ -4,6 +4,7 @@
 #include "core/opening/OpenBatch.h"
 #include "core/sheets/Workspace.h"
 #include "gui/FontTextMeasure.h"
+#include "gui/StatementSheetPage.h"
 #include "core/sheets/ViewCommands.h"
 
 #include <QMainWindow>
@@ -77,11 +78,14 @@ private:
     void bindDetailList(int number);
     void bindPopupMenu();
     void PopupMenu1Popup();
+    // Fits the columns of the summary list when the context menu was last opened there, else
+    // those of the active sheet's list.
+    void fitColumnWidths();
     void pmWidthAdjust1Click();
     void scrollPopupListTo(bool last);
     void pmCalc1Click();
     void pmSelectColumn1Click();
-    static int sheetNumberOf(const QWidget* page);
+    int sheetNumberOf(const QWidget* page) const;
     void applyDefaultPlacement();
     void setOpenDialogFolder();
     // A failure of the desktop's shell that nothing else handles is shown as an error.
@@ -97,9 +101,12 @@ private:
     FontTextMeasure m_measure;
     OpenBatch m_batch;
     ViewCommands m_commands{m_workspace};
+    // Indexed by sheet number - 1.
+    std::vector<StatementSheetPage> m_pages;
     QTimer Timer1;
     StatementMenu* PopupMenu1 = nullptr;
     QWidget* m_popupComponent = nullptr;
+    bool m_popupOnSummary = false;
     TForm2* Form2 = nullptr;
     TForm3* Form3 = nullptr;
     QLabel* m_statusPanel0 = nullptr;

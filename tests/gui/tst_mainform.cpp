@@ -19,6 +19,12 @@ using namespace StatementFixture;
 
 namespace {
 
+void askBeforeClosing(Workspace& workspace) {
+    DisplayOptions options = workspace.options();
+    options.cbCloseQuery1 = true;
+    workspace.setOptions(options);
+}
+
 struct Harness : FormHarness {
     std::unique_ptr<TCsvViewerForm> start(const QStringList& arguments,
                                           Shell* realShell = nullptr) {
@@ -156,7 +162,7 @@ void MainFormTest::closeAnsweredNoChangesNothing() {
     Harness h;
     auto form = h.start({h.statementFile("202501meisai.csv", "2025/01/10"),
                          h.statementFile("202502meisai.csv", "2025/02/10")});
-    form->workspace().options.cbCloseQuery1 = true;
+    askBeforeClosing(form->workspace());
     form->show();
     h.dialogs.answers = {false};
 
@@ -191,7 +197,7 @@ void MainFormTest::closeTearsDownSheetsAndWipesTheTempFiles() {
 void MainFormTest::sessionEndClosesWithoutAsking() {
     Harness h;
     auto form = h.start({});
-    form->workspace().options.cbCloseQuery1 = true;
+    askBeforeClosing(form->workspace());
     form->show();
 
     form->endSession();
@@ -206,7 +212,7 @@ void MainFormTest::sessionEndWhileAskedStillCloses() {
     Harness h;
     auto form = h.start({h.statementFile("202501meisai.csv", "2025/01/10"),
                          h.statementFile("202502meisai.csv", "2025/02/10")});
-    form->workspace().options.cbCloseQuery1 = true;
+    askBeforeClosing(form->workspace());
     form->show();
     // The session ends while the question shows; the user then answers No all the same.
     h.dialogs.onQuestion = [&] { form->endSession(); };

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
 #include "core/statement/ReaderTexts.h"
+#include "core/statement/StatementFile.h"
 #include "core/sheets/Workspace.h"
 
 #include <QCollator>
@@ -15,7 +16,7 @@
 OpenBatch::OpenBatch(Workspace& workspace, Dialogs& dialogs, ProcessExit& exit,
                      ResolveShortcut resolveShortcut)
     : m_workspace(workspace), m_dialogs(dialogs), m_resolveShortcut(std::move(resolveShortcut)),
-      m_reader(workspace, dialogs, exit) {}
+      m_loader(workspace, dialogs, exit) {}
 
 QStringList OpenBatch::ordered(const QStringList& paths) {
     QCollator collator{QLocale(QLocale::Japanese, QLocale::Japan)};
@@ -49,15 +50,14 @@ void OpenBatch::openDropped(const QStringList& paths) {
 }
 
 void OpenBatch::openWithDialog(Shell& shell) {
-    Workspace& ws = m_workspace;
-    if (ws.openDialogFolder.isEmpty()) {
-        ws.openDialogFolder = shell.GetSpecialFolder(Csidl::desktop);
-        ws.openDialogFileName.clear();
+    if (m_dialogFolder.isEmpty()) {
+        m_dialogFolder = shell.GetSpecialFolder(Csidl::desktop);
+        m_dialogFileName.clear();
     }
-    const QStringList chosen = m_dialogs.chooseCsvFiles(ws.openDialogFolder, ws.openDialogFileName);
+    const QStringList chosen = m_dialogs.chooseCsvFiles(m_dialogFolder, m_dialogFileName);
     if (chosen.isEmpty())
         return;
-    ws.openDialogFileName = fileNamePart(chosen.first());
+    m_dialogFileName = fileNamePart(chosen.first());
     run({chosen, BatchSource::Dialog, true, {}});
 }
 
@@ -83,24 +83,20 @@ void OpenBatch::run(Batch batch) {
 bool OpenBatch::openEach(const Batch& batch) {
     Workspace& ws = m_workspace;
     for (const QString& path : ordered(batch.paths)) {
-        ws.CsvFileName1 = path;
+        ws.setCsvFileName1(path);
         if (batch.source != BatchSource::CommandLine) {
-            // Hidden sheets have no hint, so a removed statement can be opened again.
-            const bool shown =
-                std::any_of(ws.pageOrder().cbegin(), ws.pageOrder().cend(),
-                            [&](int number) { return ws.sheet(number).hint == path; });
-            if (shown) {
+            if (ws.holdsStatement(path)) {
                 m_dialogs.showMessage(ReaderTexts::alreadyOpen + ReaderTexts::lineBreak + path);
                 continue;
             }
         }
         if (batch.source != BatchSource::Dialog && m_resolveShortcut)
-            ws.CsvFileName1 = m_resolveShortcut(path);
-        const int number = ws.prepareSheetFor(ws.CsvFileName1);
-        OpenedFile done{ws.CsvFileName1, number, false};
+            ws.setCsvFileName1(m_resolveShortcut(path));
+        const QString file = ws.CsvFileName1();
+        const int number = ws.prepareSheetFor(file);
+        OpenedFile done{file, number, false};
         try {
-            const ReadResult result =
-                m_reader.LoadCsvFile1(ws.CsvFileName1, number, batch.windowShowing);
+            const ReadResult result = m_loader.LoadCsvFile1(file, number, batch.windowShowing);
             done.loaded = result == ReadResult::Loaded;
             if (result == ReadResult::NotCsv && !batch.windowShowing) {
                 // The program has been told to end; nothing after this file is read.
@@ -127,16 +123,16 @@ bool OpenBatch::openEach(const Batch& batch) {
 void OpenBatch::finish(const Batch& batch) {
     Workspace& ws = m_workspace;
     if (batch.source == BatchSource::Dialog)
-        ws.openDialogFolder = QFileInfo(ws.CsvFileName1).path();
+        m_dialogFolder = QFileInfo(ws.CsvFileName1()).path();
     ws.selectLastSummaryRowOfMany();
     if (batch.paths.size() == 1) {
-        ws.setStatusText(fileNamePart(ws.CsvFileName1));
+        ws.setStatusText(fileNamePart(ws.CsvFileName1()));
     } else if (!batch.paths.isEmpty()) {
         // The first name as the source lists its files (the dialog by name), the last as read.
         const QString first = batch.source == BatchSource::Dialog ? ordered(batch.paths).first()
                                                                   : batch.paths.first();
         ws.setStatusText(ReaderTexts::batchStatus.arg(fileNamePart(first),
-                                                      fileNamePart(ws.CsvFileName1),
+                                                      fileNamePart(ws.CsvFileName1()),
                                                       QString::number(batch.paths.size())));
     }
 }

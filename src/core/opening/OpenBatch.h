@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/statement/StatementReader.h"
+#include "core/opening/StatementLoader.h"
 
 #include <QStringList>
 
@@ -40,6 +40,10 @@ public:
     // Asks for files with the open dialog, starting on the desktop the first time.
     void openWithDialog(Shell& shell);
 
+    // Where the open dialog starts, and the file name it shows.
+    const QString& dialogFolder() const { return m_dialogFolder; }
+    void setDialogFolder(const QString& folder) { m_dialogFolder = folder; }
+
 private:
     struct Batch {
         QStringList paths;
@@ -56,7 +60,9 @@ private:
     Workspace& m_workspace;
     Dialogs& m_dialogs;
     ResolveShortcut m_resolveShortcut;
-    StatementReader m_reader;
+    StatementLoader m_loader;
+    QString m_dialogFolder;
+    QString m_dialogFileName;
     bool m_running = false;
     std::deque<Batch> m_waiting;
 };

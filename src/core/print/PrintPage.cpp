@@ -5,6 +5,7 @@
 #include "core/text/NumberText.h"
 #include "core/print/PrintTexts.h"
 #include "core/text/ToHalfWidth.h"
+#include "core/text/TrimmedText.h"
 #include "core/sheets/ReportList.h"
 
 #include <algorithm>
@@ -72,26 +73,14 @@ QString escaped(QStringView text) {
     return out;
 }
 
-bool isBlank(QChar c) {
-    return c.unicode() <= 0x20;
-}
-
-QStringView trimmedBlanks(QStringView text) {
-    while (!text.isEmpty() && isBlank(text.front()))
-        text = text.sliced(1);
-    while (!text.isEmpty() && isBlank(text.back()))
-        text.chop(1);
-    return text;
-}
-
 // Trims what was appended to line from start on.
 void trimFrom(QString& line, qsizetype start) {
     qsizetype end = line.size();
-    while (end > start && isBlank(line[end - 1]))
+    while (end > start && isTrimmedAway(line[end - 1]))
         --end;
     line.truncate(end);
     qsizetype first = start;
-    while (first < end && isBlank(line[first]))
+    while (first < end && isTrimmedAway(line[first]))
         ++first;
     line.remove(start, first - start);
 }
@@ -116,7 +105,7 @@ QString cutHeading(QStringView caption, QStringView summaryColumn0Caption) {
     const qsizetype paren = summaryColumn0Caption.indexOf(u'(');
     if (paren <= 0)
         return {};
-    return escaped(trimmedBlanks(caption.left(std::min(paren, caption.size()))));
+    return escaped(trimmedText(caption.left(std::min(paren, caption.size()))));
 }
 
 // Keys compare up to their first blank, so "AMAZON 123" and "AMAZON 456" group together.

@@ -7,25 +7,12 @@
 #include "core/print/ColumnChoice.h"
 #include "core/print/PrintTexts.h"
 #include "core/print/ProgramIcon.h"
-#include "core/sheets/Workspace.h"
+#include "core/sheets/Columns.h"
 #include "core/sheets/ViewCommands.h"
+#include "core/sheets/Workspace.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-namespace {
-
-// The statement's row of the summary list, found by the year and month its sheet is named after.
-int summaryRowOf(const Workspace& ws, const QString& caption) {
-    const QString key = caption.left(4) + u'/' + caption.mid(4, 2);
-    for (int row = 0; row < ws.summary().rows(); ++row) {
-        if (ws.summary().text(row, 0).startsWith(key))
-            return row;
-    }
-    return -1;
-}
-
-} // namespace
 
 bool PrintView::writePage(PrintDocument document, const QString& pagePath, const QString& iconPath,
                           bool openAfter, Shell* shell) {
@@ -33,8 +20,7 @@ bool PrintView::writePage(PrintDocument document, const QString& pagePath, const
     const int active = ws.activeSheet();
     if (document == PrintDocument::MonthDetails && active == 0)
         return false;
-    ReportList& list =
-        document == PrintDocument::MonthList ? ws.summary() : *ws.sheet(active).details;
+    ReportList& list = document == PrintDocument::MonthList ? ws.summary() : ws.details(active);
     if (list.rows() == 0)
         return false;
 
@@ -53,7 +39,7 @@ bool PrintView::writePage(PrintDocument document, const QString& pagePath, const
         for (int c = 0; c < list.columnCount(); ++c)
             list.setTag(c, 0);
     } else {
-        applyColumnChoice(ws.columnChoice, list);
+        applyColumnChoice(ws.columnChoice(), list);
     }
 
     PrintRequest request;
@@ -63,7 +49,7 @@ bool PrintView::writePage(PrintDocument document, const QString& pagePath, const
     if (document == PrintDocument::MonthDetails) {
         const StatementSheet& sheet = ws.sheet(active);
         request.summaryCaptions = ws.summary().captions();
-        const int row = summaryRowOf(ws, sheet.caption);
+        const int row = summaryRowOf(ws.summary(), sheet.caption);
         if (row >= 0) {
             ws.setSelectedSummaryRow(row);
             request.summaryRow = ws.summary().row(row).texts();
@@ -76,7 +62,7 @@ bool PrintView::writePage(PrintDocument document, const QString& pagePath, const
     request.userName = m_environment.userName();
     request.generatedAt = m_clock.now();
     request.madeAt = m_clock.now();
-    request.halfWidth = ws.options.cbZentoHan1;
+    request.halfWidth = ws.options().cbZentoHan1;
 
     QFile page(pagePath);
     const QByteArray bytes = printPageBytes(request);

@@ -13,15 +13,3 @@ int compareNumberText(QStringView a, QStringView b) {
     const int order = compareCodeUnits(a, b);
     return order * 2;
 }
-
-CompareKind detailColumnKind(int column) {
-    if (column == 0)
-        return CompareKind::Locale;
-    if (column == 4 || column == 8)
-        return CompareKind::Number;
-    return CompareKind::CodeUnit;
-}
-
-CompareKind summaryColumnKind(int column) {
-    return column == 0 ? CompareKind::Locale : CompareKind::Number;
-}

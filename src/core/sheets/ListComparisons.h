@@ -12,8 +12,3 @@ enum class CompareKind {
 int compareCodeUnits(QStringView a, QStringView b);
 // Identical texts compare equal here, which a stable sort needs.
 int compareNumberText(QStringView a, QStringView b);
-
-// The kinds of the detail list's twelve columns: the user by locale, the amounts as numbers.
-CompareKind detailColumnKind(int column);
-// The summary list: the payment date by locale, the rest as numbers.
-CompareKind summaryColumnKind(int column);

@@ -2,16 +2,14 @@
 
 #include "core/text/AmountText.h"
 #include "core/text/NumberText.h"
-#include "core/statement/ReaderTexts.h"
+#include "core/sheets/Columns.h"
 #include "core/sheets/Workspace.h"
+#include "core/statement/ReaderTexts.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
-
-constexpr int useAmountColumn = 4;
-constexpr int payAmountColumn = 8;
 
 // A header click: the same column again reverses the order, another column sorts ascending.
 int nextSortState(int state, int column) {
@@ -27,34 +25,46 @@ void markSortColumn(ReportList& list, int state) {
 
 } // namespace
 
+ViewCommands::ViewCommands(Workspace& workspace) : m_ws(workspace) {
+    for (int number = 1; number <= m_ws.pageCount(); ++number)
+        followTicks(number);
+    connect(&m_ws, &Workspace::sheetCreated, this, &ViewCommands::followTicks);
+}
+
+void ViewCommands::followTicks(int sheet) {
+    connect(&m_ws.details(sheet), &ReportList::tickChanged, this,
+            [this, sheet] { ListView1ItemChecked(sheet); });
+}
+
 QString ViewCommands::totalsText(qint64 useCount, qint64 useSum, qint64 payCount, qint64 paySum) {
     return ReaderTexts::totalsPanel.arg(groupedNumber(useCount), groupedNumber(useSum),
                                         groupedNumber(payCount), groupedNumber(paySum));
 }
 
 void ViewCommands::ListView1ColumnClick(int sheet, int column) {
-    m_ws.ListViewSortCol1 = nextSortState(m_ws.ListViewSortCol1, column);
-    ReportList& list = *m_ws.sheet(sheet).details;
-    markSortColumn(list, m_ws.ListViewSortCol1);
-    const int sortColumn = std::abs(m_ws.ListViewSortCol1) - 1;
-    list.sortBy(sortColumn, detailColumnKind(sortColumn), m_ws.ListViewSortCol1 < 0);
+    const int state = nextSortState(m_ws.ListViewSortCol1(), column);
+    m_ws.setListViewSortCol1(state);
+    ReportList& list = m_ws.details(sheet);
+    markSortColumn(list, state);
+    const int sortColumn = std::abs(state) - 1;
+    list.sortBy(sortColumn, detailColumnKind(sortColumn), state < 0);
 }
 
 void ViewCommands::ListView1ItemChecked(int sheet) {
     // Only the list on screen keeps its totals; others are counted when shown and ticked again.
-    if (sheet != m_ws.activeSheet() || !m_ws.viewTabShown)
+    if (sheet != m_ws.activeSheet() || !m_statementsShown)
         return;
-    ReportList& list = *m_ws.sheet(sheet).details;
+    ReportList& list = m_ws.details(sheet);
     qint64 useCount = 0, useSum = 0, payCount = 0, paySum = 0;
     for (int row = 0; row < list.rows(); ++row) {
         if (!list.isChecked(row))
             continue;
-        const QStringView use = list.text(row, useAmountColumn);
+        const QStringView use = list.text(row, DetailColumns::useAmount);
         if (!use.isEmpty()) {
             ++useCount;
             useSum += AmountToInt(use);
         }
-        const QStringView pay = list.text(row, payAmountColumn);
+        const QStringView pay = list.text(row, DetailColumns::payAmount);
         if (!pay.isEmpty()) {
             ++payCount;
             paySum += AmountToInt(pay);
@@ -68,7 +78,7 @@ void ViewCommands::ListView1ItemChecked(int sheet) {
 }
 
 void ViewCommands::ListView1Click(int sheet) {
-    ReportList& list = *m_ws.sheet(sheet).details;
+    ReportList& list = m_ws.details(sheet);
     const int row = list.firstSelectedRow();
     if (row >= 0)
         list.setChecked(row, !list.isChecked(row));
@@ -78,19 +88,18 @@ void ViewCommands::cbAllItem1Click(bool checked) {
     const int sheet = m_ws.activeSheet();
     if (sheet == 0)
         return;
-    m_ws.sheet(sheet).allItemsChecked = checked;
-    // One recount for all lines, not one per line: the same totals at a linear cost.
-    m_ws.sheet(sheet).details->setAllChecked(checked);
+    m_ws.setAllItemsChecked(sheet, checked);
 }
 
 void ViewCommands::ListView0ColumnClick(int column) {
-    m_ws.ListViewSortCol0 = nextSortState(m_ws.ListViewSortCol0, column);
+    const int state = nextSortState(m_ws.ListViewSortCol0(), column);
+    m_ws.setListViewSortCol0(state);
     ReportList& summary = m_ws.summary();
-    markSortColumn(summary, m_ws.ListViewSortCol0);
-    const int sortColumn = std::abs(m_ws.ListViewSortCol0) - 1;
+    markSortColumn(summary, state);
+    const int sortColumn = std::abs(state) - 1;
     const int selected = m_ws.selectedSummaryRow();
     const QString selectedDate = selected >= 0 ? summary.text(selected, 0).toString() : QString();
-    summary.sortBy(sortColumn, summaryColumnKind(sortColumn), m_ws.ListViewSortCol0 < 0);
+    summary.sortBy(sortColumn, summaryColumnKind(sortColumn), state < 0);
     // The selection moves with its row.
     if (selected >= 0) {
         for (int row = 0; row < summary.rows(); ++row) {
@@ -106,8 +115,7 @@ void ViewCommands::ListView0Click() {
     const int row = m_ws.selectedSummaryRow();
     if (row < 0 || row >= m_ws.summary().rows())
         return;
-    const QString date = m_ws.summary().text(row, 0).toString();
-    const QString name = date.left(4) + date.mid(5, 2) + QStringLiteral("meisai");
+    const QString name = sheetCaptionOf(m_ws.summary().text(row, SummaryColumns::payDate));
     // Every sheet of that name in turn, hidden ones too: the last one stays active.
     for (int number : m_ws.pageOrder()) {
         if (m_ws.sheet(number).caption == name)
@@ -122,7 +130,7 @@ void ViewCommands::ListView0Click() {
 
 void ViewCommands::refreshActiveSheetCounts() {
     const int active = m_ws.activeSheet();
-    StatementSheet& sheet = m_ws.sheet(active);
+    const StatementSheet& sheet = m_ws.sheet(active);
     m_ws.setAllItems(active, ReaderTexts::allItemsCaption.arg(groupedNumber(sheet.details->rows())),
                      sheet.allItemsEnabled);
     m_ws.setStatusText(fileNamePart(sheet.hint));
@@ -132,17 +140,9 @@ void ViewCommands::PageControl1Change() {
     const int active = m_ws.activeSheet();
     if (active == 0)
         return;
-    const QString caption = m_ws.sheet(active).caption;
-    const QString key = caption.left(4) + u'/' + caption.mid(4, 2) + u'/';
-    const ReportList& summary = m_ws.summary();
-    int found = -1;
-    for (int row = 0; row < summary.rows() && found < 0; ++row) {
-        if (summary.text(row, 0).startsWith(key))
-            found = row;
-    }
-    m_ws.setSelectedSummaryRow(found);
+    m_ws.setSelectedSummaryRow(summaryRowOf(m_ws.summary(), m_ws.sheet(active).caption));
     refreshActiveSheetCounts();
-    m_ws.ListViewSortCol1 = -m_ws.ListViewSortCol1;
+    m_ws.setListViewSortCol1(-m_ws.ListViewSortCol1());
 }
 
 void ViewCommands::pmDeleteItem1Click(bool openedOnSummary) {
@@ -154,35 +154,27 @@ void ViewCommands::pmDeleteItem1Click(bool openedOnSummary) {
     if (row < 0)
         return;
     const int active = m_ws.activeSheet();
-    m_ws.sheet(active).hint.clear();
     m_ws.summary().removeRowAt(row);
     m_ws.setSelectedSummaryRow(-1);
-    m_ws.hideSheet(active);
+    m_ws.removeSheet(active);
 }
 
 void ViewCommands::cbAlterItem1Click(bool checked) {
-    m_ws.options.cbAlterItem1 = checked;
-    if (checked) {
-        m_ws.options.cbAlterColumn1 = false;
-        cbGridLine1Click(false);
-    }
-    m_ws.notifyOptionsChanged();
+    chooseBackground(&DisplayOptions::cbAlterItem1, checked);
 }
 
 void ViewCommands::cbAlterColumn1Click(bool checked) {
-    m_ws.options.cbAlterColumn1 = checked;
-    if (checked) {
-        m_ws.options.cbAlterItem1 = false;
-        cbGridLine1Click(false);
-    }
-    m_ws.notifyOptionsChanged();
+    chooseBackground(&DisplayOptions::cbAlterColumn1, checked);
 }
 
 void ViewCommands::cbGridLine1Click(bool checked) {
-    m_ws.options.cbGridLine1 = checked;
-    if (checked) {
-        m_ws.options.cbAlterItem1 = false;
-        m_ws.options.cbAlterColumn1 = false;
-    }
-    m_ws.notifyOptionsChanged();
+    chooseBackground(&DisplayOptions::cbGridLine1, checked);
+}
+
+void ViewCommands::chooseBackground(bool DisplayOptions::*box, bool checked) {
+    DisplayOptions options = m_ws.options();
+    if (checked)
+        options.cbAlterItem1 = options.cbAlterColumn1 = options.cbGridLine1 = false;
+    options.*box = checked;
+    m_ws.setOptions(options);
 }

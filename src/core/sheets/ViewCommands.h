@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/sheets/DisplayOptions.h"
+
+#include <QObject>
 #include <QString>
 
 class Workspace;
@@ -7,9 +10,15 @@ class Workspace;
 // What the lists and sheet tabs do when the user works them: sorting by a header, ticking lines
 // with live totals, bringing up a statement from its summary row, switching, reordering and
 // removing sheets, and the background options. The window routes its events here.
-class ViewCommands {
+class ViewCommands : public QObject {
+    Q_OBJECT
 public:
-    explicit ViewCommands(Workspace& workspace) : m_ws(workspace) {}
+    // The totals of every sheet, made now or later, follow its ticks.
+    explicit ViewCommands(Workspace& workspace);
+
+    // Only the list on screen keeps its totals: false while another tab than the statements'
+    // shows.
+    void setStatementsShown(bool shown) { m_statementsShown = shown; }
 
     // Detail lists: a header click on a sheet's list, a tick change, a click on a row, the box
     // that ticks every line of the active sheet.
@@ -36,7 +45,10 @@ public:
     static QString totalsText(qint64 useCount, qint64 useSum, qint64 payCount, qint64 paySum);
 
 private:
+    void followTicks(int sheet);
+    void chooseBackground(bool DisplayOptions::*box, bool checked);
     void refreshActiveSheetCounts();
 
     Workspace& m_ws;
+    bool m_statementsShown = true;
 };

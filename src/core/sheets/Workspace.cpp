@@ -1,51 +1,17 @@
 #include "core/sheets/Workspace.h"
 
+#include "core/sheets/Columns.h"
 #include "core/statement/ReaderTexts.h"
-#include "core/sheets/ColumnWidthFit.h"
 
 #include <algorithm>
 
-namespace {
-
-QList<ReportColumn> summaryColumns() {
-    return {
-        {QStringLiteral("今回のお支払日"), Qt::AlignLeft, 166},
-        {QStringLiteral("今回のお支払金額合計(￥)"), Qt::AlignRight, 163},
-        {ReaderTexts::countCaption, Qt::AlignRight, 50},
-        {QStringLiteral("うち国内ご利用金額合計(￥)"), Qt::AlignRight, 160},
-        {QStringLiteral("うち海外ご利用金額合計(￥)"), Qt::AlignRight, 163},
-    };
-}
-
-QList<ReportColumn> detailColumns() {
-    const auto automatic = [](const char16_t* caption, Qt::Alignment alignment) {
-        return ReportColumn{QString::fromUtf16(caption), alignment, 50, true};
-    };
-    return {
-        {QStringLiteral("利用者"), Qt::AlignLeft, 50},
-        automatic(u"カテゴリ", Qt::AlignLeft),
-        automatic(u"利用日", Qt::AlignHCenter),
-        automatic(u"利用先", Qt::AlignLeft),
-        automatic(u"利用金額", Qt::AlignRight),
-        automatic(u"支払区分", Qt::AlignHCenter),
-        automatic(u"今回回数", Qt::AlignHCenter),
-        automatic(u"訂正サイン", Qt::AlignHCenter),
-        automatic(u"支払金額", Qt::AlignRight),
-        automatic(u"国内海外", Qt::AlignHCenter),
-        automatic(u"摘要", Qt::AlignLeft),
-        automatic(u"備考", Qt::AlignHCenter),
-    };
-}
-
-} // namespace
-
 Workspace::Workspace(QObject* parent)
-    : QObject(parent), m_summary(std::make_unique<ReportList>(summaryColumns(), false)) {
+    : QObject(parent), m_summary(std::make_unique<ReportList>(summaryReportColumns(), false)) {
     auto design = std::make_unique<StatementSheet>();
     design->number = 1;
     design->caption = ReaderTexts::designSheetCaption;
     design->allItemsCaption = ReaderTexts::designAllItemsCaption;
-    design->details = std::make_unique<ReportList>(detailColumns(), true);
+    design->details = std::make_unique<ReportList>(detailReportColumns(), true);
     m_sheets.push_back(std::move(design));
     m_pageOrder.push_back(1);
     m_activeSheet = 1;
@@ -59,7 +25,10 @@ Workspace::Workspace(QObject* parent)
 Workspace::~Workspace() = default;
 
 void Workspace::refreshSummaryCountCaption() {
-    m_summary->setCaption(0, ReaderTexts::summaryCountHeader.arg(m_summary->rows()));
+    m_summary->setCaption(SummaryColumns::payDate,
+                          (QString::fromUtf16(summaryColumn(SummaryColumns::payDate).caption) +
+                           ReaderTexts::countSuffix)
+                              .arg(m_summary->rows()));
 }
 
 void Workspace::setActiveSheet(int number) {
@@ -92,7 +61,7 @@ int Workspace::prepareSheetFor(const QString& path) {
     if (!(pageCount() == 1 && sheet(1).details->rows() == 0))
         createNewTabSheet1();
     const int number = pageCount();
-    StatementSheet& target = sheet(number);
+    StatementSheet& target = *m_sheets[size_t(number - 1)];
     // The design-time sheet may be reused after its statement was removed: show it again.
     target.visible = true;
     setActiveSheet(number);
@@ -102,20 +71,32 @@ int Workspace::prepareSheetFor(const QString& path) {
     return number;
 }
 
+bool Workspace::holdsStatement(const QString& path) const {
+    // Hidden sheets have no hint, so a removed statement can be opened again.
+    return std::any_of(m_pageOrder.cbegin(), m_pageOrder.cend(),
+                       [&](int number) { return sheet(number).hint == path; });
+}
+
 void Workspace::setAllItems(int number, const QString& caption, bool enabled) {
-    StatementSheet& target = sheet(number);
+    StatementSheet& target = *m_sheets[size_t(number - 1)];
     target.allItemsCaption = caption;
     target.allItemsEnabled = enabled;
     emit sheetChanged(number);
 }
 
+void Workspace::setAllItemsChecked(int number, bool checked) {
+    m_sheets[size_t(number - 1)]->allItemsChecked = checked;
+    // One recount for all lines, not one per line: the same totals at a linear cost.
+    details(number).setAllChecked(checked);
+}
+
 void Workspace::setPrintEnabled(int number, bool enabled) {
-    sheet(number).printEnabled = enabled;
+    m_sheets[size_t(number - 1)]->printEnabled = enabled;
     emit sheetChanged(number);
 }
 
 void Workspace::setTotalsText(int number, const QString& text) {
-    sheet(number).totalsText = text;
+    m_sheets[size_t(number - 1)]->totalsText = text;
     emit sheetChanged(number);
 }
 
@@ -151,10 +132,12 @@ void Workspace::setPageOrder(std::vector<int> order) {
     m_pageOrder = std::move(order);
 }
 
-void Workspace::hideSheet(int number) {
+void Workspace::removeSheet(int number) {
     const std::vector<int> before = visibleSheets();
     const auto place = std::find(before.begin(), before.end(), number) - before.begin();
-    sheet(number).visible = false;
+    StatementSheet& removed = *m_sheets[size_t(number - 1)];
+    removed.hint.clear();
+    removed.visible = false;
     emit sheetChanged(number);
     const std::vector<int> after = visibleSheets();
     if (after.empty())
@@ -163,20 +146,16 @@ void Workspace::hideSheet(int number) {
         setActiveSheet(after[size_t(std::min<qsizetype>(place, qsizetype(after.size()) - 1))]);
 }
 
-void Workspace::alignMerchantColumns() {
-    constexpr int merchantColumn = 3;
-    for (const auto& sheet : m_sheets)
-        sheet->details->setAlignment(merchantColumn,
-                                     options.rbAlLeft1 ? Qt::AlignLeft : Qt::AlignHCenter);
+void Workspace::setOptions(const DisplayOptions& options) {
+    m_options = options;
+    alignMerchantColumns();
+    emit optionsChanged();
 }
 
-void Workspace::adjustColumnWidths() {
-    if (!m_textMeasure)
-        return;
-    if (popupOnSummary)
-        fitSummaryColumns(*m_summary, *m_textMeasure);
-    else if (m_activeSheet > 0)
-        fitDetailColumns(*sheet(m_activeSheet).details, *m_textMeasure);
+void Workspace::alignMerchantColumns() {
+    for (const auto& sheet : m_sheets)
+        sheet->details->setAlignment(DetailColumns::merchant,
+                                     m_options.rbAlLeft1 ? Qt::AlignLeft : Qt::AlignHCenter);
 }
 
 QString fileNamePart(const QString& path) {

@@ -9,8 +9,6 @@
 #include <memory>
 #include <vector>
 
-class TextMeasure;
-
 // The print-column chooser's list, shared by every print: one caption and tick per column,
 // filled the first time the chooser opens.
 struct ColumnChoice {
@@ -33,8 +31,8 @@ struct StatementSheet {
     bool printEnabled = false;
 };
 
-// Everything the window shows of the statements: the summary list, the sheets, the sort states
-// and the status text. Widgets mirror it; the headless run uses it without any window.
+// Everything the window shows of the statements: the summary list, the sheets, the sort states,
+// the options and the status text. Widgets mirror it; the headless runs use it without a window.
 class Workspace : public QObject {
     Q_OBJECT
 public:
@@ -45,8 +43,8 @@ public:
     const ReportList& summary() const { return *m_summary; }
 
     int pageCount() const { return int(m_sheets.size()); }
-    StatementSheet& sheet(int number) { return *m_sheets[size_t(number - 1)]; }
     const StatementSheet& sheet(int number) const { return *m_sheets[size_t(number - 1)]; }
+    ReportList& details(int number) { return *m_sheets[size_t(number - 1)]->details; }
     // Sheet numbers in tab order.
     const std::vector<int>& pageOrder() const { return m_pageOrder; }
 
@@ -58,8 +56,11 @@ public:
     // The sheet a file goes into: the empty design-time sheet when it is the only one, else a new
     // one; it takes the file's name as caption and its path as hint.
     int prepareSheetFor(const QString& path);
+    // Whether a sheet on a tab holds the statement read from path.
+    bool holdsStatement(const QString& path) const;
 
     void setAllItems(int number, const QString& caption, bool enabled);
+    void setAllItemsChecked(int number, bool checked);
     void setPrintEnabled(int number, bool enabled);
     void setTotalsText(int number, const QString& text);
 
@@ -71,34 +72,30 @@ public:
     void selectLastSummaryRowOfMany();
 
     void setBusy(bool busy);
+    // Asks the window to fit the column widths to their texts, as after a statement is read.
+    void requestColumnFit() { emit columnFitRequested(); }
 
     // The tabs in a new order, after the user dragged one.
     void setPageOrder(std::vector<int> order);
-    // Hides a removed statement's sheet; the tab taking its place, or the last, becomes active.
-    void hideSheet(int number);
+    // Removes a statement: its sheet forgets its file and hides; the tab taking its place, or the
+    // last, becomes active.
+    void removeSheet(int number);
     std::vector<int> visibleSheets() const;
-    void notifyOptionsChanged() { emit optionsChanged(); }
 
-    // Whether the statements' tab is the one showing.
-    bool viewTabShown = true;
+    const DisplayOptions& options() const { return m_options; }
+    // The merchant column of every detail list follows the alignment option.
+    void setOptions(const DisplayOptions& options);
 
-    // The merchant column of every detail list, left or centred as the option says.
-    void alignMerchantColumns();
-
-    // Fits the columns of the active sheet's list, or of the summary list when the context menu
-    // was last opened there; only when the window measures texts for us.
-    void adjustColumnWidths();
-    bool popupOnSummary = false;
-    void setTextMeasure(const TextMeasure* measure) { m_textMeasure = measure; }
-
-    QString CsvFileName1;
-    // Where the open dialog starts, and the file name it shows.
-    QString openDialogFolder;
-    QString openDialogFileName;
-    int ListViewSortCol0 = 0;
-    int ListViewSortCol1 = 0;
-    DisplayOptions options;
-    ColumnChoice columnChoice;
+    // The file the program works on: the last one opened, or the active sheet's.
+    const QString& CsvFileName1() const { return m_csvFileName1; }
+    void setCsvFileName1(const QString& path) { m_csvFileName1 = path; }
+    // The sort states of the summary list and of the detail lists: 0 none, column + 1 ascending,
+    // -(column + 1) descending.
+    int ListViewSortCol0() const { return m_listViewSortCol0; }
+    int ListViewSortCol1() const { return m_listViewSortCol1; }
+    void setListViewSortCol0(int state) { m_listViewSortCol0 = state; }
+    void setListViewSortCol1(int state) { m_listViewSortCol1 = state; }
+    ColumnChoice& columnChoice() { return m_columnChoice; }
 
 signals:
     void sheetCreated(int number);
@@ -108,9 +105,11 @@ signals:
     void summarySelectionChanged(int row);
     void busyChanged(bool busy);
     void optionsChanged();
+    void columnFitRequested();
 
 private:
     void refreshSummaryCountCaption();
+    void alignMerchantColumns();
 
     std::unique_ptr<ReportList> m_summary;
     std::vector<std::unique_ptr<StatementSheet>> m_sheets;
@@ -118,7 +117,11 @@ private:
     int m_activeSheet = 0;
     int m_selectedSummaryRow = -1;
     QString m_statusText;
-    const TextMeasure* m_textMeasure = nullptr;
+    QString m_csvFileName1;
+    int m_listViewSortCol0 = 0;
+    int m_listViewSortCol1 = 0;
+    DisplayOptions m_options;
+    ColumnChoice m_columnChoice;
 };
 
 // The file's name without its folder, and without its extension (from the last ".").

@@ -63,13 +63,3 @@ QStringList splitCsvFields(QStringView line) {
         result.append(field.toString());
     return result;
 }
-
-QStringView trimmedField(QStringView text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin].unicode() <= 32)
-        ++begin;
-    while (end > begin && text[end - 1].unicode() <= 32)
-        --end;
-    return text.sliced(begin, end - begin);
-}

@@ -18,6 +18,3 @@ private:
 };
 
 QStringList splitCsvFields(QStringView line);
-
-// Leading and trailing characters of code 32 or lower removed.
-QStringView trimmedField(QStringView text);

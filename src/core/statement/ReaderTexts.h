@@ -25,14 +25,13 @@ inline const QString cannotOpen = QStringLiteral("Cannot open file \"%1\". %2");
 
 inline const QString lineBreak = QStringLiteral("\r\n");
 
-inline const QString countCaption = QStringLiteral("明細件数");
 inline const QString allItemsCaption = QStringLiteral("全明細 (%1)");
 inline const QString designAllItemsCaption = QStringLiteral("全明細");
 inline const QString totalsPanel = QStringLiteral("利用金額 (%1) %2  支払金額 (%3) %4");
 inline const QString newSheetTotals = QStringLiteral("利用金額 (0)  支払金額 (0)");
 inline const QString designSheetCaption = QStringLiteral("ファイル名");
 inline const QString printViewCaption = QStringLiteral("印刷用表示");
-inline const QString summaryCountHeader = QStringLiteral("今回のお支払日 (%1)");
+inline const QString countSuffix = QStringLiteral(" (%1)");
 inline const QString notLocalFile = QStringLiteral("ローカルのファイルではないので開けません");
 inline const QString alreadyOpen = QStringLiteral("既に読込まれています");
 inline const QString batchStatus = QStringLiteral("%1 .. %2 , %3 files");

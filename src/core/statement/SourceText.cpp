@@ -1,14 +1,15 @@
 #include "core/statement/SourceText.h"
 
+#include "core/statement/StatementFile.h"
 #include "core/statement/StatementText.h"
 
-#include <QFile>
-
 SourceText readSourceText(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, 0, QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString())};
-    const QString decoded = StatementLines::decode(file.readAll());
+    QString decoded;
+    try {
+        decoded = StatementLines::decode(readStatementFile(path));
+    } catch (const OpenFailure& failure) {
+        return {{}, 0, failure.text()};
+    }
     // Lines end at CR LF, CR or LF; a break at the very end makes no empty last line.
     SourceText result;
     result.text.reserve(decoded.size());

@@ -1,38 +1,33 @@
 #pragma once
 
+#include "core/sheets/ReportList.h"
+
+#include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
-#include <exception>
+#include <optional>
 
-class Dialogs;
-class ProcessExit;
-class Workspace;
+// A statement file read as far as its layout allows. Each stage stops at its first failed check;
+// what the checks before it read is kept, for the captions that survive a failed read.
+struct Statement {
+    // Line 1's payment date, trimmed and as written, once line 1 has its shape; the opening
+    // procedure compares it with the statements already read.
+    std::optional<QString> payDateText;
+    // The captions of summary columns 0, 1, 3 and 4, as far as their lines passed.
+    QStringList summaryCaptions;
+    // Payment date through the date rule, total, "0", domestic and overseas totals.
+    QStringList summaryRow;
+    bool summaryRead = false;
+    // Line 6's captions up to the first blank one; all twelve when the heading passed.
+    QStringList detailCaptions;
+    ReportRows rows;
+    // The message of each failed stage with the file's name, in the order of the stages.
+    QStringList failures;
 
-// A statement file that could not be opened or read; the text is what the user is shown.
-class OpenFailure : public std::exception {
-public:
-    explicit OpenFailure(QString text) : m_text(std::move(text)) {}
-    const QString& text() const { return m_text; }
-    const char* what() const noexcept override { return "statement file could not be read"; }
-
-private:
-    QString m_text;
+    bool loaded() const { return summaryRead && failures.isEmpty(); }
 };
 
-enum class ReadResult { Loaded, Failed, NotCsv };
-
-// Reads one statement file into the summary list and a sheet's detail list, checking its layout
-// and telling the user what was wrong, one message per failed stage.
-class StatementReader {
-public:
-    StatementReader(Workspace& workspace, Dialogs& dialogs, ProcessExit& exit);
-
-    // windowShowing false: a file that is no CSV file ends the program (files named at start).
-    // Throws OpenFailure when the file cannot be opened or read.
-    ReadResult LoadCsvFile1(const QString& fileName, int sheetNumber, bool windowShowing);
-
-private:
-    Workspace& m_workspace;
-    Dialogs& m_dialogs;
-    ProcessExit& m_exit;
-};
+// Reads a statement's bytes; fileName (without folder) goes into the failure messages. Touches
+// nothing else: the opening procedure decides what the user sees.
+Statement readStatement(QByteArrayView bytes, const QString& fileName);

@@ -1,6 +1,6 @@
 #include "core/statement/TradeDate.h"
+#include "core/text/TrimmedText.h"
 
-#include "core/statement/CsvFields.h"
 #include "core/statement/ReadFailure.h"
 #include "core/statement/ReaderTexts.h"
 
@@ -55,7 +55,7 @@ bool isYearMonth(QStringView text) {
 namespace TradeDate {
 
 int write(QStringView text, QChar* out) {
-    text = trimmedField(text);
+    text = trimmedText(text);
     if (text.size() != 10)
         throw ReadFailure(ReaderTexts::dateLength);
     if (text[4] != u'/' || text[7] != u'/')
@@ -89,7 +89,7 @@ QString format(QStringView text) {
 }
 
 int writeRecordDate(QStringView text, QChar* out) {
-    const QStringView trimmed = trimmedField(text);
+    const QStringView trimmed = trimmedText(text);
     if (trimmed.isEmpty() || isYearMonth(trimmed)) {
         std::copy(trimmed.begin(), trimmed.end(), out);
         return int(trimmed.size());

@@ -1,11 +1,11 @@
 #include "core/text/AmountText.h"
+#include "core/text/TrimmedText.h"
 
-#include "core/statement/CsvFields.h"
 
 #include <limits>
 
 int AmountToInt(QStringView text) {
-    text = trimmedField(text);
+    text = trimmedText(text);
     qsizetype begin = 0;
     const qsizetype end = text.size();
 

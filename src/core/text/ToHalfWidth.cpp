@@ -1,6 +1,6 @@
 #include "core/text/ToHalfWidth.h"
+#include "core/text/TrimmedText.h"
 
-#include "core/statement/CsvFields.h"
 
 #include <array>
 
@@ -95,6 +95,6 @@ QString ToHalfWidth(QStringView text) {
     // Trimmed after the conversion, so that an ideographic space at an end goes too.
     QString converted;
     appendHalfWidthForms(converted, text);
-    const QStringView trimmed = trimmedField(converted);
+    const QStringView trimmed = trimmedText(converted);
     return trimmed.size() == converted.size() ? converted : trimmed.toString();
 }

@@ -118,7 +118,7 @@ void TestOpenBatch::readsInOrderIntoSheets() {
     QCOMPARE(m_workspace->activeSheet(), 2);
     QCOMPARE(m_workspace->summary().text(1, 0).toString(), u"2025/02/10(月)"_qs);
     QCOMPARE(m_workspace->selectedSummaryRow(), 1);
-    QCOMPARE(m_workspace->CsvFileName1, path(u"202502meisai.csv"_qs));
+    QCOMPARE(m_workspace->CsvFileName1(), path(u"202502meisai.csv"_qs));
     QCOMPARE(m_dialogs->messages, QStringList());
 }
 
@@ -232,16 +232,17 @@ void TestOpenBatch::dialogReadsChosenFilesInOrder() {
 
 void TestOpenBatch::cancelledDialogChangesNothing() {
     FakeShell shell;
-    m_workspace->openDialogFolder = m_dir->path();
-    m_workspace->CsvFileName1 = u"/before.csv"_qs;
+    OpenBatch opening = batch();
+    opening.setDialogFolder(m_dir->path());
+    m_workspace->setCsvFileName1(u"/before.csv"_qs);
     m_workspace->setStatusText(u"before"_qs);
 
-    batch().openWithDialog(shell);
+    opening.openWithDialog(shell);
 
     QCOMPARE(m_dialogs->fileDialogs.size(), 1);
-    QCOMPARE(m_workspace->CsvFileName1, u"/before.csv"_qs);
+    QCOMPARE(m_workspace->CsvFileName1(), u"/before.csv"_qs);
     QCOMPARE(m_workspace->statusText(), u"before"_qs);
-    QCOMPARE(m_workspace->openDialogFolder, m_dir->path());
+    QCOMPARE(opening.dialogFolder(), m_dir->path());
     QCOMPARE(m_workspace->pageCount(), 1);
 }
 

@@ -133,7 +133,6 @@ private:
         m_ws->setActiveSheet(sheet);
         m_commands->PageControl1Change();
     }
-    void watchTicks(int sheet);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<Workspace> m_ws;
@@ -150,19 +149,12 @@ void TestViewCommands::init() {
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_exit = std::make_unique<RecordingExit>();
     // As the window does: every tick change of a sheet's list recounts that sheet.
-    watchTicks(1);
-    connect(m_ws.get(), &Workspace::sheetCreated, this, [this](int sheet) { watchTicks(sheet); });
 }
 
 void TestViewCommands::cleanup() {
     m_commands.reset();
     m_ws.reset();
     m_dir.reset();
-}
-
-void TestViewCommands::watchTicks(int sheet) {
-    connect(&details(sheet), &ReportList::tickChanged, this,
-            [this, sheet] { m_commands->ListView1ItemChecked(sheet); });
 }
 
 bool TestViewCommands::load(const QString& name, const QString& payDate, const QStringList& records,
@@ -358,7 +350,7 @@ void TestViewCommands::listOffScreenIsNotRecounted() {
     QVERIFY(load(u"202502meisai.csv"_qs, u"2025/02/10"_qs, amountRecords({"100", "200"})));
     QCOMPARE(m_ws->activeSheet(), 2);
     const QString before = m_ws->sheet(sheet).totalsText;
-    m_ws->viewTabShown = viewTabShown;
+    m_commands->setStatementsShown(viewTabShown);
 
     details(sheet).setChecked(1, true);
 
@@ -474,8 +466,9 @@ void TestViewCommands::summaryRowClick_data() {
         << natural << 0 << 4 << 2 << 3 << u"全明細 (3)"_qs << u"202502meisai.csv"_qs;
     QTest::newRow("the last in tab order") << std::vector<int>{2, 1, 3, 4} << 0 << 4 << 0 << 1
                                            << u"全明細 (1)"_qs << u"202501meisai.csv"_qs;
+    // A removed statement's sheet has forgotten its file.
     QTest::newRow("a hidden sheet still counts")
-        << natural << 2 << 3 << 0 << 2 << u"全明細 (2)"_qs << u"202501meisai.csv"_qs;
+        << natural << 2 << 3 << 0 << 2 << u"全明細 (2)"_qs << QString();
     QTest::newRow("no sheet of that name: the active one refreshed")
         << natural << 0 << 3 << 3 << 3 << u"全明細 (3)"_qs << u"202502meisai.csv"_qs;
     QTest::newRow("already active")
@@ -498,7 +491,7 @@ void TestViewCommands::summaryRowClick() {
     QCOMPARE(m_ws->sheet(2).caption, u"202501meisai"_qs);
     m_ws->setPageOrder(pageOrder);
     if (hidden != 0)
-        m_ws->hideSheet(hidden);
+        m_ws->removeSheet(hidden);
     m_ws->setActiveSheet(activeBefore);
     // Stale texts, so that a refresh shows.
     for (int sheet = 1; sheet <= m_ws->pageCount(); ++sheet) {
@@ -552,7 +545,7 @@ void TestViewCommands::sheetChangeSelectsSummaryRow() {
     m_ws->setAllItems(sheet, u"old"_qs, true);
     m_ws->setPrintEnabled(sheet, false);
     m_commands->ListView1ColumnClick(sheet, useColumn);
-    QCOMPARE(m_ws->ListViewSortCol1, 5);
+    QCOMPARE(m_ws->ListViewSortCol1(), 5);
 
     showSheet(sheet);
 
@@ -561,7 +554,7 @@ void TestViewCommands::sheetChangeSelectsSummaryRow() {
     QCOMPARE(m_ws->statusText(), status);
     QCOMPARE(m_ws->sheet(sheet).allItemsCaption, u"全明細 (%1)"_qs.arg(sheet));
     QVERIFY(!m_ws->sheet(sheet).printEnabled);
-    QCOMPARE(m_ws->ListViewSortCol1, -5);
+    QCOMPARE(m_ws->ListViewSortCol1(), -5);
 }
 
 // Three statements, January to March in sheets 1 to 3, removed one after another from the
@@ -664,10 +657,11 @@ void TestViewCommands::backgroundOptionsExcludeEachOther() {
     QFETCH(QList<bool>, before);
     QFETCH(QList<bool>, after);
 
-    DisplayOptions& options = m_ws->options;
+    DisplayOptions options = m_ws->options();
     options.cbAlterItem1 = before[0];
     options.cbAlterColumn1 = before[1];
     options.cbGridLine1 = before[2];
+    m_ws->setOptions(options);
 
     if (box == u"rows")
         m_commands->cbAlterItem1Click(checked);
@@ -676,8 +670,8 @@ void TestViewCommands::backgroundOptionsExcludeEachOther() {
     else
         m_commands->cbGridLine1Click(checked);
 
-    QCOMPARE((QList<bool>{options.cbAlterItem1, options.cbAlterColumn1, options.cbGridLine1}),
-             after);
+    const DisplayOptions& chosen = m_ws->options();
+    QCOMPARE((QList<bool>{chosen.cbAlterItem1, chosen.cbAlterColumn1, chosen.cbGridLine1}), after);
 }
 
 QTEST_GUILESS_MAIN(TestViewCommands)

@@ -1,4 +1,4 @@
-#include "core/statement/StatementReader.h"
+#include "core/opening/StatementLoader.h"
 #include "core/sheets/Workspace.h"
 #include "support/FakeServices.h"
 #include "support/StatementFixture.h"
@@ -50,7 +50,7 @@ void TestWorkspace::cleanup() {
 int TestWorkspace::open(const QString& name, const QStringList& lines) {
     const QString path = writeStatement(m_dir->path(), name, lines);
     const int number = m_workspace->prepareSheetFor(path);
-    StatementReader(*m_workspace, m_dialogs, m_exit).LoadCsvFile1(path, number, true);
+    StatementLoader(*m_workspace, m_dialogs, m_exit).LoadCsvFile1(path, number, true);
     return number;
 }
 
@@ -110,8 +110,7 @@ void TestWorkspace::numbersNextSheetAfterPageCount() {
     QCOMPARE(m_workspace->createNewTabSheet1(), 2);
     QCOMPARE(m_workspace->createNewTabSheet1(), 3);
     // A removed sheet only hides its tab: it still counts as a page.
-    m_workspace->sheet(2).visible = false;
-    m_workspace->sheet(2).hint.clear();
+    m_workspace->removeSheet(2);
     m_workspace->setActiveSheet(1);
 
     QCOMPARE(m_workspace->createNewTabSheet1(), 4);

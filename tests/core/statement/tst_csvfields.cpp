@@ -1,4 +1,5 @@
 #include "core/statement/CsvFields.h"
+#include "core/text/TrimmedText.h"
 
 #include <QTest>
 
@@ -70,7 +71,7 @@ void TestCsvFields::trimsControlCharactersAndSpaces_data() {
 void TestCsvFields::trimsControlCharactersAndSpaces() {
     QFETCH(QString, text);
     QFETCH(QString, trimmed);
-    QCOMPARE(trimmedField(text).toString(), trimmed);
+    QCOMPARE(trimmedText(text).toString(), trimmed);
 }
 
 QTEST_APPLESS_MAIN(TestCsvFields)

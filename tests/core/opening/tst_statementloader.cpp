@@ -1,4 +1,5 @@
-#include "core/statement/StatementReader.h"
+#include "core/opening/StatementLoader.h"
+#include "core/statement/StatementFile.h"
 #include "core/sheets/Workspace.h"
 #include "support/FakeServices.h"
 #include "support/StatementFixture.h"
@@ -43,7 +44,7 @@ QStringList headingWith(int index, const QString& caption) {
 
 } // namespace
 
-class TestStatementReader : public QObject {
+class TestStatementLoader : public QObject {
     Q_OBJECT
 
 private slots:
@@ -70,26 +71,26 @@ private:
     QString path(const QString& name) const { return QDir(m_dir->path()).filePath(name); }
     ReadResult readPath(const QString& path, bool windowShowing = true);
     ReadResult read(const QString& name, const QByteArray& bytes, bool windowShowing = true);
-    StatementSheet& sheet() { return m_workspace->sheet(m_workspace->activeSheet()); }
+    const StatementSheet& sheet() { return m_workspace->sheet(m_workspace->activeSheet()); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<Workspace> m_workspace;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<RecordingExit> m_exit;
-    std::unique_ptr<StatementReader> m_reader;
+    std::unique_ptr<StatementLoader> m_loader;
 };
 
-void TestStatementReader::init() {
+void TestStatementLoader::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_workspace = std::make_unique<Workspace>();
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_exit = std::make_unique<RecordingExit>();
-    m_reader = std::make_unique<StatementReader>(*m_workspace, *m_dialogs, *m_exit);
+    m_loader = std::make_unique<StatementLoader>(*m_workspace, *m_dialogs, *m_exit);
 }
 
-void TestStatementReader::cleanup() {
-    m_reader.reset();
+void TestStatementLoader::cleanup() {
+    m_loader.reset();
     m_exit.reset();
     m_dialogs.reset();
     m_workspace.reset();
@@ -97,18 +98,18 @@ void TestStatementReader::cleanup() {
 }
 
 // Prepares the sheet as opening a file does, then reads into it.
-ReadResult TestStatementReader::readPath(const QString& path, bool windowShowing) {
+ReadResult TestStatementLoader::readPath(const QString& path, bool windowShowing) {
     const int number = m_workspace->prepareSheetFor(path);
-    return m_reader->LoadCsvFile1(path, number, windowShowing);
+    return m_loader->LoadCsvFile1(path, number, windowShowing);
 }
 
-ReadResult TestStatementReader::read(const QString& name, const QByteArray& bytes,
+ReadResult TestStatementLoader::read(const QString& name, const QByteArray& bytes,
                                      bool windowShowing) {
     QDir(m_dir->path()).mkpath(QFileInfo(path(name)).path());
     return readPath(write(m_dir->path(), name, bytes), windowShowing);
 }
 
-void TestStatementReader::loadsStatement() {
+void TestStatementLoader::loadsStatement() {
     const QStringList lines{
         uR"(,,"お支払日"," 2025/01/10 ")"_qs,
         uR"(,,"お支払金額"," 12,345 ")"_qs,
@@ -124,13 +125,13 @@ void TestStatementReader::loadsStatement() {
     ReportList& summary = m_workspace->summary();
     summary.setCaption(2, u"件数"_qs);
     m_workspace->sheet(1).details->setImageIndex(2, 1);
-    m_workspace->ListViewSortCol0 = 3;
-    m_workspace->ListViewSortCol1 = -2;
+    m_workspace->setListViewSortCol0(3);
+    m_workspace->setListViewSortCol1(-2);
 
     QCOMPARE(read(u"202501meisai.csv"_qs, file(lines)), ReadResult::Loaded);
 
     QCOMPARE(m_dialogs->messages, QStringList());
-    QCOMPARE(m_workspace->CsvFileName1, path(u"202501meisai.csv"_qs));
+    QCOMPARE(m_workspace->CsvFileName1(), path(u"202501meisai.csv"_qs));
     QCOMPARE(m_workspace->statusText(), u"202501meisai.csv"_qs);
 
     QCOMPARE(summary.rows(), 1);
@@ -154,11 +155,11 @@ void TestStatementReader::loadsStatement() {
     QCOMPARE(sheet().allItemsCaption, u"全明細 (4)"_qs);
     QVERIFY(sheet().allItemsEnabled);
     QVERIFY(sheet().printEnabled);
-    QCOMPARE(m_workspace->ListViewSortCol0, 0);
-    QCOMPARE(m_workspace->ListViewSortCol1, 0);
+    QCOMPARE(m_workspace->ListViewSortCol0(), 0);
+    QCOMPARE(m_workspace->ListViewSortCol1(), 0);
 }
 
-void TestStatementReader::groupsTheRowCount() {
+void TestStatementLoader::groupsTheRowCount() {
     QStringList records;
     for (int i = 0; i < 1000; ++i)
         records.append(recordLine());
@@ -169,7 +170,7 @@ void TestStatementReader::groupsTheRowCount() {
 }
 
 // Large statements are read in parts side by side; the result must not show it.
-void TestStatementReader::largeStatementKeepsFileOrder_data() {
+void TestStatementLoader::largeStatementKeepsFileOrder_data() {
     QTest::addColumn<int>("brokenRecord");
     QTest::addColumn<int>("splitRecord");
     QTest::newRow("every record sound") << -1 << -1;
@@ -177,7 +178,7 @@ void TestStatementReader::largeStatementKeepsFileOrder_data() {
     QTest::newRow("a short record near the end") << 55000 << -1;
 }
 
-void TestStatementReader::largeStatementKeepsFileOrder() {
+void TestStatementLoader::largeStatementKeepsFileOrder() {
     QFETCH(int, brokenRecord);
     QFETCH(int, splitRecord);
     constexpr int count = 60000;
@@ -213,7 +214,7 @@ void TestStatementReader::largeStatementKeepsFileOrder() {
     }
 }
 
-void TestStatementReader::loadsStatementWithoutRecords() {
+void TestStatementLoader::loadsStatementWithoutRecords() {
     QCOMPARE(read(u"202501meisai.csv"_qs, file(statement(u"2025/01/10"_qs, {}))),
              ReadResult::Loaded);
     QCOMPARE(m_dialogs->messages, QStringList());
@@ -225,7 +226,7 @@ void TestStatementReader::loadsStatementWithoutRecords() {
     QVERIFY(sheet().printEnabled);
 }
 
-void TestStatementReader::readsEveryEncoding_data() {
+void TestStatementLoader::readsEveryEncoding_data() {
     QTest::addColumn<QByteArray>("bytes");
 
     const QString text = joinLines(statement(u"2025/01/10"_qs, {recordLine()}));
@@ -235,14 +236,14 @@ void TestStatementReader::readsEveryEncoding_data() {
     QTest::newRow("UTF-8") << text.toUtf8();
 }
 
-void TestStatementReader::readsEveryEncoding() {
+void TestStatementLoader::readsEveryEncoding() {
     QFETCH(QByteArray, bytes);
     QCOMPARE(read(u"202501meisai.csv"_qs, bytes), ReadResult::Loaded);
     QCOMPARE(m_workspace->summary().text(0, 0).toString(), u"2025/01/10(金)"_qs);
     QCOMPARE(sheet().details->text(0, 3).toString(), u"セブン－イレブン"_qs);
 }
 
-void TestStatementReader::failedStageShowsItsMessage_data() {
+void TestStatementLoader::failedStageShowsItsMessage_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("messages");
 
@@ -306,7 +307,7 @@ void TestStatementReader::failedStageShowsItsMessage_data() {
         << QStringList{headingStage, recordStage};
 }
 
-void TestStatementReader::failedStageShowsItsMessage() {
+void TestStatementLoader::failedStageShowsItsMessage() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, messages);
     const QString name = u"202501meisai.csv"_qs;
@@ -328,7 +329,7 @@ void TestStatementReader::failedStageShowsItsMessage() {
     QCOMPARE(m_exit->codes, QList<int>());
 }
 
-void TestStatementReader::summaryFailureKeepsCaptionsAlreadySet() {
+void TestStatementLoader::summaryFailureKeepsCaptionsAlreadySet() {
     const QStringList lines{
         uR"(,,"支払日A","2025/01/10")"_qs,
         uR"(,,"合計B","12,345")"_qs,
@@ -346,7 +347,7 @@ void TestStatementReader::summaryFailureKeepsCaptionsAlreadySet() {
     QCOMPARE(sheet().details->captions(), designDetailCaptions);
 }
 
-void TestStatementReader::headingFailureKeepsCaptionsBeforeBlankField() {
+void TestStatementLoader::headingFailureKeepsCaptionsBeforeBlankField() {
     QStringList heading;
     for (int i = 1; i <= 12; ++i)
         heading.append(u"見出し%1"_qs.arg(i));
@@ -358,7 +359,7 @@ void TestStatementReader::headingFailureKeepsCaptionsBeforeBlankField() {
                                            designDetailCaptions.mid(4)));
 }
 
-void TestStatementReader::refusesSamePaymentDate() {
+void TestStatementLoader::refusesSamePaymentDate() {
     QCOMPARE(read(u"202501meisai.csv"_qs, file(statement(u"2025/01/10"_qs, {recordLine()}))),
              ReadResult::Loaded);
     QCOMPARE(read(u"202502meisai.csv"_qs, file(statement(u"2025/02/10"_qs, {recordLine()}))),
@@ -376,7 +377,7 @@ void TestStatementReader::refusesSamePaymentDate() {
     QCOMPARE(m_workspace->sheet(3).details->rows(), 0);
 }
 
-void TestStatementReader::checksExtension_data() {
+void TestStatementLoader::checksExtension_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("windowShowing");
     QTest::addColumn<ReadResult>("result");
@@ -398,7 +399,7 @@ void TestStatementReader::checksExtension_data() {
         << u"120.CSVファイルではないので起動できません\r\nstatement.txt"_qs;
 }
 
-void TestStatementReader::checksExtension() {
+void TestStatementLoader::checksExtension() {
     QFETCH(QString, name);
     QFETCH(bool, windowShowing);
     QFETCH(ReadResult, result);
@@ -407,7 +408,7 @@ void TestStatementReader::checksExtension() {
 
     QCOMPARE(read(name, file(statement(u"2025/01/10"_qs, {recordLine()})), windowShowing), result);
 
-    QCOMPARE(m_workspace->CsvFileName1, path(name));
+    QCOMPARE(m_workspace->CsvFileName1(), path(name));
     if (result == ReadResult::Loaded) {
         QCOMPARE(m_dialogs->messages, QStringList());
         QCOMPARE(m_workspace->summary().rows(), 1);
@@ -420,11 +421,11 @@ void TestStatementReader::checksExtension() {
     QCOMPARE(m_exit->codes.size(), windowShowing ? 0 : 1);
 }
 
-void TestStatementReader::leavesUnreadableFileToCaller() {
+void TestStatementLoader::leavesUnreadableFileToCaller() {
     QVERIFY_THROWS_EXCEPTION(OpenFailure, readPath(path(u"missing.csv"_qs)));
     QCOMPARE(m_dialogs->messages, QStringList());
     QCOMPARE(m_workspace->summary().rows(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestStatementReader)
-#include "tst_statementreader.moc"
+QTEST_GUILESS_MAIN(TestStatementLoader)
+#include "tst_statementloader.moc"

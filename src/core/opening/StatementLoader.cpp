@@ -1,0 +1,112 @@
+#include "core/opening/StatementLoader.h"
+
+#include "core/sheets/Columns.h"
+#include "core/sheets/Workspace.h"
+#include "core/statement/ReaderTexts.h"
+#include "core/statement/StatementFile.h"
+#include "core/statement/StatementReader.h"
+#include "core/text/NumberText.h"
+#include "platform/Dialogs.h"
+#include "platform/ProcessExit.h"
+
+namespace {
+
+bool hasCsvExtension(const QString& name) {
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot >= 0 && QStringView(name).sliced(dot).compare(u".csv", Qt::CaseInsensitive) == 0;
+}
+
+bool isKnownPayDate(const ReportList& summary, int newRow, const QString& payDate) {
+    for (int row = 0; row < summary.rows(); ++row) {
+        if (row != newRow && summary.text(row, SummaryColumns::payDate).startsWith(payDate))
+            return true;
+    }
+    return false;
+}
+
+// The captions of summary columns 0, 1, 3 and 4 as far as their lines passed; the count column
+// takes its own caption once line 2 passed.
+void applySummaryCaptions(ReportList& summary, const QStringList& captions) {
+    static constexpr int columns[] = {SummaryColumns::payDate, SummaryColumns::total,
+                                      SummaryColumns::domestic, SummaryColumns::overseas};
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        summary.setCaption(columns[i], captions[i]);
+        if (columns[i] == SummaryColumns::total)
+            summary.setCaption(SummaryColumns::lineCount,
+                               QString::fromUtf16(summaryColumn(SummaryColumns::lineCount).caption));
+    }
+}
+
+} // namespace
+
+StatementLoader::StatementLoader(Workspace& workspace, Dialogs& dialogs, ProcessExit& exit)
+    : m_workspace(workspace), m_dialogs(dialogs), m_exit(exit) {}
+
+ReadResult StatementLoader::LoadCsvFile1(const QString& fileName, int sheetNumber,
+                                         bool windowShowing) {
+    Workspace& ws = m_workspace;
+    ws.setCsvFileName1(fileName);
+    const QString name = fileNamePart(fileName);
+    const QString withName = ReaderTexts::lineBreak + name;
+
+    if (!hasCsvExtension(name)) {
+        if (windowShowing) {
+            m_dialogs.showMessage(ReaderTexts::notCsv + withName);
+            return ReadResult::NotCsv;
+        }
+        m_dialogs.showMessage(ReaderTexts::notCsvAtStart + withName);
+        m_exit.exitNow(1);
+        return ReadResult::NotCsv;
+    }
+
+    ws.setBusy(true);
+    struct BusyOff {
+        Workspace& ws;
+        ~BusyOff() { ws.setBusy(false); }
+    } busyOff{ws};
+
+    ws.setStatusText(name);
+    ReportList& details = ws.details(sheetNumber);
+    details.clear();
+    Statement statement = readStatement(readStatementFile(fileName), name);
+
+    ReportList& summary = ws.summary();
+    const int newRow = summary.appendRow(QStringView());
+    const auto fail = [&] {
+        summary.removeRowAt(newRow);
+        details.clear();
+        return ReadResult::Failed;
+    };
+    const bool known =
+        statement.payDateText && isKnownPayDate(summary, newRow, *statement.payDateText);
+    if (!known)
+        applySummaryCaptions(summary, statement.summaryCaptions);
+    if (known || !statement.summaryRead) {
+        m_dialogs.showMessage(ReaderTexts::summaryStage + withName);
+        return fail();
+    }
+    summary.setText(newRow, 0, statement.summaryRow.first());
+    for (qsizetype c = 1; c < statement.summaryRow.size(); ++c)
+        summary.appendText(newRow, statement.summaryRow[c]);
+
+    for (int c = 0; c < details.columnCount(); ++c)
+        details.setImageIndex(c, -1);
+    for (int c = 0; c < statement.detailCaptions.size(); ++c)
+        details.setCaption(c, statement.detailCaptions[c]);
+    for (const QString& failure : statement.failures)
+        m_dialogs.showMessage(failure);
+    if (!statement.failures.isEmpty())
+        return fail();
+
+    details.appendRows(std::move(statement.rows));
+    const QString count = groupedNumber(details.rows());
+    summary.setText(newRow, SummaryColumns::lineCount, count);
+    const int active = ws.activeSheet();
+    ws.setAllItems(active, ReaderTexts::allItemsCaption.arg(count), true);
+    ws.requestColumnFit();
+    ws.setPrintEnabled(active, true);
+    ws.setListViewSortCol0(0);
+    ws.setListViewSortCol1(0);
+    ws.setStatusText(name);
+    return ReadResult::Loaded;
+}

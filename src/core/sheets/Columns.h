@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/sheets/ListComparisons.h"
+#include "core/sheets/ReportList.h"
+
+#include <QStringView>
+
+// The columns of the lists, in one table each (Columns.cpp). A column added to a table is read,
+// shown, sorted, totalled and printed from there; the names below give the columns that other
+// code relies on by position.
+namespace DetailColumns {
+enum : int {
+    user,
+    category,
+    date,
+    merchant,
+    useAmount,
+    payKind,
+    instalment,
+    correction,
+    payAmount,
+    region,
+    note,
+    remarks,
+    count
+};
+} // namespace DetailColumns
+
+namespace SummaryColumns {
+enum : int { payDate, total, lineCount, domestic, overseas, count };
+} // namespace SummaryColumns
+
+struct ColumnSpec {
+    const char16_t* caption;
+    Qt::Alignment alignment;
+    CompareKind order;
+    bool amount; // summed by the totals
+    int width;
+    bool autoWidth;
+};
+
+const ColumnSpec& detailColumn(int column);
+const ColumnSpec& summaryColumn(int column);
+QList<ReportColumn> detailReportColumns();
+QList<ReportColumn> summaryReportColumns();
+CompareKind detailColumnKind(int column);
+CompareKind summaryColumnKind(int column);
+
+// The summary row of a statement's sheet: its caption "yyyymm..." against the row's payment date
+// "yyyy/mm/dd(aaa)". -1 when there is none.
+int summaryRowOf(const ReportList& summary, QStringView sheetCaption);
+// The caption of the sheets of the statements paid on a summary row's date: "yyyymmmeisai".
+QString sheetCaptionOf(QStringView payDate);

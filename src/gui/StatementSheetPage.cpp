@@ -1,0 +1,91 @@
+#include "gui/StatementSheetPage.h"
+
+#include "core/sheets/DisplayOptions.h"
+#include "core/sheets/Workspace.h"
+#include "gui/ReportListView.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString controlName(const char* prefix, int number) {
+    return QLatin1String(prefix) + QString::number(number);
+}
+
+} // namespace
+
+StatementSheetPage StatementSheetPage::createFurther(const StatementSheetPage& design,
+                                                     QTabWidget* pageControl,
+                                                     const StatementSheet& sheet,
+                                                     const DisplayOptions& options) {
+    const int n = sheet.number;
+    StatementSheetPage created;
+    created.page = new QWidget;
+    created.page->setObjectName(controlName("TabSheet", n));
+    auto* pageLayout = new QVBoxLayout(created.page);
+    pageLayout->setContentsMargins(design.page->layout()->contentsMargins());
+    pageLayout->setSpacing(0);
+
+    created.list = new ReportListView(created.page);
+    created.list->setObjectName(controlName("ListView", n));
+    created.list->setSelectionMode(design.list->selectionMode());
+    created.list->setShowGrid(options.cbGridLine1);
+    created.list->setReportList(sheet.details.get(), options);
+    pageLayout->addWidget(created.list);
+
+    created.panel = new QLabel(created.page);
+    created.panel->setObjectName(controlName("PanelSum", n));
+    created.panel->setFixedHeight(design.panel->height());
+    created.panel->setAlignment(design.panel->alignment());
+    created.panel->setTextFormat(Qt::PlainText);
+    auto* panelLayout = new QHBoxLayout(created.panel);
+    panelLayout->setContentsMargins(design.panel->layout()->contentsMargins());
+
+    created.allItems = new QCheckBox(created.panel);
+    created.allItems->setObjectName(controlName("cbAllItem", n));
+    created.allItems->setCursor(design.allItems->cursor());
+    created.allItems->setFocusPolicy(design.allItems->focusPolicy());
+    panelLayout->addWidget(created.allItems);
+    panelLayout->addStretch();
+
+    created.print = new QPushButton(design.print->text(), created.panel);
+    created.print->setObjectName(controlName("btnPrintView", n));
+    created.print->setCursor(design.print->cursor());
+    created.print->setFocusPolicy(design.print->focusPolicy());
+    panelLayout->addWidget(created.print);
+    pageLayout->addWidget(created.panel);
+
+    const QSignalBlocker quiet(pageControl);
+    pageControl->addTab(created.page, sheet.caption);
+    created.mirror(pageControl, sheet);
+    return created;
+}
+
+void StatementSheetPage::mirror(QTabWidget* pageControl, const StatementSheet& sheet) const {
+    {
+        const QSignalBlocker quiet(pageControl);
+        const int index = pageControl->indexOf(page);
+        pageControl->setTabText(index, sheet.caption);
+        pageControl->setTabVisible(index, sheet.visible);
+    }
+    panel->setText(sheet.totalsText);
+    const QSignalBlocker quiet(allItems);
+    allItems->setText(sheet.allItemsCaption);
+    allItems->setEnabled(sheet.allItemsEnabled);
+    allItems->setChecked(sheet.allItemsChecked);
+    print->setEnabled(sheet.printEnabled);
+}
+
+void StatementSheetPage::destroy() {
+    delete print;
+    delete allItems;
+    delete panel;
+    delete list;
+    delete page;
+    *this = {};
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+class ReportListView;
+struct DisplayOptions;
+struct StatementSheet;
+
+// The widgets of one statement sheet, named after its number: TabSheet<n>, ListView<n>,
+// PanelSum<n>, cbAllItem<n>, btnPrintView<n>. Sheet 1's come from the form's layout; further
+// sheets copy their settings.
+struct StatementSheetPage {
+    QWidget* page = nullptr;
+    ReportListView* list = nullptr;
+    QLabel* panel = nullptr;
+    QCheckBox* allItems = nullptr;
+    QPushButton* print = nullptr;
+
+    // A further sheet's page, added last to the page control. Its list shows grid lines as the
+    // option stands when it is made.
+    static StatementSheetPage createFurther(const StatementSheetPage& design,
+                                            QTabWidget* pageControl, const StatementSheet& sheet,
+                                            const DisplayOptions& options);
+    // Shows the sheet's state: tab caption and visibility, totals, all-items box, print button.
+    void mirror(QTabWidget* pageControl, const StatementSheet& sheet) const;
+    // Destroys a further sheet's widgets, button first and page last.
+    void destroy();
+};
