@@ -3,11 +3,11 @@
 #include "BenchSupport.h"
 #include "StatementGenerator.h"
 
+#include "core/opening/StatementLoader.h"
+#include "core/sheets/ViewCommands.h"
+#include "core/sheets/Workspace.h"
 #include "platform/Dialogs.h"
 #include "platform/ProcessExit.h"
-#include "core/opening/StatementLoader.h"
-#include "core/sheets/Workspace.h"
-#include "core/sheets/ViewCommands.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -3,12 +3,12 @@
 #include "BenchSupport.h"
 #include "StatementGenerator.h"
 
+#include "core/opening/StatementLoader.h"
+#include "core/print/PrintPage.h"
+#include "core/sheets/ViewCommands.h"
+#include "core/sheets/Workspace.h"
 #include "platform/Dialogs.h"
 #include "platform/ProcessExit.h"
-#include "core/print/PrintPage.h"
-#include "core/opening/StatementLoader.h"
-#include "core/sheets/Workspace.h"
-#include "core/sheets/ViewCommands.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -3,12 +3,12 @@
 #include "StatementGenerator.h"
 
 #include "app/HeadlessRun.h"
+#include "core/opening/StatementLoader.h"
+#include "core/sheets/Workspace.h"
+#include "core/statement/CsvFields.h"
+#include "core/statement/StatementText.h"
 #include "platform/Dialogs.h"
 #include "platform/ProcessExit.h"
-#include "core/statement/CsvFields.h"
-#include "core/opening/StatementLoader.h"
-#include "core/statement/StatementText.h"
-#include "core/sheets/Workspace.h"
 
 #include <QCoreApplication>
 #include <QFile>

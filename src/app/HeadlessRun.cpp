@@ -1,14 +1,14 @@
 #include "app/HeadlessRun.h"
 
+#include "core/opening/OpenBatch.h"
+#include "core/print/PrintView.h"
+#include "core/sheets/Columns.h"
+#include "core/sheets/ViewCommands.h"
+#include "core/sheets/Workspace.h"
+#include "core/shortcut/ShortcutTarget.h"
+#include "core/statement/StatementJson.h"
 #include "platform/Dialogs.h"
 #include "platform/linux/SystemServices.h"
-#include "core/print/PrintView.h"
-#include "core/shortcut/ShortcutTarget.h"
-#include "core/opening/OpenBatch.h"
-#include "core/statement/StatementJson.h"
-#include "core/sheets/Columns.h"
-#include "core/sheets/Workspace.h"
-#include "core/sheets/ViewCommands.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -79,7 +79,8 @@ std::optional<HtmlRequest> parseHtml(const QStringList& arguments) {
             break;
         }
     }
-    if (std::abs(request.sort) > (request.monthList ? int(SummaryColumns::count) : int(DetailColumns::count)))
+    if (std::abs(request.sort) >
+        (request.monthList ? int(SummaryColumns::count) : int(DetailColumns::count)))
         return std::nullopt;
     const std::optional<QStringList> files = filesFrom(arguments.mid(i));
     if (!files || files->isEmpty())

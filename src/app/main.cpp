@@ -1,6 +1,6 @@
 #include "app/HeadlessRun.h"
-#include "platform/linux/ImmediateExit.h"
 #include "core/statement/StatementText.h"
+#include "platform/linux/ImmediateExit.h"
 
 #include <QCoreApplication>
 

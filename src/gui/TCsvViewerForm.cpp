@@ -2,28 +2,28 @@
 
 #include "ui_TCsvViewerForm.h"
 
-#include "core/text/AppTexts.h"
-#include "platform/linux/CalculatorProgram.h"
-#include "core/text/ClockText.h"
+#include "core/opening/DroppedFiles.h"
+#include "core/print/ColumnChoice.h"
+#include "core/print/PrintView.h"
 #include "core/session/CloseProcedure.h"
-#include "core/text/NumberText.h"
 #include "core/session/TempPageFiles.h"
+#include "core/sheets/ColumnWidthFit.h"
+#include "core/sheets/MenuRules.h"
+#include "core/statement/ReaderTexts.h"
+#include "core/statement/SourceText.h"
+#include "core/text/AppTexts.h"
+#include "core/text/ClockText.h"
+#include "core/text/NumberText.h"
+#include "core/text/TextDialogTexts.h"
+#include "gui/ReportListView.h"
+#include "gui/StatementMenu.h"
+#include "gui/TForm2.h"
+#include "gui/TForm3.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
 #include "platform/Shell.h"
-#include "core/print/ColumnChoice.h"
-#include "core/print/PrintView.h"
-#include "gui/TForm3.h"
-#include "core/statement/SourceText.h"
-#include "gui/TForm2.h"
-#include "core/text/TextDialogTexts.h"
-#include "core/opening/DroppedFiles.h"
-#include "core/sheets/ColumnWidthFit.h"
-#include "core/statement/ReaderTexts.h"
-#include "core/sheets/MenuRules.h"
-#include "gui/ReportListView.h"
-#include "gui/StatementMenu.h"
+#include "platform/linux/CalculatorProgram.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -57,8 +57,8 @@ TCsvViewerForm::TCsvViewerForm(const FormServices& services, const QStringList& 
     ui->ListView0->setReportList(&m_workspace.summary(), m_workspace.options());
     ui->ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ui->ListView1->setReportList(&m_workspace.details(1), m_workspace.options());
-    m_pages.push_back({ui->TabSheet1, ui->ListView1, ui->PanelSum1, ui->cbAllItem1,
-                       ui->btnPrintView1});
+    m_pages.push_back(
+        {ui->TabSheet1, ui->ListView1, ui->PanelSum1, ui->cbAllItem1, ui->btnPrintView1});
     ui->PageControl1->tabBar()->setMovable(true);
     ui->Splitter1->setSizes({summaryPanelHeight, height()});
     ui->Splitter1->setStretchFactor(1, 1);

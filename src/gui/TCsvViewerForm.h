@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/print/PrintPage.h"
 #include "core/opening/OpenBatch.h"
+#include "core/print/PrintPage.h"
+#include "core/sheets/ViewCommands.h"
 #include "core/sheets/Workspace.h"
 #include "gui/FontTextMeasure.h"
 #include "gui/StatementSheetPage.h"
-#include "core/sheets/ViewCommands.h"
 
 #include <QMainWindow>
 #include <QTimer>

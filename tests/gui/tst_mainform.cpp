@@ -1,10 +1,10 @@
+#include "core/sheets/ReportList.h"
+#include "core/shortcut/ShellLinkBuilder.h"
+#include "gui/ReportListView.h"
 #include "gui/TCsvViewerForm.h"
 #include "platform/linux/LinuxShell.h"
-#include "core/shortcut/ShellLinkBuilder.h"
-#include "core/sheets/ReportList.h"
 #include "support/FormHarness.h"
 #include "support/StatementFixture.h"
-#include "gui/ReportListView.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

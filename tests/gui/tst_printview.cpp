@@ -1,8 +1,8 @@
-#include "gui/TCsvViewerForm.h"
 #include "core/sheets/ReportList.h"
+#include "gui/ReportListView.h"
+#include "gui/TCsvViewerForm.h"
 #include "support/FormHarness.h"
 #include "support/StatementFixture.h"
-#include "gui/ReportListView.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "core/opening/OpenBatch.h"
 
-#include "platform/Dialogs.h"
-#include "platform/Shell.h"
+#include "core/sheets/Workspace.h"
 #include "core/statement/ReaderTexts.h"
 #include "core/statement/StatementFile.h"
-#include "core/sheets/Workspace.h"
+#include "platform/Dialogs.h"
+#include "platform/Shell.h"
 
 #include <QCollator>
 #include <QDir>

@@ -32,8 +32,9 @@ void applySummaryCaptions(ReportList& summary, const QStringList& captions) {
     for (qsizetype i = 0; i < captions.size(); ++i) {
         summary.setCaption(columns[i], captions[i]);
         if (columns[i] == SummaryColumns::total)
-            summary.setCaption(SummaryColumns::lineCount,
-                               QString::fromUtf16(summaryColumn(SummaryColumns::lineCount).caption));
+            summary.setCaption(
+                SummaryColumns::lineCount,
+                QString::fromUtf16(summaryColumn(SummaryColumns::lineCount).caption));
     }
 }
 

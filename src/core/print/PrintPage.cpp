@@ -1,12 +1,12 @@
 #include "core/print/PrintPage.h"
 
+#include "core/print/PrintTexts.h"
+#include "core/sheets/ReportList.h"
 #include "core/text/AmountText.h"
 #include "core/text/AppTexts.h"
 #include "core/text/NumberText.h"
-#include "core/print/PrintTexts.h"
 #include "core/text/ToHalfWidth.h"
 #include "core/text/TrimmedText.h"
-#include "core/sheets/ReportList.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,15 +1,15 @@
 #include "core/print/PrintView.h"
 
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
-#include "platform/Environment.h"
-#include "platform/Shell.h"
 #include "core/print/ColumnChoice.h"
 #include "core/print/PrintTexts.h"
 #include "core/print/ProgramIcon.h"
 #include "core/sheets/Columns.h"
 #include "core/sheets/ViewCommands.h"
 #include "core/sheets/Workspace.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Environment.h"
+#include "platform/Shell.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -36,8 +36,8 @@ constexpr std::array<ColumnSpec, SummaryColumns::count> summaryColumns{{
 template <size_t N> QList<ReportColumn> reportColumns(const std::array<ColumnSpec, N>& specs) {
     QList<ReportColumn> columns;
     for (const ColumnSpec& spec : specs)
-        columns.append({QString::fromUtf16(spec.caption), spec.alignment, spec.width,
-                        spec.autoWidth});
+        columns.append(
+            {QString::fromUtf16(spec.caption), spec.alignment, spec.width, spec.autoWidth});
     return columns;
 }
 

@@ -1,10 +1,10 @@
 #include "core/sheets/ViewCommands.h"
 
-#include "core/text/AmountText.h"
-#include "core/text/NumberText.h"
 #include "core/sheets/Columns.h"
 #include "core/sheets/Workspace.h"
 #include "core/statement/ReaderTexts.h"
+#include "core/text/AmountText.h"
+#include "core/text/NumberText.h"
 
 #include <algorithm>
 #include <cstdlib>

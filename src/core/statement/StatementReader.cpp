@@ -40,7 +40,8 @@ void readSummary(const StatementLines& lines, CsvFieldSplitter& splitter, Statem
     const QString* const failures[] = {&ReaderTexts::summaryLine2, &ReaderTexts::summaryLine3,
                                        &ReaderTexts::summaryLine4};
     for (int line = 2; line <= 4; ++line) {
-        const auto [label, value] = summaryFields(splitter, lineAt(lines, line), *failures[line - 2]);
+        const auto [label, value] =
+            summaryFields(splitter, lineAt(lines, line), *failures[line - 2]);
         statement.summaryCaptions.append(label.toString());
         statement.summaryRow.append(value.toString());
         if (line == 2)

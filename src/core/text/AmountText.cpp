@@ -1,7 +1,6 @@
 #include "core/text/AmountText.h"
 #include "core/text/TrimmedText.h"
 
-
 #include <limits>
 
 int AmountToInt(QStringView text) {

@@ -1,7 +1,6 @@
 #include "core/text/ToHalfWidth.h"
 #include "core/text/TrimmedText.h"
 
-
 #include <array>
 
 namespace {

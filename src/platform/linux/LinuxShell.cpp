@@ -1,7 +1,7 @@
 #include "platform/linux/LinuxShell.h"
 
-#include "platform/linux/FilePropertiesDialog.h"
 #include "core/shortcut/ShortcutTarget.h"
+#include "platform/linux/FilePropertiesDialog.h"
 
 #include <QApplication>
 #include <QDBusConnection>

@@ -1,6 +1,6 @@
 #include "core/opening/StatementLoader.h"
-#include "core/statement/StatementFile.h"
 #include "core/sheets/Workspace.h"
+#include "core/statement/StatementFile.h"
 #include "support/FakeServices.h"
 #include "support/StatementFixture.h"
 

@@ -1,6 +1,6 @@
 #include "core/print/PrintPage.h"
-#include "core/text/ToHalfWidth.h"
 #include "core/sheets/ReportList.h"
+#include "core/text/ToHalfWidth.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "core/opening/OpenBatch.h"
+#include "core/sheets/ViewCommands.h"
 #include "core/sheets/Workspace.h"
 #include "support/FakeServices.h"
 #include "support/StatementFixture.h"
-#include "core/sheets/ViewCommands.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "core/text/AmountText.h"
 #include "core/settings/IniFileName.h"
+#include "core/text/AmountText.h"
 
 #include <QtTest>
 
