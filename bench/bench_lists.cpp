@@ -75,9 +75,6 @@ int main(int argc, char** argv) {
     sheet = loadStatement(loaded, path, recordCount);
     workspace = &loaded;
     commands = &viewCommands;
-    // As the window does: a tick change recounts the sheet's totals.
-    QObject::connect(loaded.sheet(sheet).details.get(), &ReportList::tickChanged, &loaded,
-                     [&] { viewCommands.ListView1ItemChecked(sheet); });
 
     return runBenchmarks(argc, argv);
 }

@@ -3,11 +3,9 @@
 #include "StatementGenerator.h"
 
 #include "app/HeadlessRun.h"
-#include "core/opening/StatementLoader.h"
-#include "core/sheets/Workspace.h"
 #include "core/statement/CsvFields.h"
+#include "core/statement/StatementReader.h"
 #include "core/statement/StatementText.h"
-#include "platform/Dialogs.h"
 #include "platform/ProcessExit.h"
 
 #include <QCoreApplication>
@@ -15,8 +13,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
@@ -65,19 +61,9 @@ void BM_LinesAndFields(benchmark::State& state) {
 BENCHMARK(BM_LinesAndFields)->Unit(benchmark::kMillisecond);
 
 void BM_StatementReader(benchmark::State& state) {
-    SilentDialogs dialogs;
-    NoExit exit;
-    std::unique_ptr<Workspace> workspace;
     for (auto _ : state) {
-        // Building and freeing a workspace of 100,000 rows is not the reader's work.
-        state.PauseTiming();
-        workspace = std::make_unique<Workspace>();
-        const int sheet = workspace->prepareSheetFor(statementPath);
-        state.ResumeTiming();
-        const ReadResult result =
-            StatementLoader(*workspace, dialogs, exit).LoadCsvFile1(statementPath, sheet, true);
-        if (result != ReadResult::Loaded ||
-            workspace->sheet(sheet).details->rows() != recordCount) {
+        const Statement statement = readStatement(statementBytes, QStringLiteral("statement.csv"));
+        if (!statement.loaded() || statement.rows.rows.size() != size_t(recordCount)) {
             state.SkipWithError("the generated statement did not load");
             break;
         }
