@@ -100,6 +100,7 @@ ReadResult StatementLoader::LoadCsvFile1(const QString& fileName, int sheetNumbe
         return fail();
 
     details.appendRows(std::move(statement.rows));
+    ws.setStatementRead(sheetNumber, statement.summaryRow.first());
     const QString count = groupedNumber(details.rows());
     summary.setText(newRow, SummaryColumns::lineCount, count);
     const int active = ws.activeSheet();

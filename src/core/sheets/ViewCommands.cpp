@@ -116,9 +116,10 @@ void ViewCommands::ListView0Click() {
     if (row < 0 || row >= m_ws.summary().rows())
         return;
     const QString name = sheetCaptionOf(m_ws.summary().text(row, SummaryColumns::payDate));
-    // Every sheet of that name in turn, hidden ones too: the last one stays active.
+    // Every shown sheet of that name in turn: the last one stays active. A removed statement's
+    // sheet is hidden and is not brought back as an empty page.
     for (int number : m_ws.pageOrder()) {
-        if (m_ws.sheet(number).caption == name)
+        if (m_ws.sheet(number).visible && m_ws.sheet(number).caption == name)
             m_ws.setActiveSheet(number);
     }
     const int active = m_ws.activeSheet();
@@ -146,17 +147,29 @@ void ViewCommands::PageControl1Change() {
 }
 
 void ViewCommands::pmDeleteItem1Click(bool openedOnSummary) {
-    if (m_ws.activeSheet() == 0)
-        return;
-    if (!openedOnSummary)
+    // The statement goes with its own row and its own sheet: on the summary list the row the
+    // menu was opened on (a right click selects without bringing up its sheet), elsewhere the
+    // active sheet.
+    int row = -1;
+    int sheet = 0;
+    if (openedOnSummary) {
+        row = m_ws.selectedSummaryRow();
+        if (row < 0 || row >= m_ws.summary().rows())
+            return;
+        sheet = m_ws.sheetOfSummaryRow(row);
+    } else {
+        sheet = m_ws.activeSheet();
+        if (sheet == 0)
+            return;
         PageControl1Change();
-    const int row = m_ws.selectedSummaryRow();
-    if (row < 0)
-        return;
-    const int active = m_ws.activeSheet();
+        row = m_ws.summaryRowOfStatement(sheet);
+        if (row < 0)
+            return;
+    }
     m_ws.summary().removeRowAt(row);
     m_ws.setSelectedSummaryRow(-1);
-    m_ws.removeSheet(active);
+    if (sheet > 0)
+        m_ws.removeSheet(sheet);
 }
 
 void ViewCommands::cbAlterItem1Click(bool checked) {

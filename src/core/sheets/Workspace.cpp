@@ -58,12 +58,11 @@ int Workspace::createNewTabSheet1() {
 }
 
 int Workspace::prepareSheetFor(const QString& path) {
-    if (!(pageCount() == 1 && sheet(1).details->rows() == 0))
+    // The design-time sheet is reused until a statement was read into it, even one without lines.
+    if (!(pageCount() == 1 && sheet(1).payDate.isEmpty()))
         createNewTabSheet1();
     const int number = pageCount();
     StatementSheet& target = *m_sheets[size_t(number - 1)];
-    // The design-time sheet may be reused after its statement was removed: show it again.
-    target.visible = true;
     setActiveSheet(number);
     target.caption = fileNameWithoutExtension(path);
     target.hint = path;
@@ -72,9 +71,35 @@ int Workspace::prepareSheetFor(const QString& path) {
 }
 
 bool Workspace::holdsStatement(const QString& path) const {
-    // Hidden sheets have no hint, so a removed statement can be opened again.
-    return std::any_of(m_pageOrder.cbegin(), m_pageOrder.cend(),
-                       [&](int number) { return sheet(number).hint == path; });
+    // Hidden sheets have no hint, so a removed statement can be opened again; nor does a failed
+    // read hold its file, so it can be read again once mended.
+    return std::any_of(m_pageOrder.cbegin(), m_pageOrder.cend(), [&](int number) {
+        const StatementSheet& held = sheet(number);
+        return held.hint == path && !held.payDate.isEmpty();
+    });
+}
+
+void Workspace::setStatementRead(int number, const QString& payDate) {
+    m_sheets[size_t(number - 1)]->payDate = payDate;
+}
+
+int Workspace::summaryRowOfStatement(int number) const {
+    const QString& payDate = sheet(number).payDate;
+    for (int row = 0; row < m_summary->rows() && !payDate.isEmpty(); ++row) {
+        if (m_summary->text(row, SummaryColumns::payDate) == payDate)
+            return row;
+    }
+    return -1;
+}
+
+int Workspace::sheetOfSummaryRow(int row) const {
+    const QStringView payDate = m_summary->text(row, SummaryColumns::payDate);
+    for (int number : m_pageOrder) {
+        const StatementSheet& candidate = sheet(number);
+        if (candidate.visible && candidate.payDate == payDate)
+            return number;
+    }
+    return 0;
 }
 
 void Workspace::setAllItems(int number, const QString& caption, bool enabled) {
@@ -139,6 +164,8 @@ void Workspace::removeSheet(int number) {
     removed.hint.clear();
     removed.visible = false;
     emit sheetChanged(number);
+    if (number != m_activeSheet)
+        return;
     const std::vector<int> after = visibleSheets();
     if (after.empty())
         setActiveSheet(0);

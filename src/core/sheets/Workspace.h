@@ -22,6 +22,9 @@ struct StatementSheet {
     int number = 0;
     QString caption;
     QString hint; // full path of the statement read into it; empty when removed or never filled
+    // The payment date on the summary row of the statement read into it; empty until a
+    // statement was read, so a sheet whose read failed stays free for another file.
+    QString payDate;
     bool visible = true;
     std::unique_ptr<ReportList> details;
     QString totalsText;
@@ -58,6 +61,12 @@ public:
     int prepareSheetFor(const QString& path);
     // Whether a sheet on a tab holds the statement read from path.
     bool holdsStatement(const QString& path) const;
+    // A statement was read into the sheet, with this payment date on its summary row.
+    void setStatementRead(int number, const QString& payDate);
+    // The summary row of the statement read into a sheet, and the shown sheet of a summary row's
+    // statement; -1 and 0 when there is none.
+    int summaryRowOfStatement(int number) const;
+    int sheetOfSummaryRow(int row) const;
 
     void setAllItems(int number, const QString& caption, bool enabled);
     void setAllItemsChecked(int number, bool checked);
@@ -77,8 +86,8 @@ public:
 
     // The tabs in a new order, after the user dragged one.
     void setPageOrder(std::vector<int> order);
-    // Removes a statement: its sheet forgets its file and hides; the tab taking its place, or the
-    // last, becomes active.
+    // Removes a statement: its sheet forgets its file and hides; when it was the active one, the
+    // tab taking its place, or the last, becomes active.
     void removeSheet(int number);
     std::vector<int> visibleSheets() const;
 

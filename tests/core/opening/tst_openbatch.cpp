@@ -33,6 +33,7 @@ private slots:
     void pathShownInASheetIsRefused_data();
     void pathShownInASheetIsRefused();
     void sameStatementElsewhereLeavesEmptySheet();
+    void mendedFileReadsAgain();
     void shortcutsFollowedExceptFromDialog_data();
     void shortcutsFollowedExceptFromDialog();
     void dropDuringABatchWaitsForIt();
@@ -292,6 +293,21 @@ void TestOpenBatch::sameStatementElsewhereLeavesEmptySheet() {
     QCOMPARE(m_workspace->sheet(2).hint, path(u"copy/202501meisai.csv"_qs));
     QCOMPARE(m_workspace->sheet(2).details->rows(), 0);
     QCOMPARE(m_workspace->summary().rows(), 1);
+}
+
+void TestOpenBatch::mendedFileReadsAgain() {
+    writeStatement(m_dir->path(), u"202501meisai.csv"_qs, summaryBlock().mid(0, 3));
+    OpenBatch opening = batch();
+    opening.openDropped({path(u"202501meisai.csv"_qs)});
+    QCOMPARE(m_workspace->summary().rows(), 0);
+
+    writeGood(u"202501meisai.csv"_qs, u"2025/01/10"_qs);
+    m_dialogs->messages.clear();
+    opening.openDropped({path(u"202501meisai.csv"_qs)});
+
+    QCOMPARE(m_dialogs->messages, QStringList{});
+    QCOMPARE(m_workspace->summary().rows(), 1);
+    QCOMPARE(m_workspace->sheet(m_workspace->activeSheet()).details->rows(), 1);
 }
 
 void TestOpenBatch::shortcutsFollowedExceptFromDialog_data() {

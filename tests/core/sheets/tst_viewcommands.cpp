@@ -118,6 +118,8 @@ private slots:
 
     void removal_data();
     void removal();
+    void removalTakesItsOwnStatement_data();
+    void removalTakesItsOwnStatement();
     void removedStatementOpensAgain();
 
     void backgroundOptionsExcludeEachOther_data();
@@ -466,9 +468,8 @@ void TestViewCommands::summaryRowClick_data() {
         << natural << 0 << 4 << 2 << 3 << u"全明細 (3)"_qs << u"202502meisai.csv"_qs;
     QTest::newRow("the last in tab order") << std::vector<int>{2, 1, 3, 4} << 0 << 4 << 0 << 1
                                            << u"全明細 (1)"_qs << u"202501meisai.csv"_qs;
-    // A removed statement's sheet has forgotten its file.
-    QTest::newRow("a hidden sheet still counts")
-        << natural << 2 << 3 << 0 << 2 << u"全明細 (2)"_qs << QString();
+    QTest::newRow("a hidden sheet is passed over")
+        << natural << 2 << 3 << 0 << 1 << u"全明細 (1)"_qs << u"202501meisai.csv"_qs;
     QTest::newRow("no sheet of that name: the active one refreshed")
         << natural << 0 << 3 << 3 << 3 << u"全明細 (3)"_qs << u"202502meisai.csv"_qs;
     QTest::newRow("already active")
@@ -611,6 +612,52 @@ void TestViewCommands::removal() {
     QCOMPARE(m_ws->summary().column(0).caption, u"今回のお支払日 (%1)"_qs.arg(dates.size()));
     QCOMPARE(m_ws->activeSheet(), active);
     QCOMPARE(m_ws->pageCount(), 3);
+}
+
+// Two statements of January from two folders and one of February, in sheets 1 to 3; sheet 3
+// active. The row and the sheet removed are the statement's own, whatever is active.
+void TestViewCommands::removalTakesItsOwnStatement_data() {
+    QTest::addColumn<bool>("fromSummary");
+    QTest::addColumn<int>("target"); // the row's statement when from the summary list, else the
+                                     // sheet made active first
+    QTest::addColumn<int>("hidden");
+    QTest::addColumn<int>("active");
+    QTest::addColumn<QStringList>("dates");
+
+    const QString jan10 = u"2025/01/10(金)"_qs;
+    const QString jan26 = u"2025/01/26(日)"_qs;
+    const QString feb = u"2025/02/10(月)"_qs;
+    QTest::newRow("summary row of a sheet not active")
+        << true << 0 << 1 << 3 << QStringList{jan26, feb};
+    QTest::newRow("summary row, second of a shared month")
+        << true << 1 << 2 << 3 << QStringList{jan10, feb};
+    QTest::newRow("sheet menu, second of a shared month")
+        << false << 2 << 2 << 3 << QStringList{jan10, feb};
+}
+
+void TestViewCommands::removalTakesItsOwnStatement() {
+    QFETCH(bool, fromSummary);
+    QFETCH(int, target);
+    QFETCH(int, hidden);
+    QFETCH(int, active);
+    QFETCH(QStringList, dates);
+
+    QVERIFY(load(u"a/202501meisai.csv"_qs, u"2025/01/10"_qs, amountRecords({"1"})));
+    QVERIFY(load(u"b/202501meisai.csv"_qs, u"2025/01/26"_qs, amountRecords({"1"})));
+    QVERIFY(load(u"202502meisai.csv"_qs, u"2025/02/10"_qs, amountRecords({"1"})));
+    if (fromSummary) {
+        m_ws->setSelectedSummaryRow(target);
+    } else {
+        m_ws->setActiveSheet(target);
+        m_commands->PageControl1Change();
+    }
+
+    m_commands->pmDeleteItem1Click(fromSummary);
+
+    QVERIFY(!m_ws->sheet(hidden).visible);
+    QCOMPARE(int(m_ws->visibleSheets().size()), 2);
+    QCOMPARE(m_ws->activeSheet(), active);
+    QCOMPARE(columnTexts(m_ws->summary(), 0), dates);
 }
 
 void TestViewCommands::removedStatementOpensAgain() {

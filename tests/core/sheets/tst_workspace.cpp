@@ -21,7 +21,7 @@ private slots:
     void startsWithDesignSheet();
     void firstFileGoesIntoSheetOne();
     void failedFirstReadLeavesSheetOneForNextFile();
-    void statementWithoutLinesLeavesSheetOneReusable();
+    void statementWithoutLinesKeepsItsSheet();
     void numbersNextSheetAfterPageCount();
     void newSheetCopiesDesignListAndStartsEnabled();
 
@@ -96,14 +96,12 @@ void TestWorkspace::failedFirstReadLeavesSheetOneForNextFile() {
     QCOMPARE(m_workspace->sheet(1).details->rows(), 1);
 }
 
-void TestWorkspace::statementWithoutLinesLeavesSheetOneReusable() {
+void TestWorkspace::statementWithoutLinesKeepsItsSheet() {
     QCOMPARE(open(u"202501meisai.csv"_qs, statement(u"2025/01/10"_qs, {})), 1);
-    QCOMPARE(open(u"202502meisai.csv"_qs, statement(u"2025/02/10"_qs, {recordLine()})), 1);
-    QCOMPARE(m_workspace->pageCount(), 1);
-    QCOMPARE(m_workspace->sheet(1).caption, u"202502meisai"_qs);
-    // The earlier statement keeps its summary row although its sheet was taken over.
+    QCOMPARE(open(u"202502meisai.csv"_qs, statement(u"2025/02/10"_qs, {recordLine()})), 2);
+    QCOMPARE(m_workspace->pageCount(), 2);
+    QCOMPARE(m_workspace->sheet(1).caption, u"202501meisai"_qs);
     QCOMPARE(m_workspace->summary().rows(), 2);
-    QCOMPARE(m_workspace->summary().text(0, 0).toString(), u"2025/01/10(金)"_qs);
 }
 
 void TestWorkspace::numbersNextSheetAfterPageCount() {
