@@ -13,6 +13,7 @@
 #include "gui/ReportListView.h"
 #include "gui/TForm2.h"
 #include "gui/TForm3.h"
+#include "gui/TabDragMover.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
@@ -52,7 +53,7 @@ TCsvViewerForm::TCsvViewerForm(const FormServices& services, const QStringList& 
     ui->ListView1->setReportList(&m_workspace.details(1), m_workspace.options());
     m_pages.push_back(
         {ui->TabSheet1, ui->ListView1, ui->PanelSum1, ui->cbAllItem1, ui->btnPrintView1});
-    ui->PageControl1->tabBar()->setMovable(true);
+    new TabDragMover(ui->PageControl1->tabBar());
     ui->Splitter1->setSizes({summaryPanelHeight, height()});
     ui->Splitter1->setStretchFactor(1, 1);
     bindWorkspace();

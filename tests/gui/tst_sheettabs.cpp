@@ -1,0 +1,75 @@
+#include "support/FormHarness.h"
+#include "support/StatementFixture.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace StatementFixture;
+
+Q_DECLARE_METATYPE(std::vector<int>)
+
+// Dragging a sheet's tab with the mouse, as the user does: the tab moves onto the tab it is
+// dropped on, and nowhere when dropped outside every tab.
+class TestSheetTabs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dragMovesOntoTheTabDroppedOn_data();
+    void dragMovesOntoTheTabDroppedOn();
+};
+
+void TestSheetTabs::dragMovesOntoTheTabDroppedOn_data() {
+    QTest::addColumn<int>("removed"); // a sheet removed first, 0 for none
+    QTest::addColumn<int>("from");    // tab positions among all tabs
+    QTest::addColumn<int>("onto");    // -1: below the tab strip, -2: past the last tab
+    QTest::addColumn<std::vector<int>>("order");
+
+    QTest::newRow("fourth onto second") << 0 << 3 << 1 << std::vector<int>{1, 4, 2, 3};
+    QTest::newRow("first onto third") << 0 << 0 << 2 << std::vector<int>{2, 3, 1, 4};
+    QTest::newRow("onto itself") << 0 << 2 << 2 << std::vector<int>{1, 2, 3, 4};
+    QTest::newRow("below the tabs") << 0 << 1 << -1 << std::vector<int>{1, 2, 3, 4};
+    QTest::newRow("past the last tab") << 0 << 1 << -2 << std::vector<int>{1, 2, 3, 4};
+    QTest::newRow("past a hidden sheet") << 2 << 3 << 2 << std::vector<int>{1, 2, 4, 3};
+}
+
+void TestSheetTabs::dragMovesOntoTheTabDroppedOn() {
+    QFETCH(int, removed);
+    QFETCH(int, from);
+    QFETCH(int, onto);
+    QFETCH(std::vector<int>, order);
+
+    FormHarness h;
+    QStringList paths;
+    for (int month = 1; month <= 4; ++month)
+        paths.append(
+            writeStatement(h.files.path(), QStringLiteral("20250%1meisai.csv").arg(month),
+                           statement(QStringLiteral("2025/0%1/10").arg(month), {recordLine()})));
+    const auto form = h.makeForm(paths);
+    form->resize(1200, 700);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    if (removed != 0) {
+        form->workspace().setActiveSheet(removed);
+        form->pmDeleteItem1Click(false);
+    }
+    auto* bar = form->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->tabBar();
+    const QPoint start = bar->tabRect(from).center();
+    const QPoint end = onto >= 0 ? bar->tabRect(onto).center()
+                       : onto == -1
+                           ? QPoint(start.x(), bar->height() + 40)
+                           : QPoint(bar->tabRect(bar->count() - 1).right() + 30, start.y());
+    QVERIFY(onto >= 0 || bar->tabAt(end) < 0);
+
+    QTest::mousePress(bar, Qt::LeftButton, {}, start);
+    QTest::mouseMove(bar, (start + end) / 2);
+    QTest::mouseMove(bar, end);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, end);
+
+    QCOMPARE(form->workspace().pageOrder(), order);
+    const int dragged = std::vector<int>{1, 2, 3, 4}[size_t(from)];
+    QCOMPARE(form->workspace().activeSheet(), dragged);
+}
+
+QTEST_MAIN(TestSheetTabs)
+#include "tst_sheettabs.moc"
