@@ -27,7 +27,7 @@ fi
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER="$cxx" -DQUILLMARK_FUZZ=ON -DQUILLMARK_TESTS=OFF \
     -DQUILLMARK_BENCH=OFF -DQUILLMARK_SANITIZE=OFF >/dev/null
-cmake --build "$build" --target fuzz_shell_link fuzz_statement
+cmake --build "$build" --target fuzz_shell_link fuzz_statement fuzz_shortcut_files fuzz_headless
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
@@ -35,7 +35,7 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$top/tests/support/lsan.supp}"
 mkdir -p "$build/findings"
 status=0
-for target in shell_link statement; do
+for target in shell_link statement shortcut_files headless; do
     # New inputs go to a corpus in the build folder; the seeds in the source tree stay as they are.
     corpus="$build/corpus/$target"
     mkdir -p "$corpus"
