@@ -10,6 +10,7 @@
 #include "core/statement/ReaderTexts.h"
 #include "core/text/AppTexts.h"
 #include "core/text/ClockText.h"
+#include "gui/BatchProgress.h"
 #include "gui/ReportListView.h"
 #include "gui/TForm2.h"
 #include "gui/TForm3.h"
@@ -103,6 +104,11 @@ void TCsvViewerForm::setUpStatusBar() {
     ui->StatusBar1->addWidget(m_statusPanel0);
     ui->StatusBar1->addWidget(m_statusPanel1, 1);
     ui->StatusBar1->setSizeGripEnabled(true);
+    m_batchProgress = new BatchProgress(ui->StatusBar1);
+    connect(&m_batch, &OpenBatch::batchStarted, m_batchProgress, &BatchProgress::started);
+    connect(&m_batch, &OpenBatch::progress, m_batchProgress, &BatchProgress::progress);
+    connect(&m_batch, &OpenBatch::batchFinished, m_batchProgress, &BatchProgress::finished);
+    m_batch.setReadInBackground(true);
 }
 
 void TCsvViewerForm::bindWorkspace() {
@@ -372,6 +378,8 @@ void TCsvViewerForm::FormCloseQuery(bool& canClose) {
         canClose = false;
         return;
     }
+    // A file still being read is not put into a sheet any more.
+    m_batch.stop();
     destroyRuntimeSheets();
     wipeAndDelete(TempHtmlFileName1);
     deleteQuietly(TempIconFileName1);

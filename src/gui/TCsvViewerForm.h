@@ -16,6 +16,7 @@ class Clock;
 class Dialogs;
 class Environment;
 class ProcessExit;
+class BatchProgress;
 class QLabel;
 class Shell;
 class StatementMenu;
@@ -44,6 +45,8 @@ public:
     ~TCsvViewerForm() override;
 
     Workspace& workspace() { return m_workspace; }
+    // Files dropped or chosen are still being read.
+    bool batchRunning() const { return m_batch.running(); }
     const QString& tempHtmlFileName1() const { return TempHtmlFileName1; }
     const QString& tempIconFileName1() const { return TempIconFileName1; }
 
@@ -111,6 +114,7 @@ private:
     TForm3* Form3 = nullptr;
     QLabel* m_statusPanel0 = nullptr;
     QLabel* m_statusPanel1 = nullptr;
+    BatchProgress* m_batchProgress = nullptr;
     QString TempHtmlFileName1;
     QString TempIconFileName1;
     bool m_windowShowing = false;

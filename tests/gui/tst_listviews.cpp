@@ -185,6 +185,7 @@ void ListViewsTest::backgroundOptionsExcludeEachOther() {
     // A sheet made later takes the grid lines as they stand.
     grid->click();
     h.form->WMDropFiles1(QUrl::fromLocalFile(h.statementFile("03", {"1"})).toEncoded());
+    QVERIFY(batchEnds(*h.form));
     QVERIFY(h.list(3)->showGrid());
 }
 
@@ -223,6 +224,7 @@ void ListViewsTest::removedStatementCanBeOpenedAgain() {
     QCOMPARE(h.sheets()->currentWidget()->objectName(), QString("TabSheet2"));
 
     h.form->WMDropFiles1(QUrl::fromLocalFile(h.files.filePath("202501meisai.csv")).toEncoded());
+    QVERIFY(batchEnds(*h.form));
     QCOMPARE(h.dialogs.messages, QStringList());
     QCOMPARE(h.form->workspace().pageCount(), 3);
     QCOMPARE(h.form->workspace().summary().rows(), 2);

@@ -234,6 +234,7 @@ void MainFormTest::openButtonReadsTheChosenFiles() {
     h.dialogs.choices = {{february, january}};
 
     QTest::mouseClick(named<QPushButton>(form.get(), "btnOpenFile1"), Qt::LeftButton);
+    QVERIFY(batchEnds(*form));
 
     QCOMPARE(h.dialogs.fileDialogs, (QList<QStringList>{{"/home/user/Desktop/", QString()}}));
     auto* sheets = named<QTabWidget>(form.get(), "PageControl1");
@@ -253,6 +254,7 @@ void MainFormTest::dropKeepsLocalFilesOnly() {
     form->WMDropFiles1("# dropped from a file manager\r\n" +
                        QUrl::fromLocalFile(january).toEncoded() +
                        "\r\nsftp://host/home/user/202502meisai.csv\r\n");
+    QVERIFY(batchEnds(*form));
 
     QCOMPARE(tabs->currentWidget()->objectName(), QString("tsListView1"));
     QCOMPARE(h.dialogs.messages, QStringList{"ローカルのファイルではないので開けません\r\n"
@@ -291,6 +293,7 @@ void MainFormTest::droppedShortcutOpensItsTarget() {
     auto form = h.start({}, &shell);
 
     form->WMDropFiles1(QUrl::fromLocalFile(shortcut).toEncoded());
+    QVERIFY(batchEnds(*form));
 
     QCOMPARE(h.dialogs.messages, QStringList());
     const StatementSheet& sheet = form->workspace().sheet(1);

@@ -123,6 +123,7 @@ void PrintViewTest::menuEnablingFollowsTheList() {
             QCOMPARE(action->isEnabled(), action->objectName() == "pmLoadCsv1");
     }
     h.form->WMDropFiles1(QUrl::fromLocalFile(h.statementFile("01")).toEncoded());
+    QVERIFY(batchEnds(*h.form));
     h.menuOn("ListView0");
     QVERIFY(h.enabled("pmPrintView0"));
     QVERIFY(h.enabled("pmDeleteItem1"));

@@ -4,8 +4,14 @@
 #include "support/FakeServices.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
+
+// Files dropped or chosen are read in the background: true once the window has put them in.
+inline bool batchEnds(const TCsvViewerForm& form) {
+    return QTest::qWaitFor([&] { return !form.batchRunning(); }, 10000);
+}
 
 // The main window on scripted services, with a private temporary folder and a folder for the
 // statements a test writes. For tests that link the window.

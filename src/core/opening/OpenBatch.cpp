@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QThread>
 
 #include <algorithm>
 
@@ -17,6 +18,18 @@ OpenBatch::OpenBatch(Workspace& workspace, Dialogs& dialogs, ProcessExit& exit,
                      ResolveShortcut resolveShortcut)
     : m_workspace(workspace), m_dialogs(dialogs), m_resolveShortcut(std::move(resolveShortcut)),
       m_loader(workspace, dialogs, exit) {}
+
+OpenBatch::~OpenBatch() {
+    if (m_reader) {
+        m_reader->wait();
+        delete m_reader;
+    }
+}
+
+void OpenBatch::stop() {
+    m_stopped = true;
+    m_waiting.clear();
+}
 
 QStringList OpenBatch::ordered(const QStringList& paths) {
     QCollator collator{QLocale(QLocale::Japanese, QLocale::Japan)};
@@ -62,62 +75,118 @@ void OpenBatch::openWithDialog(Shell& shell) {
 }
 
 void OpenBatch::run(Batch batch) {
+    if (m_stopped)
+        return;
     if (m_running) {
         m_waiting.push_back(std::move(batch));
         return;
     }
-    m_running = true;
-    bool more = true;
-    while (more) {
-        if (openEach(batch))
-            finish(batch);
-        more = !m_waiting.empty();
-        if (more) {
-            batch = std::move(m_waiting.front());
-            m_waiting.pop_front();
-        }
-    }
-    m_running = false;
+    start(std::move(batch));
 }
 
-bool OpenBatch::openEach(const Batch& batch) {
-    Workspace& ws = m_workspace;
-    for (const QString& path : ordered(batch.paths)) {
-        ws.setCsvFileName1(path);
-        if (batch.source != BatchSource::CommandLine) {
-            if (ws.holdsStatement(path)) {
-                m_dialogs.showMessage(ReaderTexts::alreadyOpen + ReaderTexts::lineBreak + path);
-                continue;
-            }
+void OpenBatch::start(Batch batch) {
+    m_running = true;
+    m_batch = std::move(batch);
+    m_paths = ordered(m_batch.paths);
+    m_next = 0;
+    m_workspace.setBusy(true);
+    emit batchStarted();
+    advance();
+}
+
+void OpenBatch::advance() {
+    while (m_next < m_paths.size()) {
+        const QString& path = m_paths[m_next++];
+        emit progress(int(m_next), int(m_paths.size()), fileNamePart(path));
+        bool skipped = false;
+        if (!prepare(path, skipped)) {
+            endBatch(false);
+            return;
         }
-        if (batch.source != BatchSource::Dialog && m_resolveShortcut)
-            ws.setCsvFileName1(m_resolveShortcut(path));
-        const QString file = ws.CsvFileName1();
-        const int number = ws.prepareSheetFor(file);
-        OpenedFile done{file, number, false};
-        try {
-            const ReadResult result = m_loader.LoadCsvFile1(file, number, batch.windowShowing);
-            done.loaded = result == ReadResult::Loaded;
-            if (result == ReadResult::NotCsv && !batch.windowShowing) {
-                // The program has been told to end; nothing after this file is read.
-                if (batch.fileDone)
-                    batch.fileDone(done);
-                return false;
-            }
-        } catch (const OpenFailure& failure) {
-            m_dialogs.showError(failure.text());
-            if (batch.fileDone)
-                batch.fileDone(done);
-            return false;
+        if (skipped)
+            continue;
+        if (m_background && m_batch.source != BatchSource::CommandLine) {
+            readInBackground();
+            return;
         }
-        if (ws.sheet(number).details->rows() > 0) {
-            ws.setAllItems(number, ws.sheet(number).allItemsCaption, true);
-            ws.setPrintEnabled(number, true);
+        if (!complete(readStatementOutcome(m_current.file))) {
+            endBatch(false);
+            return;
         }
-        if (batch.fileDone)
-            batch.fileDone(done);
     }
+    endBatch(true);
+}
+
+bool OpenBatch::prepare(const QString& path, bool& skipped) {
+    Workspace& ws = m_workspace;
+    ws.setCsvFileName1(path);
+    if (m_batch.source != BatchSource::CommandLine && ws.holdsStatement(path)) {
+        m_dialogs.showMessage(ReaderTexts::alreadyOpen + ReaderTexts::lineBreak + path);
+        skipped = true;
+        return true;
+    }
+    if (m_batch.source != BatchSource::Dialog && m_resolveShortcut)
+        ws.setCsvFileName1(m_resolveShortcut(path));
+    m_current = {ws.CsvFileName1(), ws.prepareSheetFor(ws.CsvFileName1())};
+    if (m_loader.begin(m_current.file, m_current.sheetNumber, m_batch.windowShowing))
+        return true;
+    if (m_batch.fileDone)
+        m_batch.fileDone({m_current.file, m_current.sheetNumber, false});
+    skipped = true;
+    // A file that is no CSV file at start-up ends the program; nothing after it is read.
+    return m_batch.windowShowing;
+}
+
+bool OpenBatch::complete(ReadOutcome outcome) {
+    Workspace& ws = m_workspace;
+    const int number = m_current.sheetNumber;
+    OpenedFile done{m_current.file, number, false};
+    if (outcome.openFailure) {
+        m_dialogs.showError(*outcome.openFailure);
+        if (m_batch.fileDone)
+            m_batch.fileDone(done);
+        return false;
+    }
+    done.loaded =
+        m_loader.finish(m_current.file, number, std::move(outcome.statement)) == ReadResult::Loaded;
+    if (ws.sheet(number).details->rows() > 0) {
+        ws.setAllItems(number, ws.sheet(number).allItemsCaption, true);
+        ws.setPrintEnabled(number, true);
+    }
+    if (m_batch.fileDone)
+        m_batch.fileDone(done);
     return true;
+}
+
+void OpenBatch::readInBackground() {
+    auto outcome = std::make_shared<ReadOutcome>();
+    m_reader = QThread::create(
+        [file = m_current.file, outcome] { *outcome = readStatementOutcome(file); });
+    connect(m_reader, &QThread::finished, this, [this, outcome] {
+        // Told just before the thread's end: let it end before it goes.
+        m_reader->wait();
+        delete std::exchange(m_reader, nullptr);
+        if (m_stopped)
+            return;
+        if (complete(std::move(*outcome)))
+            advance();
+        else
+            endBatch(false);
+    });
+    m_reader->start();
+}
+
+void OpenBatch::endBatch(bool completed) {
+    if (completed)
+        finish(m_batch);
+    m_workspace.setBusy(false);
+    m_running = false;
+    emit batchFinished();
+    if (!m_waiting.empty() && !m_stopped) {
+        Batch next = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        start(std::move(next));
+    }
 }
 
 void OpenBatch::finish(const Batch& batch) {

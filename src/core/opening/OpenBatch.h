@@ -2,7 +2,10 @@
 
 #include "core/opening/StatementLoader.h"
 
+#include <QObject>
 #include <QStringList>
+
+class QThread;
 
 #include <deque>
 #include <functional>
@@ -20,14 +23,25 @@ struct OpenedFile {
 enum class BatchSource { Dialog, Drop, CommandLine };
 
 // Opens batches of statement files one by one into sheets. A batch runs to its end; files
-// opened or dropped meanwhile (a message box keeps events flowing) wait and follow it in order.
-class OpenBatch {
+// opened or dropped meanwhile (a message box keeps events flowing, and so does reading in the
+// background) wait and follow it in order.
+class OpenBatch : public QObject {
+    Q_OBJECT
 public:
     using FileDone = std::function<void(const OpenedFile&)>;
     using ResolveShortcut = std::function<QString(const QString&)>;
 
     OpenBatch(Workspace& workspace, Dialogs& dialogs, ProcessExit& exit,
               ResolveShortcut resolveShortcut);
+    // Waits for a file still being read in the background.
+    ~OpenBatch() override;
+
+    // Files dropped or chosen in the dialog are read and parsed on a worker thread, so that the
+    // window keeps painting; each is put into its sheet back on this thread, in order.
+    void setReadInBackground(bool background) { m_background = background; }
+    bool running() const { return m_running; }
+    // The window is closing: nothing more is read or put into sheets.
+    void stop();
 
     // Ascending without regard to case; a path equal to an earlier one but for case is dropped.
     static QStringList ordered(const QStringList& paths);
@@ -44,6 +58,12 @@ public:
     const QString& dialogFolder() const { return m_dialogFolder; }
     void setDialogFolder(const QString& folder) { m_dialogFolder = folder; }
 
+signals:
+    // The file-th of count files (from 1) is being read.
+    void progress(int file, int count, const QString& name);
+    void batchStarted();
+    void batchFinished();
+
 private:
     struct Batch {
         QStringList paths;
@@ -51,10 +71,22 @@ private:
         bool windowShowing;
         FileDone fileDone;
     };
+    // The file being opened: where it goes and what became of it.
+    struct Current {
+        QString file;
+        int sheetNumber = 0;
+    };
 
     void run(Batch batch);
-    // False when the batch ends early: a file could not be read, or the program is ending.
-    bool openEach(const Batch& batch);
+    void start(Batch batch);
+    // Opens the batch's files from the next one on, until one is being read in the background
+    // or the batch ends.
+    void advance();
+    // False when the batch ends here: the file could not be read, or the program is ending.
+    bool prepare(const QString& path, bool& skipped);
+    bool complete(ReadOutcome outcome);
+    void readInBackground();
+    void endBatch(bool completed);
     void finish(const Batch& batch);
 
     Workspace& m_workspace;
@@ -64,5 +96,12 @@ private:
     QString m_dialogFolder;
     QString m_dialogFileName;
     bool m_running = false;
+    bool m_background = false;
+    bool m_stopped = false;
     std::deque<Batch> m_waiting;
+    Batch m_batch;
+    QStringList m_paths;
+    qsizetype m_next = 0;
+    Current m_current;
+    QThread* m_reader = nullptr;
 };

@@ -43,8 +43,27 @@ void applySummaryCaptions(ReportList& summary, const QStringList& captions) {
 StatementLoader::StatementLoader(Workspace& workspace, Dialogs& dialogs, ProcessExit& exit)
     : m_workspace(workspace), m_dialogs(dialogs), m_exit(exit) {}
 
+ReadOutcome readStatementOutcome(const QString& fileName) {
+    ReadOutcome outcome;
+    try {
+        outcome.statement = readStatement(readStatementFile(fileName), fileNamePart(fileName));
+    } catch (const OpenFailure& failure) {
+        outcome.openFailure = failure.text();
+    }
+    return outcome;
+}
+
 ReadResult StatementLoader::LoadCsvFile1(const QString& fileName, int sheetNumber,
                                          bool windowShowing) {
+    if (!begin(fileName, sheetNumber, windowShowing))
+        return ReadResult::NotCsv;
+    ReadOutcome outcome = readStatementOutcome(fileName);
+    if (outcome.openFailure)
+        throw OpenFailure(*outcome.openFailure);
+    return finish(fileName, sheetNumber, std::move(outcome.statement));
+}
+
+bool StatementLoader::begin(const QString& fileName, int sheetNumber, bool windowShowing) {
     Workspace& ws = m_workspace;
     ws.setCsvFileName1(fileName);
     const QString name = fileNamePart(fileName);
@@ -53,24 +72,22 @@ ReadResult StatementLoader::LoadCsvFile1(const QString& fileName, int sheetNumbe
     if (!hasCsvExtension(name)) {
         if (windowShowing) {
             m_dialogs.showMessage(ReaderTexts::notCsv + withName);
-            return ReadResult::NotCsv;
+            return false;
         }
         m_dialogs.showMessage(ReaderTexts::notCsvAtStart + withName);
         m_exit.exitNow(1);
-        return ReadResult::NotCsv;
+        return false;
     }
-
-    ws.setBusy(true);
-    struct BusyOff {
-        Workspace& ws;
-        ~BusyOff() { ws.setBusy(false); }
-    } busyOff{ws};
-
     ws.setStatusText(name);
-    ReportList& details = ws.details(sheetNumber);
-    details.clear();
-    Statement statement = readStatement(readStatementFile(fileName), name);
+    ws.details(sheetNumber).clear();
+    return true;
+}
 
+ReadResult StatementLoader::finish(const QString& fileName, int sheetNumber, Statement statement) {
+    Workspace& ws = m_workspace;
+    const QString name = fileNamePart(fileName);
+    const QString withName = ReaderTexts::lineBreak + name;
+    ReportList& details = ws.details(sheetNumber);
     ReportList& summary = ws.summary();
     const int newRow = summary.appendRow(QStringView());
     const auto fail = [&] {
@@ -103,10 +120,10 @@ ReadResult StatementLoader::LoadCsvFile1(const QString& fileName, int sheetNumbe
     ws.setStatementRead(sheetNumber, statement.summaryRow.first());
     const QString count = groupedNumber(details.rows());
     summary.setText(newRow, SummaryColumns::lineCount, count);
-    const int active = ws.activeSheet();
-    ws.setAllItems(active, ReaderTexts::allItemsCaption.arg(count), true);
+    // The sheet read into is the active one, unless the user brought up another meanwhile.
+    ws.setAllItems(sheetNumber, ReaderTexts::allItemsCaption.arg(count), true);
     ws.requestColumnFit();
-    ws.setPrintEnabled(active, true);
+    ws.setPrintEnabled(sheetNumber, true);
     ws.setListViewSortCol0(0);
     ws.setListViewSortCol1(0);
     ws.setStatusText(name);

@@ -1,12 +1,24 @@
 #pragma once
 
+#include "core/statement/StatementReader.h"
+
 #include <QString>
+
+#include <optional>
 
 class Dialogs;
 class ProcessExit;
 class Workspace;
 
 enum class ReadResult { Loaded, Failed, NotCsv };
+
+// A statement file read and parsed, which can be done away from the window's thread; or the
+// text of why it could not be opened or read.
+struct ReadOutcome {
+    Statement statement;
+    std::optional<QString> openFailure;
+};
+ReadOutcome readStatementOutcome(const QString& fileName);
 
 // Reads one statement file into the summary list and a sheet's detail list, and tells the user
 // what was wrong with it, one message per failed stage.
@@ -17,6 +29,11 @@ public:
     // windowShowing false: a file that is no CSV file ends the program (files named at start).
     // Throws OpenFailure when the file cannot be opened or read.
     ReadResult LoadCsvFile1(const QString& fileName, int sheetNumber, bool windowShowing);
+
+    // The same in two steps, with the reading between them done elsewhere: false from begin()
+    // when the file is no CSV file, which ends the reading of it there.
+    bool begin(const QString& fileName, int sheetNumber, bool windowShowing);
+    ReadResult finish(const QString& fileName, int sheetNumber, Statement statement);
 
 private:
     Workspace& m_workspace;

@@ -16,4 +16,6 @@ inline const QString columnStripes = QStringLiteral("列切替（縦縞）");
 inline const QString gridLines = QStringLiteral("枠罫線");
 inline const QString defaultStyle = QStringLiteral("Windows11 Polar Light");
 inline const QString tempPagePattern = QStringLiteral("tmpXXXXXX.html");
+// The progress bar's own format: the file being read and the number of files.
+inline const QString batchProgress = QStringLiteral("%v / %m");
 } // namespace AppTexts

@@ -1,0 +1,93 @@
+#include "gui/BatchProgress.h"
+#include "support/FormHarness.h"
+#include "support/StatementFixture.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QUrl>
+
+using namespace StatementFixture;
+
+// Files dropped on the window are read away from its thread: the window paints meanwhile, later
+// drops wait for the batch, and a close in the middle puts nothing more into the sheets.
+class TestBackgroundReading : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dropsDuringABatchFollowInOrder();
+    void closeDuringABatchStopsIt();
+    void longBatchShowsItsProgress();
+
+private:
+    static QByteArray uriList(const QStringList& paths) {
+        QByteArray list;
+        for (const QString& path : paths)
+            list += QUrl::fromLocalFile(path).toEncoded() + "\r\n";
+        return list;
+    }
+};
+
+void TestBackgroundReading::dropsDuringABatchFollowInOrder() {
+    FormHarness h;
+    QStringList paths;
+    for (int month = 1; month <= 3; ++month)
+        paths.append(
+            writeStatement(h.files.path(), QStringLiteral("20250%1meisai.csv").arg(month),
+                           statement(QStringLiteral("2025/0%1/10").arg(month), {recordLine()})));
+    const auto form = h.makeForm({});
+
+    form->WMDropFiles1(uriList({paths[1], paths[0]}));
+    QVERIFY(form->batchRunning());
+    form->WMDropFiles1(uriList({paths[2]}));
+    QVERIFY(batchEnds(*form));
+
+    const Workspace& ws = form->workspace();
+    QCOMPARE(ws.pageCount(), 3);
+    QCOMPARE(ws.sheet(1).caption, QStringLiteral("202501meisai"));
+    QCOMPARE(ws.sheet(3).caption, QStringLiteral("202503meisai"));
+    QCOMPARE(ws.summary().rows(), 3);
+    QCOMPARE(ws.statusText(), QStringLiteral("202503meisai.csv"));
+    QCOMPARE(h.dialogs.messages, QStringList());
+}
+
+void TestBackgroundReading::closeDuringABatchStopsIt() {
+    FormHarness h;
+    const QString path = writeStatement(h.files.path(), QStringLiteral("202501meisai.csv"),
+                                        statement(QStringLiteral("2025/01/10"), {recordLine()}));
+    const auto form = h.makeForm({});
+    form->show();
+
+    form->WMDropFiles1(uriList({path}));
+    form->endSession();
+    QTest::qWait(200);
+
+    QVERIFY(!form->isVisible());
+    QCOMPARE(form->workspace().summary().rows(), 0);
+    QVERIFY(!QFile::exists(form->tempHtmlFileName1()));
+}
+
+void TestBackgroundReading::longBatchShowsItsProgress() {
+    QStatusBar bar;
+    BatchProgress progress(&bar);
+    auto* shown = bar.findChild<QWidget*>(QStringLiteral("BatchProgress"));
+    auto* count = shown->findChild<QProgressBar*>();
+    auto* name = shown->findChild<QLabel*>();
+
+    progress.started();
+    progress.progress(3, 30, QStringLiteral("100%meisai.csv"));
+    QVERIFY(!shown->isVisibleTo(&bar));
+    QTRY_VERIFY(shown->isVisibleTo(&bar));
+    QCOMPARE(count->text(), QStringLiteral("3 / 30"));
+    QCOMPARE(name->text(), QStringLiteral("100%meisai.csv"));
+    progress.progress(4, 30, QStringLiteral("202504meisai.csv"));
+    QCOMPARE(count->text(), QStringLiteral("4 / 30"));
+    QCOMPARE(name->text(), QStringLiteral("202504meisai.csv"));
+
+    progress.finished();
+    QVERIFY(!shown->isVisibleTo(&bar));
+}
+
+QTEST_MAIN(TestBackgroundReading)
+#include "tst_backgroundreading.moc"
