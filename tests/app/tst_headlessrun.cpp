@@ -1,6 +1,7 @@
 #include "app/HeadlessRun.h"
 #include "support/FakeServices.h"
 #include "support/StatementFixture.h"
+#include "support/Watchdog.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace StatementFixture;
 
@@ -41,6 +44,7 @@ private slots:
     void reportsEachFileAndSummary();
     void exitCode_data();
     void exitCode();
+    void fifoEndsTheBatchAtOnce();
     void writesThePrintPage_data();
     void writesThePrintPage();
 
@@ -150,6 +154,35 @@ void TestHeadlessRun::exitCode() {
     QCOMPARE(result.errors, QByteArray());
     QCOMPARE(parse(output)[u"statements"].toArray().size(), statements);
     QCOMPARE(exit.codes, QList<int>());
+}
+
+// A FIFO never ends a read, so it is refused unopened; the batch ends there as for any file that
+// cannot be opened.
+void TestHeadlessRun::fifoEndsTheBatchAtOnce() {
+    const QString folder = path(u"fifo"_qs);
+    QVERIFY(QDir().mkpath(folder));
+    const QString good =
+        writeStatement(folder, u"202501meisai.csv"_qs, statement(u"2025/01/10"_qs, {recordLine()}));
+    const QString fifo = folder + u"/202502meisai.csv"_qs;
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString later =
+        writeStatement(folder, u"202503meisai.csv"_qs, statement(u"2025/03/10"_qs, {recordLine()}));
+    RecordingExit exit;
+
+    QByteArray output;
+    const Watchdog watchdog(std::chrono::seconds(10));
+    const HeadlessResult result = runHeadless({u"--json"_qs, later, fifo, good}, exit,
+                                              [&](QByteArrayView piece) { output += piece; });
+
+    QCOMPARE(result.exitCode, 1);
+    const QJsonArray statements = parse(output)[u"statements"].toArray();
+    QCOMPARE(statements.size(), 2);
+    QCOMPARE(statements[0].toObject()[u"loaded"], QJsonValue(true));
+    const QJsonObject refused = statements[1].toObject();
+    QCOMPARE(refused[u"path"].toString(), fifo);
+    QCOMPARE(refused[u"loaded"], QJsonValue(false));
+    QCOMPARE(strings(refused[u"messages"]),
+             QStringList{u"ファイルを開けません（通常のファイルではありません）\r\n"_qs + fifo});
 }
 
 void TestHeadlessRun::writesThePrintPage_data() {

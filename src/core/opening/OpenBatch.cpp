@@ -34,18 +34,16 @@ void OpenBatch::stop() {
 QStringList OpenBatch::ordered(const QStringList& paths) {
     QCollator collator{QLocale(QLocale::Japanese, QLocale::Japan)};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    QStringList result;
-    for (const QString& path : paths) {
-        const bool known = std::any_of(result.cbegin(), result.cend(), [&](const QString& other) {
-            return other.compare(path, Qt::CaseInsensitive) == 0;
-        });
-        if (!known)
-            result.append(path);
-    }
-    // Ties of the collation (paths that differ in more than case) keep a fixed order by code.
-    std::stable_sort(result.begin(), result.end(), [&](const QString& a, const QString& b) {
-        const int order = collator.compare(a, b);
-        return order != 0 ? order < 0 : a.compare(b, Qt::CaseInsensitive) < 0;
+    // Names that differ in case are different files here; only the same path twice is dropped.
+    QStringList result = paths;
+    result.removeDuplicates();
+    // Ties of the collation keep a fixed order by code, whatever order the paths came in.
+    std::sort(result.begin(), result.end(), [&](const QString& a, const QString& b) {
+        if (const int order = collator.compare(a, b); order != 0)
+            return order < 0;
+        if (const int order = a.compare(b, Qt::CaseInsensitive); order != 0)
+            return order < 0;
+        return a < b;
     });
     return result;
 }

@@ -43,7 +43,7 @@ public:
     // The window is closing: nothing more is read or put into sheets.
     void stop();
 
-    // Ascending without regard to case; a path equal to an earlier one but for case is dropped.
+    // Ascending without regard to case; a path given twice is read once.
     static QStringList ordered(const QStringList& paths);
 
     // Files named on the command line; windowShowing is false at start-up, when a file that is no

@@ -45,12 +45,11 @@ QString shellLinkTarget(const ShellLinkData& link, const QString& linkPath) {
         if (QFileInfo::exists(candidate))
             return candidate;
     }
-    // A drive path such as C:/... names nothing here. An absolute path is returned even when
-    // its file is gone, as the Windows shell does, so that the reader names the missing file.
+    // A drive path such as C:/... names nothing here: the link itself is kept, so that the
+    // reader names it. An absolute path is returned even when its file is gone, as the Windows
+    // shell does, so that the reader names the missing file.
     const QString local = slashed(link.localBasePath + link.commonPathSuffix);
-    if (local.startsWith(u'/'))
-        return local;
-    return QString();
+    return local.startsWith(u'/') ? local : linkPath;
 }
 
 // The value escapes of a desktop entry string; other backslashes stay for the Exec rules.
@@ -192,19 +191,19 @@ QString execFileArgument(QStringView exec) {
     return QString();
 }
 
+// The entry itself when it names no file, so that the reader says so about the entry.
 QString desktopEntryTarget(const DesktopEntry& entry, const QString& path) {
     if (entry.type == u"Link") {
         if (entry.url.startsWith(u'/'))
             return entry.url;
         const QUrl url(entry.url);
-        if (url.isLocalFile())
-            return url.toLocalFile();
-        // An address on the web is no file; the reader says so about the entry itself.
-        return url.isValid() && !url.scheme().isEmpty() ? path : QString();
+        return url.isLocalFile() ? url.toLocalFile() : path;
     }
-    if (entry.type == u"Application")
-        return execFileArgument(entry.exec);
-    return QString();
+    if (entry.type == u"Application") {
+        const QString file = execFileArgument(entry.exec);
+        return file.isEmpty() ? path : file;
+    }
+    return path;
 }
 
 } // namespace

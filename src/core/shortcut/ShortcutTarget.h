@@ -4,7 +4,6 @@
 
 // The file a shortcut points to. A symbolic link gives its final target; a desktop entry the file
 // of its link or the file its command opens; a Windows shell link (.lnk) its relative path when
-// that file exists beside the link, else its local path. A file that is no shortcut, or cannot be
-// read as one, comes back unchanged; a shortcut that names no file usable here gives an empty
-// string.
+// that file exists beside the link, else its local path. A file that is no shortcut, cannot be
+// read as one or names no file usable here comes back unchanged.
 QString shortcutTarget(const QString& path);

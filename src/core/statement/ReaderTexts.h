@@ -21,7 +21,14 @@ inline const QString recordStage = QStringLiteral("CSVファイルの形式・�
 inline const QString dateForm = QStringLiteral("010.レコード行の取引日形式が違います");
 inline const QString dateRange = QStringLiteral("020.レコード行の取引日が違います");
 inline const QString dateLength = QStringLiteral("030.レコード行の取引日桁数が違います");
-inline const QString cannotOpen = QStringLiteral("Cannot open file \"%1\". %2");
+// The system's reason goes in the parentheses; the path follows on a line of its own.
+inline const QString cannotOpen = QStringLiteral("ファイルを開けません（%1）");
+inline const QString cannotRead = QStringLiteral("ファイルを読み込めません（%1）");
+inline const QString notRegularFile = QStringLiteral("通常のファイルではありません");
+inline const QString tooLarge = QStringLiteral("ファイルが大きすぎるため開けません（上限 %1 MiB）");
+// Followed by the folder, as the name itself cannot be shown.
+inline const QString nameNotUtf8 =
+    QStringLiteral("このフォルダーの中の名前が UTF-8 として正しくないため、ファイルを開けません");
 
 inline const QString lineBreak = QStringLiteral("\r\n");
 

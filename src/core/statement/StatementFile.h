@@ -16,5 +16,6 @@ private:
     QString m_text;
 };
 
-// The bytes of a statement file; throws OpenFailure when it cannot be opened or read.
+// The bytes of a statement file; throws OpenFailure when it cannot be opened or read, is no
+// regular file, is too large to be a statement or has a name that is not UTF-8. Never blocks.
 QByteArray readStatementFile(const QString& path);

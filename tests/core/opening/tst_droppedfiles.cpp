@@ -26,6 +26,10 @@ void TestDroppedFiles::keepsLocalFiles_data() {
     QTest::newRow("percent-encoded name")
         << QByteArray("file:///home/u/%E6%98%8E%E7%B4%B0%20%231.csv\r\n")
         << QStringList{u"/home/u/明細 #1.csv"_qs} << QStringList{};
+    // Bytes that are not UTF-8 come out as U+FFFD, which the reader recognises.
+    QTest::newRow("name in code page 932")
+        << QByteArray("file:///home/u/%96%BE%8D%D7.csv\r\n")
+        << QStringList{u"/home/u/\uFFFD\uFFFD\uFFFD\uFFFD.csv"_qs} << QStringList{};
     QTest::newRow("this machine by name")
         << QByteArray("file://localhost/a.csv\r\n") << QStringList{"/a.csv"} << QStringList{};
     QTest::newRow("other machines and schemes")

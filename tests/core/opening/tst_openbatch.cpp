@@ -92,11 +92,15 @@ void TestOpenBatch::ordersBatch_data() {
                                   << QStringList{"/d/A.csv", "/d/b.csv", "/d/C.csv"};
     QTest::newRow("folders first by name")
         << QStringList{"/e/a.csv", "/D/z.csv"} << QStringList{"/D/z.csv", "/e/a.csv"};
-    QTest::newRow("duplicate by case dropped, first kept")
+    // Names that differ only in case are two files; they follow each other in a fixed order.
+    QTest::newRow("names differing in case kept")
         << QStringList{"/d/B.csv", "/d/a.csv", "/d/b.CSV", "/d/A.CSV"}
-        << QStringList{"/d/a.csv", "/d/B.csv"};
+        << QStringList{"/d/A.CSV", "/d/a.csv", "/d/B.csv", "/d/b.CSV"};
+    QTest::newRow("names differing in case, other order given")
+        << QStringList{"/d/b.CSV", "/d/A.CSV", "/d/B.csv", "/d/a.csv"}
+        << QStringList{"/d/A.CSV", "/d/a.csv", "/d/B.csv", "/d/b.CSV"};
     QTest::newRow("exact duplicate dropped")
-        << QStringList{"/d/a.csv", "/d/a.csv"} << QStringList{"/d/a.csv"};
+        << QStringList{"/d/a.csv", "/d/b.csv", "/d/a.csv"} << QStringList{"/d/a.csv", "/d/b.csv"};
     QTest::newRow("one path") << QStringList{"/d/a.csv"} << QStringList{"/d/a.csv"};
     QTest::newRow("none") << QStringList{} << QStringList{};
 }
@@ -135,7 +139,7 @@ void TestOpenBatch::namesBatchInStatus_data() {
     QTest::newRow("given in reverse")
         << QStringList{"b.csv", "a.csv"} << u"b.csv .. b.csv , 2 files"_qs << 1;
     QTest::newRow("duplicate counted")
-        << QStringList{"a.csv", "A.CSV"} << u"a.csv .. a.csv , 2 files"_qs << -1;
+        << QStringList{"a.csv", "a.csv"} << u"a.csv .. a.csv , 2 files"_qs << -1;
     QTest::newRow("failed file counted")
         << QStringList{"a.csv", "c.csv"} << u"a.csv .. c.csv , 2 files"_qs << -1;
 }

@@ -138,9 +138,10 @@ void TestShortcutTarget::followsShellLink_data() {
         << everything.build() << u"明細.lnk"_qs << QStringList{"202501meisai.csv"}
         << dir + u"/202501meisai.csv"_qs;
 
-    QTest::newRow("drive path names nothing here")
+    // A link that names no file here stays itself, so that the reader names it.
+    QTest::newRow("drive path gives the link")
         << localLink("C:\\Users\\x\\202501meisai.csv").build() << u"明細.lnk"_qs
-        << QStringList{"202501meisai.csv"} << QString();
+        << QStringList{"202501meisai.csv"} << dir + u"/明細.lnk"_qs;
 
     QTest::newRow("missing absolute path is kept for the reader to report")
         << localLink("/home/x/202501meisai.csv").build() << u"明細.lnk"_qs << QStringList{}
@@ -148,14 +149,16 @@ void TestShortcutTarget::followsShellLink_data() {
 
     ShellLinkBuilder forced = localLink((dir + u"/202501meisai.csv"_qs).toUtf8());
     forced.forceNoLinkInfo = true;
-    QTest::newRow("LinkInfo set aside by its flag")
-        << forced.build() << u"明細.lnk"_qs << QStringList{"202501meisai.csv"} << QString();
+    QTest::newRow("LinkInfo set aside by its flag gives the link")
+        << forced.build() << u"明細.lnk"_qs << QStringList{"202501meisai.csv"}
+        << dir + u"/明細.lnk"_qs;
 
     ShellLinkBuilder network;
     network.linkInfo = true;
     network.commonPathSuffix = "202501meisai.csv";
-    QTest::newRow("no local path")
-        << network.build() << u"明細.lnk"_qs << QStringList{"202501meisai.csv"} << QString();
+    QTest::newRow("no local path gives the link")
+        << network.build() << u"明細.lnk"_qs << QStringList{"202501meisai.csv"}
+        << dir + u"/明細.lnk"_qs;
 }
 
 void TestShortcutTarget::followsShellLink() {
@@ -303,17 +306,17 @@ void TestShortcutTarget::followsDesktopEntry_data() {
     QTest::newRow("file URL argument")
         << u"[Desktop Entry]\nType=Application\nExec=quillmark %u file://%DIR%/a.csv\n"_qs
         << QStringList{"a.csv"} << u"%DIR%/a.csv"_qs;
-    QTest::newRow("program alone")
-        << u"[Desktop Entry]\nType=Application\nExec=/bin/sh %f\n"_qs << QStringList{} << QString();
+    QTest::newRow("program alone") << u"[Desktop Entry]\nType=Application\nExec=/bin/sh %f\n"_qs
+                                   << QStringList{} << u"%SELF%"_qs;
     QTest::newRow("other groups are not read")
         << u"[Desktop Entry]\nType=Application\nExec=quillmark %F\n\n"
            "[Desktop Action open]\nExec=quillmark %DIR%/a.csv\n"_qs
-        << QStringList{"a.csv"} << QString();
+        << QStringList{"a.csv"} << u"%SELF%"_qs;
     QTest::newRow("no desktop entry group")
         << u"[Something]\nType=Link\nURL=file://%DIR%/a.csv\n"_qs << QStringList{"a.csv"}
         << u"%SELF%"_qs;
     QTest::newRow("folder entry") << u"[Desktop Entry]\nType=Directory\nName=明細\n"_qs
-                                  << QStringList{} << QString();
+                                  << QStringList{} << u"%SELF%"_qs;
 }
 
 void TestShortcutTarget::followsDesktopEntry() {
