@@ -34,7 +34,7 @@ ReportList& details() {
 // The same header again reverses the order, so every click really moves the lines.
 void sortByColumn(benchmark::State& state, int column) {
     for (auto _ : state) {
-        commands->ListView1ColumnClick(sheet, column);
+        commands->sortDetailsByColumn(sheet, column);
         benchmark::DoNotOptimize(details().text(0, column).data());
     }
     state.SetItemsProcessed(state.iterations() * recordCount);
@@ -53,8 +53,8 @@ BENCHMARK(BM_SortByUser)->Unit(benchmark::kMillisecond);
 // One iteration ticks every line and clears them again: two clicks, two recounts.
 void BM_AllItemsBox(benchmark::State& state) {
     for (auto _ : state) {
-        commands->cbAllItem1Click(true);
-        commands->cbAllItem1Click(false);
+        commands->tickAllLines(true);
+        commands->tickAllLines(false);
     }
     if (workspace->sheet(sheet).totalsText != QStringLiteral("利用金額 (0) 0  支払金額 (0) 0"))
         state.SkipWithError("the totals were not recounted");

@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
 
     Workspace loaded;
     const int sheet = loadStatement(loaded, path, recordCount);
-    ViewCommands(loaded).ListView1ColumnClick(sheet, dayColumn);
+    ViewCommands(loaded).sortDetailsByColumn(sheet, dayColumn);
 
     const ReportList& summary = loaded.summary();
     request.document = PrintDocument::MonthDetails;

@@ -95,9 +95,9 @@ void sortAsAsked(Workspace& workspace, bool monthList, int sort) {
     const int column = std::abs(sort) - 1;
     for (int click = 0; click < (sort > 0 ? 1 : 2); ++click) {
         if (monthList)
-            commands.ListView0ColumnClick(column);
+            commands.sortSummaryByColumn(column);
         else
-            commands.ListView1ColumnClick(workspace.activeSheet(), column);
+            commands.sortDetailsByColumn(workspace.activeSheet(), column);
     }
 }
 

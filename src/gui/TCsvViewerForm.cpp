@@ -131,7 +131,7 @@ void TCsvViewerForm::bindWorkspace() {
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
         if (const QWidget* page = ui->PageControl1->widget(index)) {
             m_workspace.setActiveSheet(sheetNumberOf(page));
-            m_commands.PageControl1Change();
+            PageControl1Change();
         }
     });
     connect(ui->PageControl1->tabBar(), &QTabBar::tabMoved, this, [this] {
@@ -144,19 +144,18 @@ void TCsvViewerForm::bindWorkspace() {
         m_commands.setStatementsShown(ui->PageControl0->currentWidget() == ui->tsListView1);
     });
     connect(ui->ListView0, &ReportListView::columnClicked, this,
-            [this](int column) { m_commands.ListView0ColumnClick(column); });
+            [this](int column) { ListView0ColumnClick(column); });
     connect(ui->ListView0, &ReportListView::selectionEdited, this, [this] {
         const std::vector<int> rows = ui->ListView0->selectedRowNumbers();
         m_workspace.setSelectedSummaryRow(rows.empty() ? -1 : rows.front());
     });
-    connect(ui->ListView0, &ReportListView::rowClicked, this,
-            [this] { m_commands.ListView0Click(); });
+    connect(ui->ListView0, &ReportListView::rowClicked, this, [this] { ListView0Click(); });
     connect(ui->cbAlterItem1, &QCheckBox::clicked, this,
-            [this](bool checked) { m_commands.cbAlterItem1Click(checked); });
+            [this](bool checked) { cbAlterItem1Click(checked); });
     connect(ui->cbAlterColumn1, &QCheckBox::clicked, this,
-            [this](bool checked) { m_commands.cbAlterColumn1Click(checked); });
+            [this](bool checked) { cbAlterColumn1Click(checked); });
     connect(ui->cbGridLine1, &QCheckBox::clicked, this,
-            [this](bool checked) { m_commands.cbGridLine1Click(checked); });
+            [this](bool checked) { cbGridLine1Click(checked); });
     connect(&ws, &Workspace::optionsChanged, this, &TCsvViewerForm::applyDisplayOptions);
     bindDetailList(1);
     bindPopupMenu();
@@ -171,6 +170,42 @@ void TCsvViewerForm::bindWorkspace() {
     });
 }
 
+void TCsvViewerForm::ListView0ColumnClick(int column) {
+    m_commands.sortSummaryByColumn(column);
+}
+
+void TCsvViewerForm::ListView0Click() {
+    m_commands.bringUpSelectedStatement();
+}
+
+void TCsvViewerForm::ListView1ColumnClick(int sheet, int column) {
+    m_commands.sortDetailsByColumn(sheet, column);
+}
+
+void TCsvViewerForm::ListView1Click(int sheet) {
+    m_commands.flipFirstSelectedTick(sheet);
+}
+
+void TCsvViewerForm::cbAllItem1Click(bool checked) {
+    m_commands.tickAllLines(checked);
+}
+
+void TCsvViewerForm::PageControl1Change() {
+    m_commands.followActiveSheet();
+}
+
+void TCsvViewerForm::cbAlterItem1Click(bool checked) {
+    m_commands.setRowStripes(checked);
+}
+
+void TCsvViewerForm::cbAlterColumn1Click(bool checked) {
+    m_commands.setColumnStripes(checked);
+}
+
+void TCsvViewerForm::cbGridLine1Click(bool checked) {
+    m_commands.setGridLines(checked);
+}
+
 int TCsvViewerForm::sheetNumberOf(const QWidget* page) const {
     const auto found = std::find_if(m_pages.cbegin(), m_pages.cend(),
                                     [page](const StatementSheetPage& p) { return p.page == page; });
@@ -181,11 +216,10 @@ void TCsvViewerForm::bindDetailList(int number) {
     const StatementSheetPage& sheetPage = m_pages[size_t(number - 1)];
     ReportListView* list = sheetPage.list;
     connect(list, &ReportListView::columnClicked, this,
-            [this, number](int column) { m_commands.ListView1ColumnClick(number, column); });
-    connect(list, &ReportListView::rowClicked, this,
-            [this, number] { m_commands.ListView1Click(number); });
+            [this, number](int column) { ListView1ColumnClick(number, column); });
+    connect(list, &ReportListView::rowClicked, this, [this, number] { ListView1Click(number); });
     connect(sheetPage.allItems, &QCheckBox::clicked, this,
-            [this](bool checked) { m_commands.cbAllItem1Click(checked); });
+            [this](bool checked) { cbAllItem1Click(checked); });
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint& at) {
         popupMenuOn(list, list->viewport()->mapToGlobal(at));

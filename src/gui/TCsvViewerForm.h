@@ -80,6 +80,16 @@ private:
     void bindWorkspace();
     void bindDetailList(int number);
     void bindPopupMenu();
+    // The lists, tabs and background options, routed to the view commands.
+    void ListView0ColumnClick(int column);
+    void ListView0Click();
+    void ListView1ColumnClick(int sheet, int column);
+    void ListView1Click(int sheet);
+    void cbAllItem1Click(bool checked);
+    void PageControl1Change();
+    void cbAlterItem1Click(bool checked);
+    void cbAlterColumn1Click(bool checked);
+    void cbGridLine1Click(bool checked);
     void PopupMenu1Popup();
     // Fits the columns of the summary list when the context menu was last opened there, else
     // those of the active sheet's list.

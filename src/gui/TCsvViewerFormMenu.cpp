@@ -114,5 +114,5 @@ void TCsvViewerForm::pmShowCsv1Click() {
 }
 
 void TCsvViewerForm::pmDeleteItem1Click(bool openedOnSummary) {
-    m_commands.pmDeleteItem1Click(openedOnSummary);
+    m_commands.removeStatement(openedOnSummary);
 }

@@ -25,7 +25,7 @@ bool PrintView::writePage(PrintDocument document, const QString& pagePath, const
         return false;
 
     if (ws.selectedSummaryRow() < 0)
-        ViewCommands(ws).PageControl1Change();
+        ViewCommands(ws).followActiveSheet();
     if (!QFile::exists(iconPath)) {
         QFile icon(iconPath);
         if (!icon.open(QIODevice::WriteOnly) || icon.write(programIconFile()) < 0) {

@@ -33,7 +33,7 @@ ViewCommands::ViewCommands(Workspace& workspace) : m_ws(workspace) {
 
 void ViewCommands::followTicks(int sheet) {
     connect(&m_ws.details(sheet), &ReportList::tickChanged, this,
-            [this, sheet] { ListView1ItemChecked(sheet); });
+            [this, sheet] { recountTotals(sheet); });
 }
 
 QString ViewCommands::totalsText(qint64 useCount, qint64 useSum, qint64 payCount, qint64 paySum) {
@@ -41,7 +41,7 @@ QString ViewCommands::totalsText(qint64 useCount, qint64 useSum, qint64 payCount
                                         groupedNumber(payCount), groupedNumber(paySum));
 }
 
-void ViewCommands::ListView1ColumnClick(int sheet, int column) {
+void ViewCommands::sortDetailsByColumn(int sheet, int column) {
     const int state = nextSortState(m_ws.ListViewSortCol1(), column);
     m_ws.setListViewSortCol1(state);
     ReportList& list = m_ws.details(sheet);
@@ -50,7 +50,7 @@ void ViewCommands::ListView1ColumnClick(int sheet, int column) {
     list.sortBy(sortColumn, detailColumnKind(sortColumn), state < 0);
 }
 
-void ViewCommands::ListView1ItemChecked(int sheet) {
+void ViewCommands::recountTotals(int sheet) {
     // Only the list on screen keeps its totals; others are counted when shown and ticked again.
     if (sheet != m_ws.activeSheet() || !m_statementsShown)
         return;
@@ -77,21 +77,21 @@ void ViewCommands::ListView1ItemChecked(int sheet) {
         sheet, totalsText(wrapped(useCount), wrapped(useSum), wrapped(payCount), wrapped(paySum)));
 }
 
-void ViewCommands::ListView1Click(int sheet) {
+void ViewCommands::flipFirstSelectedTick(int sheet) {
     ReportList& list = m_ws.details(sheet);
     const int row = list.firstSelectedRow();
     if (row >= 0)
         list.setChecked(row, !list.isChecked(row));
 }
 
-void ViewCommands::cbAllItem1Click(bool checked) {
+void ViewCommands::tickAllLines(bool checked) {
     const int sheet = m_ws.activeSheet();
     if (sheet == 0)
         return;
     m_ws.setAllItemsChecked(sheet, checked);
 }
 
-void ViewCommands::ListView0ColumnClick(int column) {
+void ViewCommands::sortSummaryByColumn(int column) {
     const int state = nextSortState(m_ws.ListViewSortCol0(), column);
     m_ws.setListViewSortCol0(state);
     ReportList& summary = m_ws.summary();
@@ -111,7 +111,7 @@ void ViewCommands::ListView0ColumnClick(int column) {
     }
 }
 
-void ViewCommands::ListView0Click() {
+void ViewCommands::bringUpSelectedStatement() {
     const int row = m_ws.selectedSummaryRow();
     if (row < 0 || row >= m_ws.summary().rows())
         return;
@@ -137,7 +137,7 @@ void ViewCommands::refreshActiveSheetCounts() {
     m_ws.setStatusText(fileNamePart(sheet.hint));
 }
 
-void ViewCommands::PageControl1Change() {
+void ViewCommands::followActiveSheet() {
     const int active = m_ws.activeSheet();
     if (active == 0)
         return;
@@ -146,7 +146,7 @@ void ViewCommands::PageControl1Change() {
     m_ws.setListViewSortCol1(-m_ws.ListViewSortCol1());
 }
 
-void ViewCommands::pmDeleteItem1Click(bool openedOnSummary) {
+void ViewCommands::removeStatement(bool openedOnSummary) {
     // The statement goes with its own row and its own sheet: on the summary list the row the
     // menu was opened on (a right click selects without bringing up its sheet), elsewhere the
     // active sheet.
@@ -161,7 +161,7 @@ void ViewCommands::pmDeleteItem1Click(bool openedOnSummary) {
         sheet = m_ws.activeSheet();
         if (sheet == 0)
             return;
-        PageControl1Change();
+        followActiveSheet();
         row = m_ws.summaryRowOfStatement(sheet);
         if (row < 0)
             return;
@@ -172,15 +172,15 @@ void ViewCommands::pmDeleteItem1Click(bool openedOnSummary) {
         m_ws.removeSheet(sheet);
 }
 
-void ViewCommands::cbAlterItem1Click(bool checked) {
+void ViewCommands::setRowStripes(bool checked) {
     chooseBackground(&DisplayOptions::cbAlterItem1, checked);
 }
 
-void ViewCommands::cbAlterColumn1Click(bool checked) {
+void ViewCommands::setColumnStripes(bool checked) {
     chooseBackground(&DisplayOptions::cbAlterColumn1, checked);
 }
 
-void ViewCommands::cbGridLine1Click(bool checked) {
+void ViewCommands::setGridLines(bool checked) {
     chooseBackground(&DisplayOptions::cbGridLine1, checked);
 }
 

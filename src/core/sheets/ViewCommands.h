@@ -22,24 +22,24 @@ public:
 
     // Detail lists: a header click on a sheet's list, a tick change, a click on a row, the box
     // that ticks every line of the active sheet.
-    void ListView1ColumnClick(int sheet, int column);
-    void ListView1ItemChecked(int sheet);
-    void ListView1Click(int sheet);
-    void cbAllItem1Click(bool checked);
+    void sortDetailsByColumn(int sheet, int column);
+    void recountTotals(int sheet);
+    void flipFirstSelectedTick(int sheet);
+    void tickAllLines(bool checked);
 
     // The summary list.
-    void ListView0ColumnClick(int column);
-    void ListView0Click();
+    void sortSummaryByColumn(int column);
+    void bringUpSelectedStatement();
 
     // The user chose another sheet's tab.
-    void PageControl1Change();
+    void followActiveSheet();
     // "一覧から削除": openedOnSummary when the menu was opened on the summary list.
-    void pmDeleteItem1Click(bool openedOnSummary);
+    void removeStatement(bool openedOnSummary);
 
     // The three background options exclude each other.
-    void cbAlterItem1Click(bool checked);
-    void cbAlterColumn1Click(bool checked);
-    void cbGridLine1Click(bool checked);
+    void setRowStripes(bool checked);
+    void setColumnStripes(bool checked);
+    void setGridLines(bool checked);
 
     // "利用金額 (3) 50,000  支払金額 (3) 50,000"
     static QString totalsText(qint64 useCount, qint64 useSum, qint64 payCount, qint64 paySum);

@@ -126,7 +126,7 @@ protected:
     ReportList& details(int sheet) { return *m_ws->sheet(sheet).details; }
     void showSheet(int sheet) {
         m_ws->setActiveSheet(sheet);
-        m_commands->PageControl1Change();
+        m_commands->followActiveSheet();
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;

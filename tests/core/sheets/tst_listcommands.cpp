@@ -74,7 +74,7 @@ void TestListCommands::detailHeaderClicks() {
                      record(u"B"_qs, u"2024/12/01"_qs, u"1,200"_qs, u"9,999"_qs, u"ア"_qs),
                  }));
     for (int clicked : clicks)
-        m_commands->ListView1ColumnClick(1, clicked);
+        m_commands->sortDetailsByColumn(1, clicked);
 
     QCOMPARE(columnTexts(details(1), column), texts);
     QCOMPARE(marks(details(1)), marksWith(12, column, mark));
@@ -85,7 +85,7 @@ void TestListCommands::sortedLinesKeepTheirTicks() {
         load(u"202501meisai.csv"_qs, u"2025/01/10"_qs, amountRecords({"12,000", "980", "1,200"})));
     details(1).setChecked(1, true);
 
-    m_commands->ListView1ColumnClick(1, useColumn);
+    m_commands->sortDetailsByColumn(1, useColumn);
 
     QCOMPARE(columnTexts(details(1), useColumn), (QStringList{"980", "1,200", "12,000"}));
     QCOMPARE(tickedRows(details(1)), QList<int>{0});
@@ -120,7 +120,7 @@ void TestListCommands::sortStateSharedBySheets() {
         if (step.startsWith(u"show"))
             showSheet(sheet);
         else
-            m_commands->ListView1ColumnClick(clicked = sheet, useColumn);
+            m_commands->sortDetailsByColumn(clicked = sheet, useColumn);
     }
 
     const QStringList sorted{"980", "1,200", "9,999", "12,000"};
@@ -238,7 +238,7 @@ void TestListCommands::rowClickReversesFirstSelectedTick() {
         details(1).setChecked(row, true);
     details(1).takeSelection(selected);
 
-    m_commands->ListView1Click(1);
+    m_commands->flipFirstSelectedTick(1);
 
     QCOMPARE(tickedRows(details(1)), tickedAfter);
     QCOMPARE(selectedRows(details(1)), tickedAfter);
@@ -252,13 +252,13 @@ void TestListCommands::allItemsBox() {
                   amountRecord(u"45,800"_qs, u"45,800"_qs)}));
     details(2).setChecked(1, true);
 
-    m_commands->cbAllItem1Click(true);
+    m_commands->tickAllLines(true);
     QCOMPARE(tickedRows(details(2)), (QList<int>{0, 1, 2}));
     QCOMPARE(selectedRows(details(2)), (QList<int>{0, 1, 2}));
     QCOMPARE(m_ws->sheet(2).totalsText, u"利用金額 (3) 50,000  支払金額 (2) 47,000"_qs);
     QCOMPARE(tickedRows(details(1)), QList<int>{});
 
-    m_commands->cbAllItem1Click(false);
+    m_commands->tickAllLines(false);
     QCOMPARE(tickedRows(details(2)), QList<int>{});
     QCOMPARE(selectedRows(details(2)), QList<int>{});
     QCOMPARE(m_ws->sheet(2).totalsText, noTicks);
@@ -293,7 +293,7 @@ void TestListCommands::summaryHeaderClicks() {
     QVERIFY(load(u"202503meisai.csv"_qs, u"2025/03/10"_qs, amountRecords(QStringList(9, "1")),
                  u"998"_qs));
     for (int column : clicks)
-        m_commands->ListView0ColumnClick(column);
+        m_commands->sortSummaryByColumn(column);
 
     ReportList& summary = m_ws->summary();
     QCOMPARE(columnTexts(summary, 0), dates);

@@ -75,7 +75,7 @@ void TestSheetCommands::summaryRowClick() {
     m_ws->setStatusText(u"old"_qs);
     m_ws->setSelectedSummaryRow(row);
 
-    m_commands->ListView0Click();
+    m_commands->bringUpSelectedStatement();
 
     QCOMPARE(m_ws->activeSheet(), active);
     QCOMPARE(m_ws->sheet(active).allItemsCaption, allItems);
@@ -112,13 +112,13 @@ void TestSheetCommands::sheetChangeSelectsSummaryRow() {
     QVERIFY(load(u"202502meisai.csv"_qs, u"2025/02/10"_qs, amountRecords({"1", "2", "3"})));
     QVERIFY(load(u"statement.csv"_qs, u"2025/03/10"_qs, amountRecords({"1", "2", "3", "4"})));
     if (summaryDescending) {
-        m_commands->ListView0ColumnClick(0);
-        m_commands->ListView0ColumnClick(0);
+        m_commands->sortSummaryByColumn(0);
+        m_commands->sortSummaryByColumn(0);
     }
     m_ws->setSelectedSummaryRow(3);
     m_ws->setAllItems(sheet, u"old"_qs, true);
     m_ws->setPrintEnabled(sheet, false);
-    m_commands->ListView1ColumnClick(sheet, useColumn);
+    m_commands->sortDetailsByColumn(sheet, useColumn);
     QCOMPARE(m_ws->ListViewSortCol1(), 5);
 
     showSheet(sheet);
@@ -176,7 +176,7 @@ void TestSheetCommands::removal() {
             // A stale selection on another statement's row must not be the one removed.
             m_ws->setSelectedSummaryRow(0);
         }
-        m_commands->pmDeleteItem1Click(fromSummary);
+        m_commands->removeStatement(fromSummary);
         QVERIFY(!m_ws->sheet(sheet).visible);
         QVERIFY(m_ws->sheet(sheet).hint.isEmpty());
     }
@@ -222,10 +222,10 @@ void TestSheetCommands::removalTakesItsOwnStatement() {
         m_ws->setSelectedSummaryRow(target);
     } else {
         m_ws->setActiveSheet(target);
-        m_commands->PageControl1Change();
+        m_commands->followActiveSheet();
     }
 
-    m_commands->pmDeleteItem1Click(fromSummary);
+    m_commands->removeStatement(fromSummary);
 
     QVERIFY(!m_ws->sheet(hidden).visible);
     QCOMPARE(int(m_ws->visibleSheets().size()), 2);
@@ -237,7 +237,7 @@ void TestSheetCommands::removedStatementOpensAgain() {
     QVERIFY(load(u"202501meisai.csv"_qs, u"2025/01/10"_qs, amountRecords({"1"})));
     QVERIFY(load(u"202502meisai.csv"_qs, u"2025/02/10"_qs, amountRecords({"1"})));
     m_ws->setActiveSheet(1);
-    m_commands->pmDeleteItem1Click(false);
+    m_commands->removeStatement(false);
 
     QVERIFY(open(m_dir->filePath(u"202501meisai.csv"_qs)));
 
@@ -284,11 +284,11 @@ void TestSheetCommands::backgroundOptionsExcludeEachOther() {
     m_ws->setOptions(options);
 
     if (box == u"rows")
-        m_commands->cbAlterItem1Click(checked);
+        m_commands->setRowStripes(checked);
     else if (box == u"columns")
-        m_commands->cbAlterColumn1Click(checked);
+        m_commands->setColumnStripes(checked);
     else
-        m_commands->cbGridLine1Click(checked);
+        m_commands->setGridLines(checked);
 
     const DisplayOptions& chosen = m_ws->options();
     QCOMPARE((QList<bool>{chosen.cbAlterItem1, chosen.cbAlterColumn1, chosen.cbGridLine1}), after);
