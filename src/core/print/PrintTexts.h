@@ -1,13 +1,15 @@
 #pragma once
 
+#include "core/text/MakerTexts.h"
+
 #include <QString>
 
 // The fixed texts of the print page and the maker's own lines, and the print view's messages.
 namespace PrintTexts {
 
-inline const QString copyright = QStringLiteral("Copyright (C) Sorlumen");
-inline const QString homePage = QStringLiteral("https://sorlumen.example/quillmark/");
-inline const QString donationPage = QStringLiteral("https://sorlumen.example/donation/");
+inline const QString& copyright = MakerTexts::copyright;
+inline const QString& homePage = MakerTexts::homePage;
+inline const QString& donationPage = MakerTexts::donationPage;
 
 inline const QString doctype = QStringLiteral("<!DOCTYPE html>");
 inline const QString commentOpen = QStringLiteral("<!--");
