@@ -32,6 +32,10 @@ public:
         m_messages.append(text);
         return true;
     }
+    Answer askYesNoCancel(const QString& text) override {
+        m_messages.append(text);
+        return Answer::Cancel;
+    }
     void showError(const QString& text) override { m_messages.append(text); }
     QStringList chooseCsvFiles(const QString&, const QString&) override { return {}; }
     QStringList take() { return std::exchange(m_messages, {}); }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+enum class Answer { Yes, No, Cancel };
+
 // Message and question boxes; every message meant for the user goes through here.
 class Dialogs {
 public:
@@ -11,6 +13,8 @@ public:
     virtual void showMessage(const QString& text) = 0;
     // A box with a question icon and Yes and No; true for Yes.
     virtual bool askYesNo(const QString& text) = 0;
+    // A box with a question icon and Yes, No and Cancel; closing it is Cancel.
+    virtual Answer askYesNoCancel(const QString& text) = 0;
     // A failure nothing else handled, shown with an error icon.
     virtual void showError(const QString& text) = 0;
     // The statement files the user chooses to open, starting in folder with fileName filled in;

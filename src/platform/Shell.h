@@ -43,4 +43,9 @@ public:
     virtual QString GetShortcutTarget(const QString& path) = 0;
     // Moves the file to the trash; true when it is gone or there was nothing to delete.
     virtual bool DeleteToRecycleBin(const QString& path) = 0;
+    // Opens the file manager on the file's folder with the file selected.
+    virtual void ShowInFolder(const QString& path) = 0;
+    // A launcher of the program was written or removed: the desktop's own bookkeeping (menus
+    // and "Open With" lists, trust of launchers on the desktop).
+    virtual void LauncherChanged(const QString& path) = 0;
 };

@@ -27,6 +27,10 @@ public:
             onQuestion();
         return answers.isEmpty() ? true : answers.takeFirst();
     }
+    Answer askYesNoCancel(const QString& text) override {
+        questions.append(text);
+        return threeWayAnswers.isEmpty() ? Answer::Cancel : threeWayAnswers.takeFirst();
+    }
     void showError(const QString& text) override { errors.append(text); }
     // Answers with the next scripted choice; an empty one is a cancelled dialog.
     QStringList chooseCsvFiles(const QString& folder, const QString& fileName) override {
@@ -38,6 +42,7 @@ public:
     QStringList questions;
     QStringList errors;
     QList<bool> answers;
+    QList<Answer> threeWayAnswers;
     QList<QStringList> choices;
     QList<QStringList> fileDialogs; // folder and file name each dialog started with
     // Runs while a message shows, as events a user causes meanwhile would.
@@ -61,8 +66,10 @@ public:
     QString GetShortcutTarget(const QString& path) override { return shortcuts.value(path, path); }
     bool DeleteToRecycleBin(const QString& path) override {
         trashed.append(path);
-        return true;
+        return deleting;
     }
+    void ShowInFolder(const QString& path) override { shownInFolder.append(path); }
+    void LauncherChanged(const QString& path) override { launchersChanged.append(path); }
 
     QMap<int, QString> folders{{Csidl::desktop, QStringLiteral("/home/user/Desktop/")}};
     QMap<QString, QString> shortcuts;
@@ -70,6 +77,9 @@ public:
     QList<QStringList> openedBy;
     QStringList properties;
     QStringList trashed;
+    bool deleting = true;
+    QStringList shownInFolder;
+    QStringList launchersChanged;
 };
 
 class RecordingExit : public ProcessExit {

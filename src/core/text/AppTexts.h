@@ -14,6 +14,8 @@ inline const QString backgroundGroup = QStringLiteral("当月明細の背景は"
 inline const QString rowStripes = QStringLiteral("行切替（横縞）");
 inline const QString columnStripes = QStringLiteral("列切替（縦縞）");
 inline const QString gridLines = QStringLiteral("枠罫線");
+// The program's icon in the desktop's icon theme, and the name of its own desktop entry.
+inline const QString iconName = QStringLiteral("example.sorlumen.Quillmark");
 inline const QString defaultStyle = QStringLiteral("Windows11 Polar Light");
 inline const QString tempPagePattern = QStringLiteral("tmpXXXXXX.html");
 // The progress bar's own format: the file being read and the number of files.

@@ -32,6 +32,18 @@ bool LinuxDialogs::askYesNo(const QString& text) {
            QMessageBox::Yes;
 }
 
+Answer LinuxDialogs::askYesNoCancel(const QString& text) {
+    switch (showBox(m_parent, QMessageBox::Question, text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
 void LinuxDialogs::showError(const QString& text) {
     showBox(m_parent, QMessageBox::Critical, text, QMessageBox::Ok);
 }

@@ -164,26 +164,58 @@ void LinuxShell::ShowFileProperties(const QString& path) {
         m_dialogs.showMessage(propertiesFailed + lineBreak + path);
         return;
     }
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
-        showOwnProperties(path);
+    askFileManager(QStringLiteral("ShowItemProperties"), path,
+                   [this, path] { showOwnProperties(path); });
+}
+
+void LinuxShell::ShowInFolder(const QString& path) {
+    askFileManager(QStringLiteral("ShowItems"), path,
+                   [this, path] { ShellOpen(QFileInfo(path).absolutePath()); });
+}
+
+void LinuxShell::LauncherChanged(const QString& path) {
+    const QFileInfo launcher(path);
+    const QString folder = launcher.absolutePath();
+    if (folder ==
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)).absolutePath()) {
+        // File managers run a launcher on the desktop only once it is marked trusted.
+        const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+        if (!gio.isEmpty() && launcher.exists())
+            QProcess::execute(gio, {QStringLiteral("set"), path,
+                                    QStringLiteral("metadata::trusted"), QStringLiteral("true")});
         return;
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.FileManager1"),
-        QStringLiteral("/org/freedesktop/FileManager1"),
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItemProperties"));
+    // The "Open With" lists read the MIME types of an applications folder from its cache.
+    const QString update =
+        QStandardPaths::findExecutable(QStringLiteral("update-desktop-database"));
+    if (!update.isEmpty() && launcher.fileName().endsWith(QStringLiteral(".desktop")) &&
+        folder.endsWith(QStringLiteral("/applications")))
+        QProcess::execute(update, {folder});
+}
+
+void LinuxShell::askFileManager(const QString& method, const QString& path,
+                                std::function<void()> otherwise) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        otherwise();
+        return;
+    }
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
+                                       QStringLiteral("/org/freedesktop/FileManager1"),
+                                       QStringLiteral("org.freedesktop.FileManager1"), method);
     // File managers take URIs, percent-encoded.
     const QUrl uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
     call << QStringList{QString::fromLatin1(uri.toEncoded())} << QString();
     // Asynchronous, so that a file manager that hangs never holds up the window.
     auto* watcher =
         new QDBusPendingCallWatcher(bus.asyncCall(call, int(m_fileManagerTimeout.count())), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, path] {
-        watcher->deleteLater();
-        if (watcher->isError())
-            showOwnProperties(path);
-    });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [watcher, otherwise = std::move(otherwise)] {
+                watcher->deleteLater();
+                if (watcher->isError())
+                    otherwise();
+            });
 }
 
 void LinuxShell::showOwnProperties(const QString& path) {

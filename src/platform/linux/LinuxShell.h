@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <chrono>
+#include <functional>
 
 // The desktop's shell through the freedesktop services: xdg-open, the file manager on the session
 // bus and the XDG trash. Failures are told to the user through the dialogs given.
@@ -20,6 +21,8 @@ public:
     void ShowFileProperties(const QString& path) override;
     QString GetShortcutTarget(const QString& path) override;
     bool DeleteToRecycleBin(const QString& path) override;
+    void ShowInFolder(const QString& path) override;
+    void LauncherChanged(const QString& path) override;
 
     // How long the file manager may take to answer before our own properties dialog shows.
     void setFileManagerTimeout(std::chrono::milliseconds timeout) {
@@ -28,6 +31,9 @@ public:
 
 private:
     void showOwnProperties(const QString& path);
+    // Calls a FileManager1 method on the file; otherwise runs when no file manager answers.
+    void askFileManager(const QString& method, const QString& path,
+                        std::function<void()> otherwise);
 
     Dialogs& m_dialogs;
     std::chrono::milliseconds m_fileManagerTimeout{5000};

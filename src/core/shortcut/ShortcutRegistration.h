@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class Clock;
+class Dialogs;
+class Environment;
+class Shell;
+class Workspace;
+
+// The four launcher buttons of the settings tab: each creates a launcher of the program in its
+// folder, or updates or deletes the one already there.
+enum class LauncherPlace { SendTo, Desktop, StartMenu, Startup };
+
+class ShortcutRegistration {
+public:
+    ShortcutRegistration(Workspace& workspace, Dialogs& dialogs, Shell& shell,
+                         Environment& environment, Clock& clock);
+
+    void RegisterShortcut(LauncherPlace place);
+    // The launcher handled last.
+    const QString& ShortCut1() const { return m_shortCut1; }
+
+private:
+    // Writes the launcher in one piece; the error number when it could not.
+    int writeLauncher(LauncherPlace place) const;
+    void askToOpenFolder(const QString& folderName);
+
+    Workspace& m_workspace;
+    Dialogs& m_dialogs;
+    Shell& m_shell;
+    Environment& m_environment;
+    Clock& m_clock;
+    QString m_shortCut1;
+};
