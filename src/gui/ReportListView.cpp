@@ -2,12 +2,13 @@
 
 #include "core/sheets/ReportList.h"
 #include "gui/ReportListDisplay.h"
-
-#include <QHeaderView>
+#include "gui/ReportListHeader.h"
 
 #include <algorithm>
 
-ReportListView::ReportListView(QWidget* parent) : QTableView(parent) {
+ReportListView::ReportListView(QWidget* parent)
+    : QTableView(parent), m_header(new ReportListHeader(this)) {
+    setHorizontalHeader(m_header);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFocusPolicy(Qt::NoFocus);
@@ -105,4 +106,8 @@ void ReportListView::applyWidths() {
     for (int c = 0; c < m_list->columnCount(); ++c)
         horizontalHeader()->resizeSection(c, m_list->column(c).width);
     m_applyingWidths = false;
+}
+
+int ReportListView::headerWidthFor(const QString& caption) const {
+    return m_header->sectionWidthFor(caption);
 }

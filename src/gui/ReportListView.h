@@ -3,6 +3,7 @@
 #include <QTableView>
 
 class ReportList;
+class ReportListHeader;
 struct DisplayOptions;
 
 // A report-style list on a ReportList: whole-row selection, read-only, column widths kept in
@@ -19,6 +20,8 @@ public:
     void selectOnlyRow(int row);
     // The rows the view shows selected, in list order.
     std::vector<int> selectedRowNumbers() const;
+    // The width a header section needs to show caption whole with a sort mark beside it.
+    int headerWidthFor(const QString& caption) const;
 
 signals:
     void columnClicked(int column);
@@ -31,6 +34,7 @@ private:
     void followModelSelection();
 
     ReportList* m_list = nullptr;
+    ReportListHeader* m_header = nullptr;
     bool m_applyingWidths = false;
     bool m_followingModel = false;
 };

@@ -15,6 +15,7 @@
 #include "core/text/ClockText.h"
 #include "core/text/NumberText.h"
 #include "core/text/TextDialogTexts.h"
+#include "gui/FontTextMeasure.h"
 #include "gui/ReportListView.h"
 #include "gui/StatementMenu.h"
 #include "gui/TForm2.h"
@@ -46,10 +47,10 @@ constexpr int summaryPanelHeight = 105;
 TCsvViewerForm::TCsvViewerForm(const FormServices& services, const QStringList& arguments,
                                QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TCsvViewerForm>()), m_services(services),
-      m_measure(font()), m_batch(m_workspace, services.dialogs, services.exit,
-                                 [&shell = services.shell](const QString& path) {
-                                     return shell.GetShortcutTarget(path);
-                                 }) {
+      m_batch(m_workspace, services.dialogs, services.exit,
+              [&shell = services.shell](const QString& path) {
+                  return shell.GetShortcutTarget(path);
+              }) {
     ui->setupUi(this);
     applyTexts();
     setUpStatusBar();
@@ -256,9 +257,10 @@ void TCsvViewerForm::pmWidthAdjust1Click() {
 void TCsvViewerForm::fitColumnWidths() {
     const int active = m_workspace.activeSheet();
     if (m_popupOnSummary)
-        fitSummaryColumns(m_workspace.summary(), m_measure);
+        fitSummaryColumns(m_workspace.summary(), FontTextMeasure(*ui->ListView0));
     else if (active > 0)
-        fitDetailColumns(m_workspace.details(active), m_measure);
+        fitDetailColumns(m_workspace.details(active),
+                         FontTextMeasure(*m_pages[size_t(active - 1)].list));
 }
 
 void TCsvViewerForm::scrollPopupListTo(bool last) {

@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -31,6 +33,9 @@ struct Harness : FormHarness {
         QStringList paths;
         for (const QString& month : months)
             paths.append(statementFile(month, {"1,200", "980", "12,000", "9,999"}));
+        startWith(paths);
+    }
+    void startWith(const QStringList& paths) {
         form = makeForm(paths);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -49,6 +54,12 @@ struct Harness : FormHarness {
         ReportListView* view = list(sheet);
         const QRect cell = view->visualRect(view->model()->index(row, 3));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    void fitColumnsOf(ReportListView* view) const {
+        form->popupMenuOn(view, view->viewport()->mapToGlobal(QPoint(5, 5)));
+        auto* menu = form->findChild<QMenu*>("PopupMenu1");
+        menu->findChild<QAction*>("pmWidthAdjust1")->trigger();
+        menu->close();
     }
     void selectTab(int index) const {
         QTabBar* bar = sheets()->tabBar();
@@ -75,6 +86,32 @@ QList<int> marksWith(int column, int mark) {
     return result;
 }
 
+// What the style asks of a header section that shows the caption whole beside the mark.
+int sectionHint(const QHeaderView* header, int column, const QPixmap& mark) {
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.orientation = Qt::Horizontal;
+    option.text = header->model()->headerData(column, Qt::Horizontal).toString();
+    option.icon = QIcon(mark);
+    return header->style()
+        ->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header)
+        .width();
+}
+
+// The columns of the header image where the sort mark's silver shows.
+std::pair<int, int> markSpan(const QImage& image) {
+    int first = image.width(), last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == QColor(192, 192, 192)) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
+
 } // namespace
 
 class ListViewsTest : public QObject {
@@ -89,6 +126,11 @@ private slots:
     void draggedTabKeepsItsNumber();
     void removedStatementCanBeOpenedAgain();
     void removalInTheMiddleLeavesNoStaleRow();
+    void hugeFieldShowsItsStart();
+    void fittedWidthsShowWholeCaptions_data();
+    void fittedWidthsShowWholeCaptions();
+    void sortMarkSitsBesideItsCaption_data();
+    void sortMarkSitsBesideItsCaption();
 };
 
 void ListViewsTest::headerClicksSortAndMark() {
@@ -248,6 +290,81 @@ void ListViewsTest::removalInTheMiddleLeavesNoStaleRow() {
     h.form->pmDeleteItem1Click(true);
     QCOMPARE(h.form->workspace().summary().rows(), 1);
     QCOMPARE(h.form->workspace().summary().text(0, 0).toString(), QString("2025/01/10(金)"));
+}
+
+// A field of 50 MB: the list shows and measures its start; the statement keeps all of it.
+void ListViewsTest::hugeFieldShowsItsStart() {
+    Harness h;
+    const QString huge(25 * 1024 * 1024, u'あ');
+    h.startWith({writeStatement(
+        h.files.path(), "202501meisai.csv",
+        statement("2025/01/10", {recordLine("2024/12/01", "1,200", huge), recordLine()}))});
+    ReportListView* view = h.list(1);
+    QVERIFY(!view->grab().isNull());
+    const QString shown = view->model()->index(0, 3).data().toString();
+    QCOMPARE(shown.size(), ReportList::shownLength + 1);
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    const ReportList& list = *h.form->workspace().sheet(1).details;
+    QCOMPARE(list.text(0, 3).size(), huge.size());
+    QCOMPARE(list.column(3).width, view->fontMetrics().horizontalAdvance(shown) + 18);
+}
+
+void ListViewsTest::fittedWidthsShowWholeCaptions_data() {
+    QTest::addColumn<int>("sheet");
+    QTest::newRow("summary list") << 0;
+    QTest::newRow("detail list") << 1;
+}
+
+void ListViewsTest::fittedWidthsShowWholeCaptions() {
+    QFETCH(int, sheet);
+    Harness h;
+    h.start({"01"});
+    ReportListView* view = h.list(sheet);
+    QHeaderView* header = view->horizontalHeader();
+    h.clickHeader(sheet, 1);
+    h.fitColumnsOf(view);
+    const auto mark = header->model()->headerData(1, Qt::Horizontal, Qt::DecorationRole);
+    QVERIFY(mark.canConvert<QPixmap>());
+    for (int column = 0; column < header->count(); ++column) {
+        const int hint = sectionHint(header, column, mark.value<QPixmap>());
+        QVERIFY2(header->sectionSize(column) >= hint,
+                 qPrintable(QStringLiteral("column %1: %2 < %3")
+                                .arg(column)
+                                .arg(header->sectionSize(column))
+                                .arg(hint)));
+    }
+}
+
+void ListViewsTest::sortMarkSitsBesideItsCaption_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("rightAligned");
+    QTest::newRow("amount, right-aligned") << 4 << true;
+    QTest::newRow("merchant, left-aligned") << 3 << false;
+}
+
+void ListViewsTest::sortMarkSitsBesideItsCaption() {
+    QFETCH(int, column);
+    QFETCH(bool, rightAligned);
+    Harness h;
+    h.start({"01"});
+    ReportListView* view = h.list(1);
+    QHeaderView* header = view->horizontalHeader();
+    h.form->workspace().details(1).setWidth(column, 400);
+    header->setOffsetToSectionPosition(column);
+    h.clickHeader(1, column);
+    QCOMPARE(h.marks(1), marksWith(column, 1));
+
+    const QPixmap mark =
+        header->model()->headerData(column, Qt::Horizontal, Qt::DecorationRole).value<QPixmap>();
+    const int left = header->sectionViewportPosition(column);
+    const int room = sectionHint(header, column, mark);
+    const auto [first, last] =
+        markSpan(header->grab(QRect(left, 0, 400, header->height())).toImage());
+    QVERIFY2(last >= 0, "no mark drawn");
+    if (rightAligned)
+        QVERIFY2(first >= 400 - room, qPrintable(QString::number(first)));
+    else
+        QVERIFY2(last < room, qPrintable(QString::number(last)));
 }
 
 QTEST_MAIN(ListViewsTest)
