@@ -152,6 +152,11 @@ void TCsvViewerForm::bindWorkspace() {
     });
     connect(ui->ListView0, &ReportListView::rowClicked, this,
             [this] { m_commands.ListView0Click(); });
+    // Tab goes between the summary list and the list of the sheet on show.
+    ui->ListView0->setTabPartner([this]() -> QWidget* {
+        const int active = m_workspace.activeSheet();
+        return active > 0 ? m_pages[size_t(active - 1)].list : nullptr;
+    });
     connect(ui->cbAlterItem1, &QCheckBox::clicked, this,
             [this](bool checked) { m_commands.cbAlterItem1Click(checked); });
     connect(ui->cbAlterColumn1, &QCheckBox::clicked, this,
@@ -185,6 +190,7 @@ void TCsvViewerForm::bindDetailList(int number) {
             [this, number](int column) { m_commands.ListView1ColumnClick(number, column); });
     connect(list, &ReportListView::rowClicked, this,
             [this, number] { m_commands.ListView1Click(number); });
+    list->setTabPartner([this] { return ui->ListView0; });
     connect(sheetPage.allItems, &QCheckBox::clicked, this,
             [this](bool checked) { m_commands.cbAllItem1Click(checked); });
     list->setContextMenuPolicy(Qt::CustomContextMenu);
