@@ -15,8 +15,9 @@ namespace {
 const QColor rowStripe(250, 235, 215);
 const QColor columnStripe(255, 233, 233);
 
-// The sort marks, 16 by 16: empty, a silver triangle up in the upper half, down in the lower.
-QPixmap sortMark(int imageIndex) {
+} // namespace
+
+QPixmap sortMarkImage(int imageIndex) {
     QPixmap image(16, 16);
     image.fill(Qt::transparent);
     if (imageIndex == 1 || imageIndex == 2) {
@@ -30,8 +31,6 @@ QPixmap sortMark(int imageIndex) {
     }
     return image;
 }
-
-} // namespace
 
 ReportListDisplay::ReportListDisplay(const DisplayOptions& options, QObject* parent)
     : QIdentityProxyModel(parent), m_options(options) {}
@@ -55,6 +54,6 @@ QVariant ReportListDisplay::headerData(int section, Qt::Orientation orientation,
     const int imageIndex = list->column(section).imageIndex;
     if (imageIndex < 0)
         return {};
-    static const QPixmap marks[] = {sortMark(0), sortMark(1), sortMark(2)};
+    static const QPixmap marks[] = {sortMarkImage(0), sortMarkImage(1), sortMarkImage(2)};
     return marks[std::min(imageIndex, 2)];
 }

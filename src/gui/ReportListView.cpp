@@ -2,15 +2,36 @@
 
 #include "core/sheets/ReportList.h"
 #include "gui/ReportListDisplay.h"
+#include "gui/ReportListHeader.h"
 
-#include <QHeaderView>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 
 #include <algorithm>
 
-ReportListView::ReportListView(QWidget* parent) : QTableView(parent) {
+namespace {
+
+// A text as one field of tab-separated lines: quoted when it holds a tab or a line break, so
+// that it stays one field where it is pasted.
+QString tabField(QStringView text) {
+    if (!text.contains(u'\t') && !text.contains(u'\n') && !text.contains(u'\r'))
+        return text.toString();
+    QString quoted = text.toString();
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+} // namespace
+
+ReportListView::ReportListView(QWidget* parent)
+    : QTableView(parent), m_header(new ReportListHeader(this)) {
+    setHorizontalHeader(m_header);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    // Tab leaves the list instead of walking its cells.
+    setTabKeyNavigation(false);
     setShowGrid(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
@@ -105,4 +126,69 @@ void ReportListView::applyWidths() {
     for (int c = 0; c < m_list->columnCount(); ++c)
         horizontalHeader()->resizeSection(c, m_list->column(c).width);
     m_applyingWidths = false;
+}
+
+int ReportListView::headerWidthFor(const QString& caption) const {
+    return m_header->sectionWidthFor(caption);
+}
+
+void ReportListView::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        copySelectedRows();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        clickCurrentRow();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+QModelIndex ReportListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // Home and End go to the first and last line, as in a list, and stay in the column: the
+    // table's own keys would go to the row's first or last cell and scroll the list sideways.
+    if (action != MoveHome && action != MoveEnd)
+        return QTableView::moveCursor(action, modifiers);
+    const int rows = model() ? model()->rowCount() : 0;
+    if (rows == 0)
+        return {};
+    return model()->index(action == MoveHome ? 0 : rows - 1, std::max(0, currentIndex().column()));
+}
+
+bool ReportListView::focusNextPrevChild(bool next) {
+    QWidget* partner = m_tabPartner ? m_tabPartner() : nullptr;
+    if (!partner || !partner->isVisible() || !partner->isEnabled())
+        return QTableView::focusNextPrevChild(next);
+    partner->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void ReportListView::clickCurrentRow() {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return;
+    // As a click does: the line alone selected, then the click's command.
+    selectionModel()->select(current,
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    emit rowClicked();
+}
+
+void ReportListView::copySelectedRows() const {
+    if (!m_list)
+        return;
+    const std::vector<int> rows = selectedRowNumbers();
+    if (rows.empty())
+        return;
+    const auto line = [&](const auto& textOf) {
+        QStringList fields;
+        for (int c = 0; c < m_list->columnCount(); ++c)
+            fields.append(tabField(textOf(c)));
+        return fields.join(u'\t') + u'\n';
+    };
+    QString text = line([&](int c) { return QStringView(m_list->column(c).caption); });
+    for (int row : rows)
+        text += line([&](int c) { return m_list->text(row, c); });
+    QGuiApplication::clipboard()->setText(text);
 }

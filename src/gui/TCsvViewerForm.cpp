@@ -11,6 +11,7 @@
 #include "core/text/AppTexts.h"
 #include "core/text/ClockText.h"
 #include "gui/BatchProgress.h"
+#include "gui/FontTextMeasure.h"
 #include "gui/ReportListView.h"
 #include "gui/TForm2.h"
 #include "gui/TForm3.h"
@@ -41,10 +42,10 @@ constexpr int summaryPanelHeight = 105;
 TCsvViewerForm::TCsvViewerForm(const FormServices& services, const QStringList& arguments,
                                QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TCsvViewerForm>()), m_services(services),
-      m_measure(font()), m_batch(m_workspace, services.dialogs, services.exit,
-                                 [&shell = services.shell](const QString& path) {
-                                     return shell.GetShortcutTarget(path);
-                                 }) {
+      m_batch(m_workspace, services.dialogs, services.exit,
+              [&shell = services.shell](const QString& path) {
+                  return shell.GetShortcutTarget(path);
+              }) {
     ui->setupUi(this);
     applyTexts();
     setUpStatusBar();
@@ -150,6 +151,11 @@ void TCsvViewerForm::bindWorkspace() {
         m_workspace.setSelectedSummaryRow(rows.empty() ? -1 : rows.front());
     });
     connect(ui->ListView0, &ReportListView::rowClicked, this, [this] { ListView0Click(); });
+    // Tab goes between the summary list and the list of the sheet on show.
+    ui->ListView0->setTabPartner([this]() -> QWidget* {
+        const int active = m_workspace.activeSheet();
+        return active > 0 ? m_pages[size_t(active - 1)].list : nullptr;
+    });
     connect(ui->cbAlterItem1, &QCheckBox::clicked, this,
             [this](bool checked) { cbAlterItem1Click(checked); });
     connect(ui->cbAlterColumn1, &QCheckBox::clicked, this,
@@ -218,6 +224,7 @@ void TCsvViewerForm::bindDetailList(int number) {
     connect(list, &ReportListView::columnClicked, this,
             [this, number](int column) { ListView1ColumnClick(number, column); });
     connect(list, &ReportListView::rowClicked, this, [this, number] { ListView1Click(number); });
+    list->setTabPartner([this] { return ui->ListView0; });
     connect(sheetPage.allItems, &QCheckBox::clicked, this,
             [this](bool checked) { cbAllItem1Click(checked); });
     list->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -242,9 +249,10 @@ void TCsvViewerForm::pmWidthAdjust1Click() {
 void TCsvViewerForm::fitColumnWidths() {
     const int active = m_workspace.activeSheet();
     if (m_popupOnSummary)
-        fitSummaryColumns(m_workspace.summary(), m_measure);
+        fitSummaryColumns(m_workspace.summary(), FontTextMeasure(*ui->ListView0));
     else if (active > 0)
-        fitDetailColumns(m_workspace.details(active), m_measure);
+        fitDetailColumns(m_workspace.details(active),
+                         FontTextMeasure(*m_pages[size_t(active - 1)].list));
 }
 
 void TCsvViewerForm::FormCreate(const QStringList& arguments) {

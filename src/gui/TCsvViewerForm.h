@@ -4,7 +4,6 @@
 #include "core/print/PrintPage.h"
 #include "core/sheets/ViewCommands.h"
 #include "core/sheets/Workspace.h"
-#include "gui/FontTextMeasure.h"
 #include "gui/StatementSheetPage.h"
 
 #include <QMainWindow>
@@ -111,7 +110,6 @@ private:
     std::unique_ptr<Ui::TCsvViewerForm> ui;
     FormServices m_services;
     Workspace m_workspace;
-    FontTextMeasure m_measure;
     OpenBatch m_batch;
     ViewCommands m_commands{m_workspace};
     // Indexed by sheet number - 1.

@@ -58,6 +58,14 @@ void ReportRow::point(const QChar* base, const int* ends, int count) {
     m_ends.append(ends, count);
 }
 
+QString ReportList::shownText(QStringView text) {
+    if (text.size() <= shownLength)
+        return text.toString();
+    // Never half a surrogate pair.
+    const qsizetype cut = text[shownLength - 1].isHighSurrogate() ? shownLength - 1 : shownLength;
+    return text.first(cut).toString() + QChar(0x2026);
+}
+
 ReportList::ReportList(QList<ReportColumn> columns, bool checkable, QObject* parent)
     : QAbstractTableModel(parent), m_columns(std::move(columns)), m_checkable(checkable) {}
 
@@ -285,7 +293,7 @@ QVariant ReportList::data(const QModelIndex& index, int role) const {
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return text(index.row(), index.column()).toString();
+        return shownText(text(index.row(), index.column()));
     case Qt::TextAlignmentRole:
         return int(m_columns[index.column()].alignment | Qt::AlignVCenter);
     case Qt::CheckStateRole:
@@ -301,7 +309,7 @@ QVariant ReportList::headerData(int section, Qt::Orientation orientation, int ro
     if (orientation != Qt::Horizontal || section < 0 || section >= m_columns.size())
         return {};
     if (role == Qt::DisplayRole)
-        return m_columns[section].caption;
+        return shownText(m_columns[section].caption);
     if (role == Qt::TextAlignmentRole)
         return int(m_columns[section].alignment | Qt::AlignVCenter);
     return {};

@@ -64,6 +64,11 @@ struct ReportRows {
 class ReportList : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // A list shows at most this many characters of a text and "…" after them: laying out a
+    // field of megabytes would stall the window. The rows keep the whole text.
+    static constexpr qsizetype shownLength = 4000;
+    static QString shownText(QStringView text);
+
     ReportList(QList<ReportColumn> columns, bool checkable, QObject* parent = nullptr);
 
     const QList<ReportColumn>& columns() const { return m_columns; }
