@@ -2,13 +2,18 @@
 #include "core/shortcut/ShellLinkBuilder.h"
 #include "gui/ReportListView.h"
 #include "gui/TCsvViewerForm.h"
+#include "gui/WindowMain.h"
 #include "platform/linux/LinuxShell.h"
 #include "support/FormHarness.h"
 #include "support/StatementFixture.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -67,6 +72,7 @@ private slots:
     void closeTearsDownSheetsAndWipesTheTempFiles();
     void sessionEndClosesWithoutAsking();
     void sessionEndWhileAskedStillCloses();
+    void qtOwnTextsAreJapanese();
     void openButtonReadsTheChosenFiles();
     void dropKeepsLocalFilesOnly();
     void droppedShortcutOpensItsTarget_data();
@@ -224,6 +230,23 @@ void MainFormTest::sessionEndWhileAskedStillCloses() {
     QVERIFY(!form->FQueryEndSession);
     QVERIFY(!named<QWidget>(form.get(), "TabSheet2"));
     QVERIFY(!QFile::exists(form->tempHtmlFileName1()));
+}
+
+void MainFormTest::qtOwnTextsAreJapanese() {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_ja.qm"))
+        QSKIP("Qt's Japanese translations (qt6-translations-l10n) are not installed");
+    installQtJapaneseTranslations();
+
+    QMessageBox box(QMessageBox::Question, QString(), QString(),
+                    QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.button(QMessageBox::Yes)->text(), QString("はい(&Y)"));
+    QCOMPARE(box.button(QMessageBox::No)->text(), QString("いいえ(&N)"));
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    QVERIFY(buttons);
+    QCOMPARE(buttons->button(QDialogButtonBox::Open)->text(), QString("開く(&O)"));
+    QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QString("キャンセル"));
 }
 
 void MainFormTest::openButtonReadsTheChosenFiles() {
