@@ -138,7 +138,7 @@ HeadlessResult runHtml(const QStringList& arguments, ProcessExit& exit) {
     const QString icon = page.dir().filePath(page.completeBaseName() + QStringLiteral(".ico"));
     const bool written =
         print.writePage(request->monthList ? PrintDocument::MonthList : PrintDocument::MonthDetails,
-                        request->out, icon, false, nullptr);
+                        {request->out, icon}, false, nullptr);
     QByteArray errors;
     for (const QString& message : log.take())
         errors += message.toUtf8() + '\n';

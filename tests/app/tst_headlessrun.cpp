@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -43,6 +44,8 @@ private slots:
     void exitCode();
     void writesThePrintPage_data();
     void writesThePrintPage();
+    void iconIsNeverWrittenThroughALink_data();
+    void iconIsNeverWrittenThroughALink();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -213,6 +216,44 @@ void TestHeadlessRun::writesThePrintPage() {
     for (const QString& line : absent)
         QVERIFY2(!text.contains(line), qPrintable(line));
     QVERIFY(QFile::exists(path(u"page.ico"_qs)));
+}
+
+void TestHeadlessRun::iconIsNeverWrittenThroughALink_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a link to a file") << u"link"_qs;
+    QTest::newRow("a link to nowhere") << u"dangling"_qs;
+    QTest::newRow("an icon of the user's") << u"regular"_qs;
+}
+
+// Whatever stands where the icon goes is left as it is, and no file is written through it.
+void TestHeadlessRun::iconIsNeverWrittenThroughALink() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString icon = dir.filePath(u"out.ico"_qs);
+    const QString target = dir.filePath(u"target"_qs);
+    if (kind != u"dangling") {
+        QFile file(kind == u"link" ? target : icon);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("mine");
+    }
+    if (kind != u"regular")
+        QVERIFY(QFile::link(target, icon));
+    RecordingExit exit;
+
+    const HeadlessResult result =
+        runHeadless({u"--html"_qs, dir.filePath(u"out.html"_qs), path(u"202501meisai.csv"_qs)},
+                    exit, [](QByteArrayView) {});
+
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(QFile::exists(dir.filePath(u"out.html"_qs)));
+    QCOMPARE(QFileInfo(icon).isSymLink(), kind != u"regular");
+    QFile kept(kind == u"regular" ? icon : target);
+    if (kind == u"dangling") {
+        QVERIFY(!kept.exists());
+    } else {
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("mine"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHeadlessRun)

@@ -72,6 +72,8 @@ private slots:
     void closeTearsDownSheetsAndWipesTheTempFiles();
     void sessionEndClosesWithoutAsking();
     void sessionEndWhileAskedStillCloses();
+    void unusableTempFolderIsReportedAndPrintingSaysSo();
+    void startRemovesThePagesOfKilledRuns();
     void qtOwnTextsAreJapanese();
     void openButtonReadsTheChosenFiles();
     void dropKeepsLocalFilesOnly();
@@ -198,6 +200,7 @@ void MainFormTest::closeTearsDownSheetsAndWipesTheTempFiles() {
     QVERIFY(named<QWidget>(form.get(), "TabSheet1"));
     QVERIFY(!QFile::exists(form->tempHtmlFileName1()));
     QVERIFY(!QFile::exists(form->tempIconFileName1()));
+    QVERIFY(!QFileInfo::exists(QFileInfo(form->tempHtmlFileName1()).path()));
 }
 
 void MainFormTest::sessionEndClosesWithoutAsking() {
@@ -230,6 +233,36 @@ void MainFormTest::sessionEndWhileAskedStillCloses() {
     QVERIFY(!form->FQueryEndSession);
     QVERIFY(!named<QWidget>(form.get(), "TabSheet2"));
     QVERIFY(!QFile::exists(form->tempHtmlFileName1()));
+}
+
+void MainFormTest::unusableTempFolderIsReportedAndPrintingSaysSo() {
+    Harness h;
+    h.environment.temp = h.temp.filePath("gone");
+    auto form = h.start({h.statementFile("202501meisai.csv", "2025/01/10")});
+
+    QCOMPARE(h.dialogs.errors,
+             QStringList{"一時フォルダ「" + h.environment.temp +
+                         "」に印刷用のファイルを作れません。\r\n" + qt_error_string(ENOENT)});
+    QTest::mouseClick(named<QPushButton>(form.get(), "btnPrintView1"), Qt::LeftButton);
+    QCOMPARE(h.dialogs.messages,
+             QStringList{"一時フォルダ「" + h.environment.temp +
+                         "」を使えないため、印刷用のページを書けません。\r\n"
+                         "一時フォルダ（環境変数 TMPDIR）を確かめてから、プログラムを起動し直し"
+                         "てください。"});
+    QVERIFY(h.shell.opened.isEmpty());
+}
+
+void MainFormTest::startRemovesThePagesOfKilledRuns() {
+    Harness h;
+    // Its process number is beyond any Linux hands out.
+    const QString killedRun = h.temp.filePath("quillmark-999999999-AbC123");
+    QVERIFY(QDir().mkdir(killedRun));
+    write(killedRun, "tmpAbC123.html", "\xEF\xBB\xBFsecret");
+
+    auto form = h.start({});
+
+    QVERIFY(!QFileInfo::exists(killedRun));
+    QVERIFY(QFile::exists(form->tempHtmlFileName1()));
 }
 
 void MainFormTest::qtOwnTextsAreJapanese() {
