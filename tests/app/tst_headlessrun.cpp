@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace StatementFixture;
 
@@ -44,6 +45,7 @@ private slots:
     void exitCode();
     void writesThePrintPage_data();
     void writesThePrintPage();
+    void iconLinkIsAFileAddress();
     void iconIsNeverWrittenThroughALink_data();
     void iconIsNeverWrittenThroughALink();
 
@@ -216,6 +218,26 @@ void TestHeadlessRun::writesThePrintPage() {
     for (const QString& line : absent)
         QVERIFY2(!text.contains(line), qPrintable(line));
     QVERIFY(QFile::exists(path(u"page.ico"_qs)));
+}
+
+// A page named relative to the working folder links its icon by its full address.
+void TestHeadlessRun::iconLinkIsAFileAddress() {
+    QDir(m_dir.path()).mkpath(u"sub dir"_qs);
+    const QString current = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    RecordingExit exit;
+    const HeadlessResult result =
+        runHeadless({u"--html"_qs, u"sub dir/out.html"_qs, path(u"202501meisai.csv"_qs)}, exit,
+                    [](QByteArrayView) {});
+    QDir::setCurrent(current);
+
+    QCOMPARE(result.exitCode, 0);
+    const QString icon = path(u"sub dir/out.ico"_qs);
+    QVERIFY(QFile::exists(icon));
+    QFile page(path(u"sub dir/out.html"_qs));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QVERIFY(page.readAll().contains("<link rel=\"icon\" type=\"image/vnd.microsoft.icon\" href=\"" +
+                                    QUrl::fromLocalFile(icon).toEncoded() + "\">"));
 }
 
 void TestHeadlessRun::iconIsNeverWrittenThroughALink_data() {

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -95,6 +96,9 @@ void PrintViewTest::printButtonWritesAndOpensThePage() {
     QVERIFY(page.contains(u"ファイル名：202501meisai.csv<br>"));
     QVERIFY(page.contains(u"<td align=\"left\">&lt;b&gt;x&lt;/b&gt;</td>"));
     QVERIFY(page.contains(u"コンピュータ名：host-1<br>"));
+    QVERIFY(page.contains(
+        u"<link rel=\"icon\" type=\"image/vnd.microsoft.icon\" href=\""_qs +
+        QUrl::fromLocalFile(h.form->tempIconFileName1()).toString(QUrl::FullyEncoded) + u"\">"_qs));
     // Beside the page, in a folder of their own, for the user's eyes only.
     QCOMPARE(modeOf(QFileInfo(h.form->tempHtmlFileName1()).path()), mode_t(0700));
     QCOMPARE(modeOf(h.form->tempHtmlFileName1()), mode_t(0600));

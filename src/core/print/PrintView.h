@@ -13,7 +13,7 @@ class Workspace;
 // The page file and its icon beside it.
 struct PrintFiles {
     QString page;
-    QString icon;
+    QString icon; // a full path: the page links to it
     // The window's temporary page: both files readable by the user alone, and written through
     // no symbolic link.
     bool ownerOnly = false;
