@@ -92,7 +92,12 @@ std::vector<QByteArray>& foldersToRemoveAtExit() {
     return folders;
 }
 
+pid_t registeringProcess = 0;
+
 void removeFoldersAtExit() {
+    // A child forked without exec that exits leaves the program's folders alone.
+    if (::getpid() != registeringProcess)
+        return;
     for (const QByteArray& folder : foldersToRemoveAtExit())
         removeFolder(folder);
 }
@@ -155,6 +160,7 @@ void removeAtExit(const QString& folder) {
     // The list is made before the handler is registered, so it is still there when it runs.
     std::vector<QByteArray>& folders = foldersToRemoveAtExit();
     static const bool registered = std::atexit(removeFoldersAtExit) == 0;
+    registeringProcess = ::getpid();
     if (registered)
         folders.push_back(QFile::encodeName(folder));
 }

@@ -46,7 +46,8 @@ private slots:
     void removingWipesThePageAndFollowsNoLink();
     void foldersOfKilledRunsAreRemoved_data();
     void foldersOfKilledRunsAreRemoved();
-    void folderIsRemovedWhenTheProcessExits();
+    void folderGoesWhenItsProcessExits_data();
+    void folderGoesWhenItsProcessExits();
 };
 
 void TempPageFilesTest::pageIsMadeInAPrivateFolder() {
@@ -157,14 +158,29 @@ void TempPageFilesTest::foldersOfKilledRunsAreRemoved() {
         QCOMPARE(read(folder + "/tmpAbC123.html"), QByteArray("\xEF\xBB\xBFsecret"));
 }
 
-void TempPageFilesTest::folderIsRemovedWhenTheProcessExits() {
+void TempPageFilesTest::folderGoesWhenItsProcessExits_data() {
+    QTest::addColumn<bool>("madeByTheExitingProcess");
+    QTest::newRow("the process that made it") << true;
+    QTest::newRow("a child forked from it") << false;
+}
+
+void TempPageFilesTest::folderGoesWhenItsProcessExits() {
+    QFETCH(bool, madeByTheExitingProcess);
     QTemporaryDir temp;
+    TempPageFiles ours;
+    if (!madeByTheExitingProcess) {
+        ours = createTempPageFiles(temp.path());
+        removeAtExit(ours.folder);
+    }
     int report[2];
     QVERIFY(::pipe(report) == 0);
     const pid_t child = ::fork();
     if (child == 0) {
-        const TempPageFiles files = createTempPageFiles(temp.path());
-        removeAtExit(files.folder);
+        TempPageFiles files = ours;
+        if (madeByTheExitingProcess) {
+            files = createTempPageFiles(temp.path());
+            removeAtExit(files.folder);
+        }
         const QByteArray folder = QFile::encodeName(files.folder);
         [[maybe_unused]] const ssize_t written = ::write(report[1], folder.data(), folder.size());
         std::exit(0);
@@ -176,8 +192,8 @@ void TempPageFilesTest::folderIsRemovedWhenTheProcessExits() {
     ::waitpid(child, nullptr, 0);
 
     QVERIFY(got > 0);
-    QVERIFY(!QFileInfo::exists(QFile::decodeName(folder)));
-    QVERIFY(QDir(temp.path()).isEmpty());
+    QCOMPARE(QFileInfo::exists(QFile::decodeName(folder)), !madeByTheExitingProcess);
+    removeTempPageFolder(ours.folder);
 }
 
 QTEST_GUILESS_MAIN(TempPageFilesTest)
