@@ -3,7 +3,7 @@
 # tests need too; skips what is present.
 set -eu
 packages="build-essential cmake ninja-build pkg-config
-qt6-base-dev qt6-base-dev-tools libgl-dev
+qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
 fonts-noto-cjk"
 if [ "${1:-}" = "--tests" ]; then
     packages="$packages libgtest-dev libbenchmark-dev clang libclang-rt-14-dev

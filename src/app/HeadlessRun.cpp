@@ -137,12 +137,13 @@ HeadlessResult runHtml(const QStringList& arguments, ProcessExit& exit) {
     SystemClock clock;
     LinuxEnvironment environment;
     PrintView print(workspace, log, environment, clock);
-    // The page's icon goes beside it, named like it.
+    // The page's icon goes beside it, named like it; the page links to it by its full path.
     const QFileInfo page(request->out);
-    const QString icon = page.dir().filePath(page.completeBaseName() + QStringLiteral(".ico"));
+    const QString icon =
+        page.absoluteDir().filePath(page.completeBaseName() + QStringLiteral(".ico"));
     const bool written =
         print.writePage(request->monthList ? PrintDocument::MonthList : PrintDocument::MonthDetails,
-                        request->out, icon, false, nullptr);
+                        {request->out, icon}, false, nullptr);
     QByteArray errors;
     for (const QString& message : log.take())
         errors += message.toUtf8() + '\n';

@@ -5,6 +5,7 @@
 #include "core/opening/DroppedFiles.h"
 #include "core/print/PrintView.h"
 #include "core/session/CloseProcedure.h"
+#include "core/session/SessionTexts.h"
 #include "core/session/TempPageFiles.h"
 #include "core/sheets/ColumnWidthFit.h"
 #include "core/statement/ReaderTexts.h"
@@ -236,10 +237,14 @@ void TCsvViewerForm::bindDetailList(int number) {
 }
 
 void TCsvViewerForm::btnPrintView1Click(PrintDocument document) {
-    if (TempHtmlFileName1.isEmpty())
+    if (TempHtmlFileName1.isEmpty()) {
+        m_services.dialogs.showMessage(
+            SessionTexts::printWithoutTempFolder.arg(m_services.environment.tempFolder()));
         return;
+    }
     PrintView(m_workspace, m_services.dialogs, m_services.environment, m_services.clock)
-        .btnPrintView1Click(document, TempHtmlFileName1, TempIconFileName1, m_services.shell);
+        .btnPrintView1Click(document, {TempHtmlFileName1, TempIconFileName1, true},
+                            m_services.shell);
 }
 
 void TCsvViewerForm::pmWidthAdjust1Click() {
@@ -364,11 +369,15 @@ void TCsvViewerForm::applyDisplayOptions() {
 }
 
 void TCsvViewerForm::formTempFileNames() {
-    const TempPageFiles files = createTempPageFiles(m_services.environment.tempFolder());
+    const QString tempFolder = m_services.environment.tempFolder();
+    removeAbandonedPageFolders(tempFolder);
+    const TempPageFiles files = createTempPageFiles(tempFolder);
     if (!files.error.isEmpty()) {
         m_services.dialogs.showError(files.error);
         return;
     }
+    removeAtExit(files.folder);
+    m_tempPageFolder = files.folder;
     TempHtmlFileName1 = files.html;
     TempIconFileName1 = files.icon;
     setAcceptDrops(true);
@@ -423,8 +432,7 @@ void TCsvViewerForm::FormCloseQuery(bool& canClose) {
     // A file still being read is not put into a sheet any more.
     m_batch.stop();
     destroyRuntimeSheets();
-    wipeAndDelete(TempHtmlFileName1);
-    deleteQuietly(TempIconFileName1);
+    removeTempPageFolder(m_tempPageFolder);
     Timer1.stop();
     m_closed = true;
     canClose = true;

@@ -125,6 +125,7 @@ private:
     BatchProgress* m_batchProgress = nullptr;
     QString TempHtmlFileName1;
     QString TempIconFileName1;
+    QString m_tempPageFolder; // holds the page and the icon
     bool m_windowShowing = false;
     bool m_askingToClose = false;
     bool m_closed = false;

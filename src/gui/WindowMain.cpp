@@ -9,9 +9,22 @@
 #include "platform/linux/SystemServices.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+void installQtJapaneseTranslations() {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
 
 extern "C" int quillmark_run_window(int argc, char** argv) {
     QApplication app(argc, argv);
+    installQtJapaneseTranslations();
     applyPolarLightStyle();
     LinuxDialogs dialogs;
     ImmediateExit exit;

@@ -5,11 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <sys/stat.h>
 
@@ -47,6 +49,9 @@ private slots:
     void fifoEndsTheBatchAtOnce();
     void writesThePrintPage_data();
     void writesThePrintPage();
+    void iconLinkIsAFileAddress();
+    void iconIsNeverWrittenThroughALink_data();
+    void iconIsNeverWrittenThroughALink();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -246,6 +251,64 @@ void TestHeadlessRun::writesThePrintPage() {
     for (const QString& line : absent)
         QVERIFY2(!text.contains(line), qPrintable(line));
     QVERIFY(QFile::exists(path(u"page.ico"_qs)));
+}
+
+// A page named relative to the working folder links its icon by its full address.
+void TestHeadlessRun::iconLinkIsAFileAddress() {
+    QDir(m_dir.path()).mkpath(u"sub dir"_qs);
+    const QString current = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    RecordingExit exit;
+    const HeadlessResult result =
+        runHeadless({u"--html"_qs, u"sub dir/out.html"_qs, path(u"202501meisai.csv"_qs)}, exit,
+                    [](QByteArrayView) {});
+    QDir::setCurrent(current);
+
+    QCOMPARE(result.exitCode, 0);
+    const QString icon = path(u"sub dir/out.ico"_qs);
+    QVERIFY(QFile::exists(icon));
+    QFile page(path(u"sub dir/out.html"_qs));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QVERIFY(page.readAll().contains("<link rel=\"icon\" type=\"image/vnd.microsoft.icon\" href=\"" +
+                                    QUrl::fromLocalFile(icon).toEncoded() + "\">"));
+}
+
+void TestHeadlessRun::iconIsNeverWrittenThroughALink_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a link to a file") << u"link"_qs;
+    QTest::newRow("a link to nowhere") << u"dangling"_qs;
+    QTest::newRow("an icon of the user's") << u"regular"_qs;
+}
+
+// Whatever stands where the icon goes is left as it is, and no file is written through it.
+void TestHeadlessRun::iconIsNeverWrittenThroughALink() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString icon = dir.filePath(u"out.ico"_qs);
+    const QString target = dir.filePath(u"target"_qs);
+    if (kind != u"dangling") {
+        QFile file(kind == u"link" ? target : icon);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("mine");
+    }
+    if (kind != u"regular")
+        QVERIFY(QFile::link(target, icon));
+    RecordingExit exit;
+
+    const HeadlessResult result =
+        runHeadless({u"--html"_qs, dir.filePath(u"out.html"_qs), path(u"202501meisai.csv"_qs)},
+                    exit, [](QByteArrayView) {});
+
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(QFile::exists(dir.filePath(u"out.html"_qs)));
+    QCOMPARE(QFileInfo(icon).isSymLink(), kind != u"regular");
+    QFile kept(kind == u"regular" ? icon : target);
+    if (kind == u"dangling") {
+        QVERIFY(!kept.exists());
+    } else {
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("mine"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHeadlessRun)

@@ -2,13 +2,18 @@
 #include "core/shortcut/ShellLinkBuilder.h"
 #include "gui/ReportListView.h"
 #include "gui/TCsvViewerForm.h"
+#include "gui/WindowMain.h"
 #include "platform/linux/LinuxShell.h"
 #include "support/FormHarness.h"
 #include "support/StatementFixture.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -67,6 +72,9 @@ private slots:
     void closeTearsDownSheetsAndWipesTheTempFiles();
     void sessionEndClosesWithoutAsking();
     void sessionEndWhileAskedStillCloses();
+    void unusableTempFolderIsReportedAndPrintingSaysSo();
+    void startRemovesThePagesOfKilledRuns();
+    void qtOwnTextsAreJapanese();
     void openButtonReadsTheChosenFiles();
     void dropKeepsLocalFilesOnly();
     void droppedShortcutOpensItsTarget_data();
@@ -192,6 +200,7 @@ void MainFormTest::closeTearsDownSheetsAndWipesTheTempFiles() {
     QVERIFY(named<QWidget>(form.get(), "TabSheet1"));
     QVERIFY(!QFile::exists(form->tempHtmlFileName1()));
     QVERIFY(!QFile::exists(form->tempIconFileName1()));
+    QVERIFY(!QFileInfo::exists(QFileInfo(form->tempHtmlFileName1()).path()));
 }
 
 void MainFormTest::sessionEndClosesWithoutAsking() {
@@ -224,6 +233,53 @@ void MainFormTest::sessionEndWhileAskedStillCloses() {
     QVERIFY(!form->FQueryEndSession);
     QVERIFY(!named<QWidget>(form.get(), "TabSheet2"));
     QVERIFY(!QFile::exists(form->tempHtmlFileName1()));
+}
+
+void MainFormTest::unusableTempFolderIsReportedAndPrintingSaysSo() {
+    Harness h;
+    h.environment.temp = h.temp.filePath("gone");
+    auto form = h.start({h.statementFile("202501meisai.csv", "2025/01/10")});
+
+    QCOMPARE(h.dialogs.errors,
+             QStringList{"一時フォルダ「" + h.environment.temp +
+                         "」に印刷用のファイルを作れません。\r\n" + qt_error_string(ENOENT)});
+    QTest::mouseClick(named<QPushButton>(form.get(), "btnPrintView1"), Qt::LeftButton);
+    QCOMPARE(h.dialogs.messages,
+             QStringList{"一時フォルダ「" + h.environment.temp +
+                         "」を使えないため、印刷用のページを書けません。\r\n"
+                         "一時フォルダ（環境変数 TMPDIR）を確かめてから、プログラムを起動し直し"
+                         "てください。"});
+    QVERIFY(h.shell.opened.isEmpty());
+}
+
+void MainFormTest::startRemovesThePagesOfKilledRuns() {
+    Harness h;
+    // Its process number is beyond any Linux hands out.
+    const QString killedRun = h.temp.filePath("quillmark-999999999-AbC123");
+    QVERIFY(QDir().mkdir(killedRun));
+    write(killedRun, "tmpAbC123.html", "\xEF\xBB\xBFsecret");
+
+    auto form = h.start({});
+
+    QVERIFY(!QFileInfo::exists(killedRun));
+    QVERIFY(QFile::exists(form->tempHtmlFileName1()));
+}
+
+void MainFormTest::qtOwnTextsAreJapanese() {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_ja.qm"))
+        QSKIP("Qt's Japanese translations (qt6-translations-l10n) are not installed");
+    installQtJapaneseTranslations();
+
+    QMessageBox box(QMessageBox::Question, QString(), QString(),
+                    QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.button(QMessageBox::Yes)->text(), QString("はい(&Y)"));
+    QCOMPARE(box.button(QMessageBox::No)->text(), QString("いいえ(&N)"));
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    QVERIFY(buttons);
+    QCOMPARE(buttons->button(QDialogButtonBox::Open)->text(), QString("開く(&O)"));
+    QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QString("キャンセル"));
 }
 
 void MainFormTest::openButtonReadsTheChosenFiles() {

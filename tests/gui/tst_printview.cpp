@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -14,7 +15,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace StatementFixture;
 
@@ -49,6 +53,12 @@ struct Harness : FormHarness {
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 };
+
+mode_t modeOf(const QString& path) {
+    struct stat status = {};
+    ::lstat(QFile::encodeName(path).constData(), &status);
+    return status.st_mode & 07777;
+}
 
 // Runs action on the modal window that is about to show, then closes it.
 void whenModalShows(const std::function<void(QDialog*)>& action) {
@@ -86,7 +96,13 @@ void PrintViewTest::printButtonWritesAndOpensThePage() {
     QVERIFY(page.contains(u"ファイル名：202501meisai.csv<br>"));
     QVERIFY(page.contains(u"<td align=\"left\">&lt;b&gt;x&lt;/b&gt;</td>"));
     QVERIFY(page.contains(u"コンピュータ名：host-1<br>"));
-    QVERIFY(QFile::exists(h.form->tempIconFileName1()));
+    QVERIFY(page.contains(
+        u"<link rel=\"icon\" type=\"image/vnd.microsoft.icon\" href=\""_qs +
+        QUrl::fromLocalFile(h.form->tempIconFileName1()).toString(QUrl::FullyEncoded) + u"\">"_qs));
+    // Beside the page, in a folder of their own, for the user's eyes only.
+    QCOMPARE(modeOf(QFileInfo(h.form->tempHtmlFileName1()).path()), mode_t(0700));
+    QCOMPARE(modeOf(h.form->tempHtmlFileName1()), mode_t(0600));
+    QCOMPARE(modeOf(h.form->tempIconFileName1()), mode_t(0600));
     // The icon is written once; a later print leaves it as it is.
     QFile icon(h.form->tempIconFileName1());
     QVERIFY(icon.open(QIODevice::WriteOnly));

@@ -8,6 +8,8 @@
 #include "core/text/ToHalfWidth.h"
 #include "core/text/TrimmedText.h"
 
+#include <QUrl>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -71,6 +73,11 @@ QString escaped(QStringView text) {
     out.reserve(text.size());
     appendEscaped(out, text, false);
     return out;
+}
+
+// A bare path would be read relative to the page's own address.
+QString iconLink(const QString& path) {
+    return escaped(QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded()));
 }
 
 // Trims what was appended to line from start on.
@@ -237,9 +244,10 @@ void PageWriter::head() {
            << generated + m_request.generatedAt.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")) +
                   generatedBy + escaped(m_request.programFileName) + u' ' + version
            << copyright << homePage << commentClose << htmlOpen << headOpen << contentType
-           << iconOpen + escaped(m_request.iconPath) + iconClose << titleOpen << title << titleClose
-           << styleOpen << styleRule << styleClose << headClose << bodyOpen << buttonDivOpen
-           << printButton << divClose << topDivOpen << title + u' ' + version + lineBreak;
+           << iconOpen + iconLink(m_request.iconPath) + iconClose << titleOpen << title
+           << titleClose << styleOpen << styleRule << styleClose << headClose << bodyOpen
+           << buttonDivOpen << printButton << divClose << topDivOpen
+           << title + u' ' + version + lineBreak;
     if (m_request.document == PrintDocument::MonthDetails)
         m_page << fileNameLabel + escaped(m_request.sourceFileName) + lineBreak;
     m_page << computerNameLabel + escaped(m_request.computerName) + lineBreak

@@ -25,7 +25,7 @@ struct PrintRequest {
     QString sourceFileName;      // without folder
 
     QString programFileName; // without folder
-    QString iconPath;
+    QString iconPath;        // a full path, linked as a file: address
     QString computerName;
     QString userName;
     QDateTime generatedAt; // in the comment at the top

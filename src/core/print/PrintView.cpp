@@ -14,8 +14,49 @@
 #include <QFile>
 #include <QFileInfo>
 
-bool PrintView::writePage(PrintDocument document, const QString& pagePath, const QString& iconPath,
-                          bool openAfter, Shell* shell) {
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr mode_t ownerOnlyMode = 0600;
+constexpr mode_t usualMode = 0666; // less the umask
+
+// Writes the icon unless something is already there, a link included: an existing icon is left
+// as it is. The system's error number, or 0.
+int createIcon(const QString& path, mode_t mode) {
+    const QByteArray name = QFile::encodeName(path);
+    const int fd =
+        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0)
+        return errno == EEXIST ? 0 : errno;
+    const QByteArray icon = programIconFile();
+    const ssize_t written = ::write(fd, icon.constData(), size_t(icon.size()));
+    const int error = written == icon.size() ? 0 : written < 0 ? errno : ENOSPC;
+    ::close(fd);
+    if (error != 0)
+        ::unlink(name.constData());
+    return error;
+}
+
+bool openPage(QFile& page, bool ownerOnly) {
+    if (!ownerOnly)
+        return page.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    const int fd = ::open(QFile::encodeName(page.fileName()).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, ownerOnlyMode);
+    if (fd < 0)
+        return false;
+    if (page.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(fd);
+    return false;
+}
+
+} // namespace
+
+bool PrintView::writePage(PrintDocument document, const PrintFiles& files, bool openAfter,
+                          Shell* shell) {
     Workspace& ws = m_ws;
     const int active = ws.activeSheet();
     if (document == PrintDocument::MonthDetails && active == 0)
@@ -26,12 +67,9 @@ bool PrintView::writePage(PrintDocument document, const QString& pagePath, const
 
     if (ws.selectedSummaryRow() < 0)
         ViewCommands(ws).followActiveSheet();
-    if (!QFile::exists(iconPath)) {
-        QFile icon(iconPath);
-        if (!icon.open(QIODevice::WriteOnly) || icon.write(programIconFile()) < 0) {
-            m_dialogs.showError(PrintTexts::iconFailed.arg(iconPath, icon.errorString()));
-            return false;
-        }
+    if (const int error = createIcon(files.icon, files.ownerOnly ? ownerOnlyMode : usualMode)) {
+        m_dialogs.showError(PrintTexts::iconFailed.arg(files.icon, qt_error_string(error)));
+        return false;
     }
 
     // The month list prints every column; month details print what the chooser left ticked.
@@ -57,21 +95,20 @@ bool PrintView::writePage(PrintDocument document, const QString& pagePath, const
         request.sourceFileName = fileNamePart(sheet.hint);
     }
     request.programFileName = fileNamePart(m_environment.programPath());
-    request.iconPath = iconPath;
+    request.iconPath = files.icon;
     request.computerName = m_environment.computerName();
     request.userName = m_environment.userName();
     request.generatedAt = m_clock.now();
     request.madeAt = m_clock.now();
     request.halfWidth = ws.options().cbZentoHan1;
 
-    QFile page(pagePath);
+    QFile page(files.page);
     const QByteArray bytes = printPageBytes(request);
-    const bool written =
-        page.open(QIODevice::WriteOnly | QIODevice::Truncate) && page.write(bytes) == bytes.size();
+    const bool written = openPage(page, files.ownerOnly) && page.write(bytes) == bytes.size();
     page.close();
     if (!written)
-        m_dialogs.showMessage(PrintTexts::pageFailed + pagePath);
+        m_dialogs.showMessage(PrintTexts::pageFailed + files.page);
     if (openAfter && shell)
-        shell->ShellOpen(pagePath);
+        shell->ShellOpen(files.page);
     return written;
 }

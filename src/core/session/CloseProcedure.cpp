@@ -1,6 +1,5 @@
 #include "core/session/CloseProcedure.h"
 
-#include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -14,11 +13,9 @@ CloseDecision decideClose(bool& queryEndSession, const DisplayOptions& options,
     return {true, options.cbSaveStatus1 ? SettingsSave::Full : SettingsSave::ProgramOnly};
 }
 
-namespace {
-
 // The page is read back as lines in the encoding it was written with, and each line becomes as
 // many "?" as it has characters.
-QByteArray wipedContents(const QByteArray& bytes) {
+QByteArray wipedPage(const QByteArray& bytes) {
     const bool utf8 = bytes.startsWith("\xEF\xBB\xBF");
     QString text =
         utf8 ? QString::fromUtf8(bytes.sliced(3))
@@ -46,28 +43,4 @@ QByteArray wipedContents(const QByteArray& bytes) {
     if (utf8)
         return "\xEF\xBB\xBF" + wiped.toUtf8();
     return QStringEncoder("windows-31j").encode(wiped);
-}
-
-} // namespace
-
-void wipeFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return;
-    const QByteArray wiped = wipedContents(file.readAll());
-    file.seek(0);
-    file.write(wiped);
-    file.resize(wiped.size());
-}
-
-void wipeAndDelete(const QString& path) {
-    if (path.isEmpty() || !QFile::exists(path))
-        return;
-    wipeFile(path);
-    QFile::remove(path);
-}
-
-void deleteQuietly(const QString& path) {
-    if (!path.isEmpty() && QFile::exists(path))
-        QFile::remove(path);
 }

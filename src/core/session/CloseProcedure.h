@@ -2,7 +2,7 @@
 
 #include "core/sheets/DisplayOptions.h"
 
-#include <QString>
+#include <QByteArray>
 
 #include <functional>
 
@@ -22,9 +22,6 @@ struct CloseDecision {
 CloseDecision decideClose(bool& queryEndSession, const DisplayOptions& options,
                           const std::function<bool()>& userAgrees);
 
-// Replaces every character of each line of the page with "?", in the page's own encoding.
-void wipeFile(const QString& path);
-// Overwrites every character of the page with "?" and deletes it, so its contents do not linger
-// should the deletion fail. A missing file is skipped; errors are ignored.
-void wipeAndDelete(const QString& path);
-void deleteQuietly(const QString& path);
+// The page's contents with every character of each line replaced by "?", in the page's own
+// encoding, so that what it showed does not linger should deleting it fail.
+QByteArray wipedPage(const QByteArray& bytes);

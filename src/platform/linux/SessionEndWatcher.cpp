@@ -5,12 +5,21 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
 int signalPipe[2] = {-1, -1};
+
+// The session's end, and Ctrl+C or Ctrl+\ in the terminal the program was started from: each
+// closes the window properly, so the page with a statement's text in it does not stay behind.
+constexpr int closingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+// What each signal did before; a signal the program was started ignoring (nohup, a background
+// job) stays ignored.
+struct sigaction previousActions[std::size(closingSignals)];
+bool handled[std::size(closingSignals)] = {};
 
 // Only async-signal-safe work here: the event loop picks the byte up.
 void onSignal(int) {
@@ -38,15 +47,20 @@ SessionEndWatcher::SessionEndWatcher(QObject* parent) : QObject(parent) {
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGHUP, &action, nullptr);
+    for (size_t i = 0; i < std::size(closingSignals); ++i) {
+        ::sigaction(closingSignals[i], nullptr, &previousActions[i]);
+        handled[i] = previousActions[i].sa_handler != SIG_IGN;
+        if (handled[i])
+            ::sigaction(closingSignals[i], &action, nullptr);
+    }
 }
 
 SessionEndWatcher::~SessionEndWatcher() {
-    struct sigaction action = {};
-    action.sa_handler = SIG_DFL;
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGHUP, &action, nullptr);
+    for (size_t i = 0; i < std::size(closingSignals); ++i) {
+        if (handled[i])
+            ::sigaction(closingSignals[i], &previousActions[i], nullptr);
+        handled[i] = false;
+    }
     delete m_notifier;
     for (int& fd : signalPipe) {
         if (fd >= 0)

@@ -4,7 +4,8 @@
 
 class QSocketNotifier;
 
-// Tells when the desktop session ends: the application told to quit, or SIGTERM/SIGHUP.
+// Tells when the window must close at once: the application told to quit, the session's end
+// (SIGTERM, SIGHUP), or an interrupt from the terminal (SIGINT, SIGQUIT).
 class SessionEndWatcher : public QObject {
     Q_OBJECT
 public:

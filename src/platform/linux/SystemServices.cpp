@@ -12,7 +12,13 @@ QDateTime SystemClock::now() const {
 }
 
 QString LinuxEnvironment::tempFolder() const {
-    return QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    // Qt answers nothing for a temporary folder that does not exist; the name it was given is
+    // kept, so that the failure to use it can say which folder it is.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    if (!folder.isEmpty())
+        return folder;
+    const QString named = qEnvironmentVariable("TMPDIR");
+    return named.isEmpty() ? QStringLiteral("/tmp") : named;
 }
 
 QString LinuxEnvironment::programPath() const {

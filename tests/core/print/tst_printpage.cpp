@@ -294,7 +294,7 @@ void TestPrintPage::outsideTextsEscaped() {
     request.summaryCaptions[1] = u"お支払金額 <合計>"_qs;
     request.sourceFileName = u"202501meisai&.csv"_qs;
     request.programFileName = u"quillmark-->"_qs;
-    request.iconPath = u"/tmp/q\"x.ico"_qs;
+    request.iconPath = u"/tmp/q\"x&y.ico"_qs;
     request.computerName = u"PC<1>"_qs;
     request.userName = u"\"a&b\""_qs;
     compareWithGolden(buildPrintPage(request), u"details_escaped.html"_qs);

@@ -1,9 +1,5 @@
 #include "core/session/CloseProcedure.h"
-#include "core/session/TempPageFiles.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <QtTest>
 
 class CloseProcedureTest : public QObject {
@@ -13,8 +9,6 @@ private slots:
     void decision();
     void wipeKeepsLineLengthsAndEncoding_data();
     void wipeKeepsLineLengthsAndEncoding();
-    void wipeAndDeleteRemovesThePage();
-    void tempPageIsPrivateAndFresh();
 };
 
 void CloseProcedureTest::decision_data() {
@@ -80,50 +74,7 @@ void CloseProcedureTest::wipeKeepsLineLengthsAndEncoding_data() {
 void CloseProcedureTest::wipeKeepsLineLengthsAndEncoding() {
     QFETCH(QByteArray, contents);
     QFETCH(QByteArray, wiped);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("page.html");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(contents);
-    file.close();
-
-    wipeFile(path);
-
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), wiped);
-}
-
-void CloseProcedureTest::wipeAndDeleteRemovesThePage() {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("page.html");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("\xEF\xBB\xBFsecret\r\n");
-    file.close();
-
-    wipeAndDelete(path);
-    QVERIFY(!QFile::exists(path));
-    wipeAndDelete(path); // a missing page is skipped
-    deleteQuietly(dir.filePath("missing.ico"));
-}
-
-void CloseProcedureTest::tempPageIsPrivateAndFresh() {
-    QTemporaryDir dir;
-    const TempPageFiles first = createTempPageFiles(dir.path());
-    const TempPageFiles second = createTempPageFiles(dir.path());
-    QVERIFY(first.error.isEmpty());
-    QVERIFY(QFile::exists(first.html));
-    QVERIFY(first.html != second.html);
-    QVERIFY(QFileInfo(first.html).fileName().startsWith("tmp"));
-    QVERIFY(first.html.endsWith(".html"));
-    QCOMPARE(first.icon, first.html.chopped(4) + "ico");
-    QCOMPARE(QFile::permissions(first.html) &
-                 (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
-             QFile::Permissions());
-
-    const TempPageFiles failed = createTempPageFiles(dir.filePath("no/such/folder"));
-    QVERIFY(!failed.error.isEmpty());
-    QVERIFY(failed.html.isEmpty());
+    QCOMPARE(wipedPage(contents), wiped);
 }
 
 QTEST_GUILESS_MAIN(CloseProcedureTest)
