@@ -243,7 +243,7 @@ void TCsvViewerForm::btnPrintView1Click(PrintDocument document) {
         return;
     }
     PrintView(m_workspace, m_services.dialogs, m_services.environment, m_services.clock)
-        .btnPrintView1Click(document, {TempHtmlFileName1, TempIconFileName1, true},
+        .writeAndOpen(document, {TempHtmlFileName1, TempIconFileName1, true},
                             m_services.shell);
 }
 

@@ -28,7 +28,7 @@ public:
 
     // Writes the page; false when there was nothing to print or it could not be written.
     bool writePage(PrintDocument document, const PrintFiles& files, bool openAfter, Shell* shell);
-    void btnPrintView1Click(PrintDocument document, const PrintFiles& files, Shell& shell) {
+    void writeAndOpen(PrintDocument document, const PrintFiles& files, Shell& shell) {
         writePage(document, files, true, &shell);
     }
 
