@@ -13,6 +13,7 @@
 #include "core/text/ClockText.h"
 #include "gui/BatchProgress.h"
 #include "gui/FontTextMeasure.h"
+#include "gui/HelpTab.h"
 #include "gui/ReportListView.h"
 #include "gui/TForm2.h"
 #include "gui/TForm3.h"
@@ -68,6 +69,8 @@ TCsvViewerForm::TCsvViewerForm(const FormServices& services, const QStringList& 
     // The text dialog comes right after the window, sized from it.
     Form2 = new TForm2(this);
     Form3 = new TForm3(this, m_workspace.columnChoice());
+    new HelpTab(ui->tsHelp1, services.dialogs, services.shell, services.environment,
+                services.clock);
 }
 
 TCsvViewerForm::~TCsvViewerForm() = default;

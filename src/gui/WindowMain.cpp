@@ -1,6 +1,7 @@
 #include "gui/WindowMain.h"
 
 #include "gui/AppStyle.h"
+#include "gui/ProgramIconImage.h"
 #include "gui/TCsvViewerForm.h"
 #include "platform/linux/ImmediateExit.h"
 #include "platform/linux/LinuxDialogs.h"
@@ -26,6 +27,7 @@ extern "C" int quillmark_run_window(int argc, char** argv) {
     QApplication app(argc, argv);
     installQtJapaneseTranslations();
     applyPolarLightStyle();
+    QApplication::setWindowIcon(programIconImage());
     LinuxDialogs dialogs;
     ImmediateExit exit;
     SystemClock clock;
