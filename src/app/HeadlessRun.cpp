@@ -20,9 +20,29 @@ namespace {
 
 const QString jsonOption = QStringLiteral("--json");
 const QString htmlOption = QStringLiteral("--html");
+const QString helpOption = QStringLiteral("--help");
+const QString versionOption = QStringLiteral("--version");
 const QByteArray usage = "usage: quillmark --json [--] FILE...\n"
                          "       quillmark --html OUT [--month-list] [--sort K] [--half-width] "
                          "[--] FILE...\n";
+const QByteArray help =
+    "usage: quillmark [--] [FILE...]\n"
+    "       quillmark --json [--] FILE...\n"
+    "       quillmark --html OUT [--month-list] [--sort K] [--half-width] [--] FILE...\n"
+    "       quillmark --help | --version\n"
+    "\n"
+    "Reads JCB card statements (CSV files, code page 932) and shows them in a window, or\n"
+    "without a window:\n"
+    "  --json          print the statements read, with the messages a user would see, as JSON\n"
+    "  --html OUT      write the print page of the statement read last to OUT\n"
+    "    --month-list  the page of the month list instead of the month's details\n"
+    "    --sort K      sorted by column K (from 1; negative: descending)\n"
+    "    --half-width  full-width letters printed half-width\n"
+    "  --help          print this help and exit\n"
+    "  --version       print the version and exit\n"
+    "  --              what follows are files, even when they begin with \"-\"\n"
+    "\n"
+    "Exit status: 0 every file was read, 1 a file was not, 2 bad usage.\n";
 
 // Keeps what the user would have been shown, for the report of the file being read.
 class MessageLog : public Dialogs {
@@ -153,13 +173,26 @@ HeadlessResult runHtml(const QStringList& arguments, ProcessExit& exit) {
 } // namespace
 
 bool isHeadlessRequest(const QStringList& arguments) {
-    return !arguments.isEmpty() &&
-           (arguments.first() == jsonOption || arguments.first() == htmlOption);
+    // Any option but "--" is answered without a window, an unknown one with an error.
+    return !arguments.isEmpty() && arguments.first().startsWith(u'-') &&
+           arguments.first() != QStringLiteral("--");
 }
 
 HeadlessResult runHeadless(const QStringList& arguments, ProcessExit& exit,
                            const OutputSink& output) {
-    if (!arguments.isEmpty() && arguments.first() == htmlOption)
+    const QString option = arguments.value(0);
+    if (option == htmlOption)
         return runHtml(arguments, exit);
-    return runJson(arguments, exit, output);
+    if (option == jsonOption)
+        return runJson(arguments, exit, output);
+    if (option == helpOption) {
+        output(help);
+        return {0, {}};
+    }
+    if (option == versionOption) {
+        output("quillmark " QUILLMARK_VERSION_TEXT "\n");
+        return {0, {}};
+    }
+    return {2, "quillmark: unknown option " + option.toLocal8Bit() +
+                   "\nTry 'quillmark --help' for the options.\n"};
 }

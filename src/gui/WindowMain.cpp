@@ -23,6 +23,17 @@ void installQtJapaneseTranslations() {
         delete translator;
 }
 
+namespace {
+
+// "--" before the files lets a file's name begin with "-".
+QStringList filesFrom(QStringList arguments) {
+    if (arguments.value(0) == QStringLiteral("--"))
+        arguments.removeFirst();
+    return arguments;
+}
+
+} // namespace
+
 extern "C" int quillmark_run_window(int argc, char** argv) {
     QApplication app(argc, argv);
     installQtJapaneseTranslations();
@@ -34,7 +45,7 @@ extern "C" int quillmark_run_window(int argc, char** argv) {
     LinuxEnvironment environment;
     LinuxShell shell(dialogs);
     TCsvViewerForm form({dialogs, exit, clock, environment, shell},
-                        QApplication::arguments().mid(1));
+                        filesFrom(QApplication::arguments().mid(1)));
     dialogs.setParentWindow(&form);
     SessionEndWatcher sessionEnd;
     QObject::connect(&sessionEnd, &SessionEndWatcher::sessionEnding, &form,

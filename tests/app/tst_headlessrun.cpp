@@ -46,6 +46,8 @@ private slots:
     void reportsEachFileAndSummary();
     void exitCode_data();
     void exitCode();
+    void programOptions_data();
+    void programOptions();
     void fifoEndsTheBatchAtOnce();
     void writesThePrintPage_data();
     void writesThePrintPage();
@@ -159,6 +161,48 @@ void TestHeadlessRun::exitCode() {
     QCOMPARE(result.errors, QByteArray());
     QCOMPARE(parse(output)[u"statements"].toArray().size(), statements);
     QCOMPARE(exit.codes, QList<int>());
+}
+
+void TestHeadlessRun::programOptions_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("headless");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QByteArray>("errors");
+
+    QTest::newRow("help") << QStringList{"--help"} << true << 0
+                          << QByteArray("usage: quillmark [--]") << QByteArray();
+    QTest::newRow("version") << QStringList{"--version"} << true << 0
+                             << QByteArray("quillmark " QUILLMARK_VERSION_TEXT "\n")
+                             << QByteArray();
+    QTest::newRow("unknown option") << QStringList{"-x", "a.csv"} << true << 2 << QByteArray()
+                                    << QByteArray("quillmark: unknown option -x\nTry 'quillmark "
+                                                  "--help' for the options.\n");
+    QTest::newRow("files for the window")
+        << QStringList{"a.csv"} << false << 0 << QByteArray() << QByteArray();
+    QTest::newRow("a file beginning with a dash, for the window")
+        << QStringList{"--", "-a.csv"} << false << 0 << QByteArray() << QByteArray();
+}
+
+void TestHeadlessRun::programOptions() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, headless);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, output);
+    QFETCH(QByteArray, errors);
+    QCOMPARE(isHeadlessRequest(arguments), headless);
+    if (!headless)
+        return;
+    RecordingExit exit;
+    QByteArray printed;
+
+    const HeadlessResult result =
+        runHeadless(arguments, exit, [&](QByteArrayView piece) { printed += piece; });
+
+    QCOMPARE(result.exitCode, exitCode);
+    QVERIFY2(printed.startsWith(output) && (output.isEmpty() == printed.isEmpty()),
+             printed.constData());
+    QCOMPARE(result.errors, errors);
 }
 
 // A FIFO never ends a read, so it is refused unopened; the batch ends there as for any file that
