@@ -7,7 +7,7 @@ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
 fonts-noto-cjk"
 if [ "${1:-}" = "--tests" ]; then
     packages="$packages libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-xvfb xauth dbus dbus-bin dbus-daemon chromium desktop-file-utils"
+xvfb xauth dbus dbus-bin dbus-daemon chromium desktop-file-utils appstream python3"
 fi
 missing=""
 for package in $packages; do
