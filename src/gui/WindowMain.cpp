@@ -1,5 +1,6 @@
 #include "gui/WindowMain.h"
 
+#include "core/text/AppTexts.h"
 #include "gui/AppStyle.h"
 #include "gui/ProgramIconImage.h"
 #include "gui/TCsvViewerForm.h"
@@ -39,6 +40,8 @@ extern "C" int quillmark_run_window(int argc, char** argv) {
     installQtJapaneseTranslations();
     applyPolarLightStyle();
     QApplication::setWindowIcon(programIconImage());
+    // Docks match the window to the installed desktop entry by this name.
+    QGuiApplication::setDesktopFileName(AppTexts::iconName);
     LinuxDialogs dialogs;
     ImmediateExit exit;
     SystemClock clock;
