@@ -12,6 +12,8 @@
 #include "core/text/ClockText.h"
 #include "gui/BatchProgress.h"
 #include "gui/ReportListView.h"
+#include "gui/ResizeHook.h"
+#include "gui/SettingsTab.h"
 #include "gui/TForm2.h"
 #include "gui/TForm3.h"
 #include "gui/TabDragMover.h"
@@ -46,8 +48,10 @@ TCsvViewerForm::TCsvViewerForm(const FormServices& services, const QStringList& 
                                      return shell.GetShortcutTarget(path);
                                  }) {
     ui->setupUi(this);
+    m_settingsTab = new SettingsTab(ui->tsFile1, m_workspace, m_commands, services.dialogs);
     applyTexts();
     setUpStatusBar();
+    onResize(ui->tsHelp1, [this] { tsHelp1Resize(); });
     ui->ListView0->setSelectionMode(QAbstractItemView::SingleSelection);
     ui->ListView0->setReportList(&m_workspace.summary(), m_workspace.options());
     ui->ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -79,10 +83,7 @@ void TCsvViewerForm::applyTexts() {
     ui->PageControl1->setTabText(0, ReaderTexts::designSheetCaption);
     ui->cbAllItem1->setText(ReaderTexts::designAllItemsCaption);
     ui->btnPrintView1->setText(ReaderTexts::printViewCaption);
-    ui->gbBackground1->setTitle(AppTexts::backgroundGroup);
-    ui->cbAlterItem1->setText(AppTexts::rowStripes);
-    ui->cbAlterColumn1->setText(AppTexts::columnStripes);
-    ui->cbGridLine1->setText(AppTexts::gridLines);
+    ui->GroupBox3->setTitle(AppTexts::supportGroup);
 }
 
 void TCsvViewerForm::setUpStatusBar() {
@@ -151,12 +152,6 @@ void TCsvViewerForm::bindWorkspace() {
     });
     connect(ui->ListView0, &ReportListView::rowClicked, this,
             [this] { m_commands.ListView0Click(); });
-    connect(ui->cbAlterItem1, &QCheckBox::clicked, this,
-            [this](bool checked) { m_commands.cbAlterItem1Click(checked); });
-    connect(ui->cbAlterColumn1, &QCheckBox::clicked, this,
-            [this](bool checked) { m_commands.cbAlterColumn1Click(checked); });
-    connect(ui->cbGridLine1, &QCheckBox::clicked, this,
-            [this](bool checked) { m_commands.cbGridLine1Click(checked); });
     connect(&ws, &Workspace::optionsChanged, this, &TCsvViewerForm::applyDisplayOptions);
     bindDetailList(1);
     bindPopupMenu();
@@ -222,7 +217,10 @@ void TCsvViewerForm::FormCreate(const QStringList& arguments) {
     if (!arguments.isEmpty())
         m_batch.openCommandLine(arguments, m_windowShowing);
     m_workspace.selectLastSummaryRowOfMany();
-    applyDisplayOptions();
+    m_settingsTab->rbAlLeft1Click();
+    m_settingsTab->rbAtTop1Click();
+    m_commands.cbGridLine1Click(m_workspace.options().cbGridLine1);
+    m_settingsTab->ListBox1Click();
     ui->cbAllItem1->setContentsMargins(ui->PanelSum1->layout()->contentsMargins().left(), 0, 0, 0);
     formTempFileNames();
 }
@@ -305,12 +303,6 @@ void TCsvViewerForm::applyDefaultColumnWidths() {
 void TCsvViewerForm::applyDisplayOptions() {
     const DisplayOptions& options = m_workspace.options();
     ui->PageControl1->setTabPosition(options.rbAtTop1 ? QTabWidget::North : QTabWidget::South);
-    for (auto [box, checked] : {std::pair{ui->cbAlterItem1, options.cbAlterItem1},
-                                std::pair{ui->cbAlterColumn1, options.cbAlterColumn1},
-                                std::pair{ui->cbGridLine1, options.cbGridLine1}}) {
-        const QSignalBlocker quiet(box);
-        box->setChecked(checked);
-    }
     // Stripes are read when a list paints; grid lines are the lists' own.
     std::vector<ReportListView*> lists{ui->ListView0};
     for (const StatementSheetPage& page : m_pages)
@@ -319,6 +311,10 @@ void TCsvViewerForm::applyDisplayOptions() {
         list->setShowGrid(options.cbGridLine1);
         list->viewport()->update();
     }
+}
+
+void TCsvViewerForm::tsHelp1Resize() {
+    ui->GroupBox3->setFixedWidth(ui->tsHelp1->width() / 2);
 }
 
 void TCsvViewerForm::formTempFileNames() {

@@ -18,6 +18,7 @@ class Environment;
 class ProcessExit;
 class BatchProgress;
 class QLabel;
+class SettingsTab;
 class Shell;
 class StatementMenu;
 class TForm2;
@@ -95,6 +96,7 @@ private:
     template <typename Action> void reportingShellErrors(const Action& action);
     void applyDefaultColumnWidths();
     void applyDisplayOptions();
+    void tsHelp1Resize();
     void formTempFileNames();
     void destroyRuntimeSheets();
 
@@ -107,6 +109,7 @@ private:
     // Indexed by sheet number - 1.
     std::vector<StatementSheetPage> m_pages;
     QTimer Timer1;
+    SettingsTab* m_settingsTab = nullptr;
     StatementMenu* PopupMenu1 = nullptr;
     QWidget* m_popupComponent = nullptr;
     bool m_popupOnSummary = false;

@@ -1,5 +1,6 @@
 #include "gui/WindowMain.h"
 
+#include "core/text/AppTexts.h"
 #include "gui/AppStyle.h"
 #include "gui/TCsvViewerForm.h"
 #include "platform/linux/ImmediateExit.h"
@@ -12,7 +13,7 @@
 
 extern "C" int quillmark_run_window(int argc, char** argv) {
     QApplication app(argc, argv);
-    applyPolarLightStyle();
+    applyLook(AppTexts::styleNames.front());
     LinuxDialogs dialogs;
     ImmediateExit exit;
     SystemClock clock;
