@@ -37,7 +37,6 @@
 
 namespace {
 constexpr int clockInterval = 1009;
-constexpr int summaryPanelHeight = 105;
 } // namespace
 
 TCsvViewerForm::TCsvViewerForm(const FormServices& services, const QStringList& arguments,
@@ -59,7 +58,7 @@ TCsvViewerForm::TCsvViewerForm(const FormServices& services, const QStringList& 
     m_pages.push_back(
         {ui->TabSheet1, ui->ListView1, ui->PanelSum1, ui->cbAllItem1, ui->btnPrintView1});
     new TabDragMover(ui->PageControl1->tabBar());
-    ui->Splitter1->setSizes({summaryPanelHeight, height()});
+    ui->Splitter1->setSizes({designedSummaryHeight, height()});
     ui->Splitter1->setStretchFactor(1, 1);
     bindWorkspace();
     Timer1.setInterval(clockInterval);
@@ -211,9 +210,7 @@ void TCsvViewerForm::fitColumnWidths() {
 void TCsvViewerForm::FormCreate(const QStringList& arguments) {
     Timer1Timer();
     ui->PageControl0->setCurrentWidget(ui->tsListView1);
-    applyDefaultPlacement();
-    setOpenDialogFolder();
-    applyDefaultColumnWidths();
+    loadSettings();
     if (!arguments.isEmpty())
         m_batch.openCommandLine(arguments, m_windowShowing);
     m_workspace.selectLastSummaryRowOfMany();
@@ -223,17 +220,6 @@ void TCsvViewerForm::FormCreate(const QStringList& arguments) {
     m_settingsTab->ListBox1Click();
     ui->cbAllItem1->setContentsMargins(ui->PanelSum1->layout()->contentsMargins().left(), 0, 0, 0);
     formTempFileNames();
-}
-
-void TCsvViewerForm::applyDefaultPlacement() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    // The middle three fifths of the work area in each direction.
-    const QRect area = screen->availableGeometry();
-    const int left = area.width() / 5;
-    const int top = area.height() / 5;
-    setGeometry(area.x() + left, area.y() + top, 4 * left - left, 4 * top - top);
 }
 
 template <typename Action> void TCsvViewerForm::reportingShellErrors(const Action& action) {
@@ -277,27 +263,6 @@ void TCsvViewerForm::WMDropFiles1(QByteArrayView uriList) {
                                        address);
     if (!dropped.localFiles.isEmpty())
         m_batch.openDropped(dropped.localFiles);
-}
-
-void TCsvViewerForm::applyDefaultColumnWidths() {
-    // Equal shares of each list's width in the window's first size. The window is not laid out
-    // before it shows, so the lists' widths are worked out from the window's.
-    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    const int pageWidth = width() - 4 * frame;
-    const auto share = [](int width, int columns) { return std::max(1, width / columns); };
-    ReportList& summary = m_workspace.summary();
-    const int summaryWidth =
-        share(pageWidth - ui->btnOpenFile1->maximumWidth() - 2 * ui->ListView0->frameWidth(),
-              summary.columnCount());
-    for (int c = 0; c < summary.columnCount(); ++c)
-        summary.setWidth(c, summaryWidth);
-    const QMargins margins = ui->TabSheet1->layout()->contentsMargins();
-    ReportList& details = m_workspace.details(1);
-    const int detailWidth = share(pageWidth - 4 * frame - margins.left() - margins.right() -
-                                      2 * ui->ListView1->frameWidth(),
-                                  details.columnCount());
-    for (int c = 0; c < details.columnCount(); ++c)
-        details.setWidth(c, detailWidth);
 }
 
 void TCsvViewerForm::applyDisplayOptions() {
@@ -350,6 +315,7 @@ void TCsvViewerForm::endSession() {
     if (m_closed)
         return;
     FQueryEndSession = true;
+    m_sessionEnding = true;
     if (m_askingToClose) {
         // The question is showing: end it; the close goes on from there without it.
         if (QWidget* question = QApplication::activeModalWidget())
@@ -376,6 +342,7 @@ void TCsvViewerForm::FormCloseQuery(bool& canClose) {
     }
     // A file still being read is not put into a sheet any more.
     m_batch.stop();
+    saveSettings(decision.save);
     destroyRuntimeSheets();
     wipeAndDelete(TempHtmlFileName1);
     deleteQuietly(TempIconFileName1);

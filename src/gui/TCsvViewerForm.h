@@ -2,6 +2,8 @@
 
 #include "core/opening/OpenBatch.h"
 #include "core/print/PrintPage.h"
+#include "core/session/CloseProcedure.h"
+#include "core/settings/WindowPlacement.h"
 #include "core/sheets/ViewCommands.h"
 #include "core/sheets/Workspace.h"
 #include "gui/FontTextMeasure.h"
@@ -44,6 +46,9 @@ public:
     TCsvViewerForm(const FormServices& services, const QStringList& arguments,
                    QWidget* parent = nullptr);
     ~TCsvViewerForm() override;
+
+    // Height of the summary list's panel as designed.
+    static constexpr int designedSummaryHeight = 105;
 
     Workspace& workspace() { return m_workspace; }
     // Files dropped or chosen are still being read.
@@ -90,11 +95,15 @@ private:
     void pmCalc1Click();
     void pmSelectColumn1Click();
     int sheetNumberOf(const QWidget* page) const;
-    void applyDefaultPlacement();
+    // The settings file: read once while the window is made, written once when it closes.
+    QString settingsPath() const;
+    void loadSettings();
+    void saveSettings(SettingsSave save);
     void setOpenDialogFolder();
     // A failure of the desktop's shell that nothing else handles is shown as an error.
     template <typename Action> void reportingShellErrors(const Action& action);
-    void applyDefaultColumnWidths();
+    // The client widths of the summary list and of a detail list in the window's present size.
+    std::pair<int, int> listClientWidths() const;
     void applyDisplayOptions();
     void tsHelp1Resize();
     void formTempFileNames();
@@ -118,9 +127,12 @@ private:
     QLabel* m_statusPanel0 = nullptr;
     QLabel* m_statusPanel1 = nullptr;
     BatchProgress* m_batchProgress = nullptr;
+    // The stored placement; the flags, show command and maximized position go back as read.
+    WindowPlacement m_placement;
     QString TempHtmlFileName1;
     QString TempIconFileName1;
     bool m_windowShowing = false;
     bool m_askingToClose = false;
+    bool m_sessionEnding = false;
     bool m_closed = false;
 };

@@ -1,4 +1,6 @@
 #include "core/sheets/ReportList.h"
+#include "core/text/AppTexts.h"
+#include "gui/AppStyle.h"
 #include "gui/ButtonColumn.h"
 #include "gui/SettingsTab.h"
 #include "gui/TCsvViewerForm.h"
@@ -80,9 +82,7 @@ private slots:
 
 void SettingsTabTest::cleanup() {
     // Later tests start from the program's own look.
-    Harness h;
-    h.start();
-    h.named<QListWidget>("ListBox1")->setCurrentRow(0);
+    applyLook(AppTexts::styleNames.front());
 }
 
 void SettingsTabTest::groupBoxesFillTheirCells_data() {
