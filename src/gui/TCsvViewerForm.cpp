@@ -28,12 +28,9 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
-#include <QScreen>
-#include <QStyle>
 
 namespace {
 constexpr int clockInterval = 1009;

@@ -119,12 +119,15 @@ void SettingsTabTest::groupBoxesFillTheirCells() {
     int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
     grid->getItemPosition(grid->indexOf(group), &row, &column, &rowSpan, &columnSpan);
     QCOMPARE((QList<int>{row, column, rowSpan, columnSpan}), cells);
-    // Four columns and three rows of equal share.
+    // Four columns and three rows of equal share, each box filling its cells.
     QCOMPARE(grid->columnCount(), 4);
     QCOMPARE(grid->rowCount(), 3);
-    const QRect cell = grid->cellRect(row, column);
-    QCOMPARE(h.named<QGroupBox>("GroupBox6")->width(), h.named<QGroupBox>("GroupBox2")->width());
-    QVERIFY(group->width() >= cell.width() * columnSpan);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(grid->columnStretch(i), 1);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(grid->rowStretch(i), 1);
+    QVERIFY(group->width() >= grid->cellRect(row, column).width() * columnSpan);
+    QVERIFY(group->height() >= grid->cellRect(row, column).height() * rowSpan);
 }
 
 void SettingsTabTest::optionsShowAHandAndTheirTexts() {

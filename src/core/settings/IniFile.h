@@ -20,7 +20,6 @@ public:
     // A missing or unreadable file reads as an empty one.
     static IniFile read(const QString& path);
 
-    Encoding encoding() const { return m_encoding; }
     // The first value given for the key in the first section of that name.
     std::optional<QString> value(QAnyStringView section, QAnyStringView key) const;
     // Sections and keys are added in the order they are first set.

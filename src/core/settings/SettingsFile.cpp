@@ -33,7 +33,8 @@ int defaultOf(const SettingSpec& spec, const SettingsValues& read, const Setting
     case SettingDefault::WorkAreaHeightFifth:
         return basis.workArea.height() / 5;
     case SettingDefault::FourTimesBasis:
-        return 4 * read.number(spec.basis);
+        // In 32 bits, as the stored values are.
+        return int(quint32(read.number(spec.basis)) * 4u);
     case SettingDefault::ListWidthShare:
         return fromMap(basis.listClientWidth, spec.setting) / spec.value;
     case SettingDefault::Fixed:

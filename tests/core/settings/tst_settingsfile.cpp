@@ -117,6 +117,10 @@ void SettingsFileTest::readsOptionsAndPlacement_data() {
     QTest::newRow("Left without Right")
         << QByteArray("[POSITION]\r\nLeft=100\r\nTop=50\r\n")
         << QList<int>{0, 1, -1, -1, 100, 50, 400, 200, 0} << defaultOptions << QString();
+    QTest::newRow("four times Left past the int range")
+        << QByteArray("[POSITION]\r\nLeft=1000000000\r\n")
+        << QList<int>{0, 1, -1, -1, 1000000000, 208, -294967296, 832, 0} << defaultOptions
+        << QString();
     QTest::newRow("values that are no integers")
         << QByteArray("[POSITION]\r\nLeft=abc\r\nTop=12px\r\nRight=\r\nBottom=1.5\r\n"
                       "State=99999999999\r\nFlags=0x10\r\n"
