@@ -5,6 +5,7 @@
 #include "core/help/UkraineTime.h"
 #include "core/help/VersionText.h"
 #include "core/text/MakerTexts.h"
+#include "gui/ButtonColumn.h"
 #include "gui/VersionDialog.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -13,9 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -40,49 +39,28 @@ ScreenFacts primaryScreen() {
 
 } // namespace
 
-HelpTab::HelpTab(QWidget* tab, Dialogs& dialogs, Shell& shell, Environment& environment,
+HelpTab::HelpTab(QWidget* group, Dialogs& dialogs, Shell& shell, Environment& environment,
                  Clock& clock)
-    : QObject(tab), m_tab(tab), m_group(new QGroupBox(HelpTexts::supportGroup, tab)),
-      m_dialogs(dialogs), m_shell(shell), m_environment(environment), m_clock(clock) {
-    m_group->setObjectName(QStringLiteral("GroupBox3"));
-    auto* buttons = new QWidget(m_group);
+    : QObject(group), m_group(group), m_dialogs(dialogs), m_shell(shell),
+      m_environment(environment), m_clock(clock) {
+    auto* buttons = new ButtonColumn(group);
     buttons->setObjectName(QStringLiteral("ButtonGroup2"));
-    auto* groupLayout = new QVBoxLayout(m_group);
-    groupLayout->addWidget(buttons);
-    auto* column = new QVBoxLayout(buttons);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    const std::pair<const QString&, void (HelpTab::*)()> items[] = {
-        {HelpTexts::helpFileButton, &HelpTab::ButtonGroup2Items0Click},
-        {HelpTexts::versionButton, &HelpTab::ButtonGroup2Items1Click},
-        {HelpTexts::propertiesButton, &HelpTab::ButtonGroup2Items2Click},
-        {HelpTexts::supportButton, &HelpTab::ButtonGroup2Items3Click},
-        {HelpTexts::homeButton, &HelpTab::ButtonGroup2Items4Click},
-    };
-    int index = 0;
-    for (const auto& [caption, handler] : items) {
-        auto* button = new QPushButton(caption, buttons);
-        button->setObjectName(QStringLiteral("ButtonGroup2Items%1").arg(index++));
+    buttons->setCursor(Qt::PointingHandCursor);
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(buttons);
+    buttons->addButtons({HelpTexts::helpFileButton, HelpTexts::versionButton,
+                         HelpTexts::propertiesButton, HelpTexts::supportButton,
+                         HelpTexts::homeButton});
+    void (HelpTab::*const handlers[])() = {
+        &HelpTab::ButtonGroup2Items0Click, &HelpTab::ButtonGroup2Items1Click,
+        &HelpTab::ButtonGroup2Items2Click, &HelpTab::ButtonGroup2Items3Click,
+        &HelpTab::ButtonGroup2Items4Click};
+    for (int i = 0; i < int(buttons->buttons().size()); ++i) {
+        QPushButton* button = buttons->buttons()[i];
+        button->setObjectName(QStringLiteral("ButtonGroup2Items%1").arg(i));
         button->setFlat(true);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setMinimumHeight(35);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        connect(button, &QPushButton::clicked, this, handler);
-        column->addWidget(button);
+        connect(button, &QPushButton::clicked, this, handlers[i]);
     }
-    tab->installEventFilter(this);
-    tsHelp1Resize();
-}
-
-bool HelpTab::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_tab && event->type() == QEvent::Resize)
-        tsHelp1Resize();
-    return false;
-}
-
-void HelpTab::tsHelp1Resize() {
-    // Half the tab wide, its whole height; the buttons share the height.
-    m_group->setGeometry(0, 0, m_tab->width() / 2, m_tab->height());
 }
 
 void HelpTab::ButtonGroup2Items0Click() {
@@ -100,7 +78,7 @@ void HelpTab::ButtonGroup2Items1Click() {
     // The gradient belongs to the plain look only.
     const bool plainLook =
         QApplication::style()->name().compare(QStringLiteral("windows"), Qt::CaseInsensitive) == 0;
-    VersionDialog(m_tab->window(), text, plainLook).exec();
+    VersionDialog(m_group->window(), text, plainLook).exec();
 }
 
 void HelpTab::ButtonGroup2Items2Click() {

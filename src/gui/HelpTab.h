@@ -8,10 +8,10 @@ class Environment;
 class QWidget;
 class Shell;
 
-// The "ヘルプ" tab: the group "サポート情報" with its five buttons, half the tab wide.
+// The "ヘルプ" tab's group "サポート情報": its column of five buttons and their commands.
 class HelpTab : public QObject {
 public:
-    HelpTab(QWidget* tab, Dialogs& dialogs, Shell& shell, Environment& environment, Clock& clock);
+    HelpTab(QWidget* group, Dialogs& dialogs, Shell& shell, Environment& environment, Clock& clock);
 
     void ButtonGroup2Items0Click();
     void ButtonGroup2Items1Click();
@@ -19,13 +19,7 @@ public:
     void ButtonGroup2Items3Click();
     void ButtonGroup2Items4Click();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void tsHelp1Resize();
-
-    QWidget* m_tab;
     QWidget* m_group;
     Dialogs& m_dialogs;
     Shell& m_shell;

@@ -15,6 +15,8 @@
 #include "gui/FontTextMeasure.h"
 #include "gui/HelpTab.h"
 #include "gui/ReportListView.h"
+#include "gui/ResizeHook.h"
+#include "gui/SettingsTab.h"
 #include "gui/TForm2.h"
 #include "gui/TForm3.h"
 #include "gui/TabDragMover.h"
@@ -29,16 +31,12 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
-#include <QScreen>
-#include <QStyle>
 
 namespace {
 constexpr int clockInterval = 1009;
-constexpr int summaryPanelHeight = 105;
 } // namespace
 
 TCsvViewerForm::TCsvViewerForm(const FormServices& services, const QStringList& arguments,
@@ -49,8 +47,10 @@ TCsvViewerForm::TCsvViewerForm(const FormServices& services, const QStringList& 
                   return shell.GetShortcutTarget(path);
               }) {
     ui->setupUi(this);
+    m_settingsTab = new SettingsTab(ui->tsFile1, m_workspace, m_commands, services.dialogs);
     applyTexts();
     setUpStatusBar();
+    onResize(ui->tsHelp1, [this] { tsHelp1Resize(); });
     ui->ListView0->setSelectionMode(QAbstractItemView::SingleSelection);
     ui->ListView0->setReportList(&m_workspace.summary(), m_workspace.options());
     ui->ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -58,7 +58,7 @@ TCsvViewerForm::TCsvViewerForm(const FormServices& services, const QStringList& 
     m_pages.push_back(
         {ui->TabSheet1, ui->ListView1, ui->PanelSum1, ui->cbAllItem1, ui->btnPrintView1});
     new TabDragMover(ui->PageControl1->tabBar());
-    ui->Splitter1->setSizes({summaryPanelHeight, height()});
+    ui->Splitter1->setSizes({designedSummaryHeight, height()});
     ui->Splitter1->setStretchFactor(1, 1);
     bindWorkspace();
     Timer1.setInterval(clockInterval);
@@ -69,7 +69,7 @@ TCsvViewerForm::TCsvViewerForm(const FormServices& services, const QStringList& 
     // The text dialog comes right after the window, sized from it.
     Form2 = new TForm2(this);
     Form3 = new TForm3(this, m_workspace.columnChoice());
-    new HelpTab(ui->tsHelp1, services.dialogs, services.shell, services.environment,
+    new HelpTab(ui->GroupBox3, services.dialogs, services.shell, services.environment,
                 services.clock);
 }
 
@@ -84,10 +84,7 @@ void TCsvViewerForm::applyTexts() {
     ui->PageControl1->setTabText(0, ReaderTexts::designSheetCaption);
     ui->cbAllItem1->setText(ReaderTexts::designAllItemsCaption);
     ui->btnPrintView1->setText(ReaderTexts::printViewCaption);
-    ui->gbBackground1->setTitle(AppTexts::backgroundGroup);
-    ui->cbAlterItem1->setText(AppTexts::rowStripes);
-    ui->cbAlterColumn1->setText(AppTexts::columnStripes);
-    ui->cbGridLine1->setText(AppTexts::gridLines);
+    ui->GroupBox3->setTitle(AppTexts::supportGroup);
 }
 
 void TCsvViewerForm::setUpStatusBar() {
@@ -160,12 +157,6 @@ void TCsvViewerForm::bindWorkspace() {
         const int active = m_workspace.activeSheet();
         return active > 0 ? m_pages[size_t(active - 1)].list : nullptr;
     });
-    connect(ui->cbAlterItem1, &QCheckBox::clicked, this,
-            [this](bool checked) { cbAlterItem1Click(checked); });
-    connect(ui->cbAlterColumn1, &QCheckBox::clicked, this,
-            [this](bool checked) { cbAlterColumn1Click(checked); });
-    connect(ui->cbGridLine1, &QCheckBox::clicked, this,
-            [this](bool checked) { cbGridLine1Click(checked); });
     connect(&ws, &Workspace::optionsChanged, this, &TCsvViewerForm::applyDisplayOptions);
     bindDetailList(1);
     bindPopupMenu();
@@ -202,18 +193,6 @@ void TCsvViewerForm::cbAllItem1Click(bool checked) {
 
 void TCsvViewerForm::PageControl1Change() {
     m_commands.followActiveSheet();
-}
-
-void TCsvViewerForm::cbAlterItem1Click(bool checked) {
-    m_commands.setRowStripes(checked);
-}
-
-void TCsvViewerForm::cbAlterColumn1Click(bool checked) {
-    m_commands.setColumnStripes(checked);
-}
-
-void TCsvViewerForm::cbGridLine1Click(bool checked) {
-    m_commands.setGridLines(checked);
 }
 
 int TCsvViewerForm::sheetNumberOf(const QWidget* page) const {
@@ -266,26 +245,16 @@ void TCsvViewerForm::fitColumnWidths() {
 void TCsvViewerForm::FormCreate(const QStringList& arguments) {
     Timer1Timer();
     ui->PageControl0->setCurrentWidget(ui->tsListView1);
-    applyDefaultPlacement();
-    setOpenDialogFolder();
-    applyDefaultColumnWidths();
+    loadSettings();
     if (!arguments.isEmpty())
         m_batch.openCommandLine(arguments, m_windowShowing);
     m_workspace.selectLastSummaryRowOfMany();
-    applyDisplayOptions();
+    m_settingsTab->rbAlLeft1Click();
+    m_settingsTab->rbAtTop1Click();
+    m_commands.setGridLines(m_workspace.options().cbGridLine1);
+    m_settingsTab->ListBox1Click();
     ui->cbAllItem1->setContentsMargins(ui->PanelSum1->layout()->contentsMargins().left(), 0, 0, 0);
     formTempFileNames();
-}
-
-void TCsvViewerForm::applyDefaultPlacement() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    // The middle three fifths of the work area in each direction.
-    const QRect area = screen->availableGeometry();
-    const int left = area.width() / 5;
-    const int top = area.height() / 5;
-    setGeometry(area.x() + left, area.y() + top, 4 * left - left, 4 * top - top);
 }
 
 template <typename Action> void TCsvViewerForm::reportingShellErrors(const Action& action) {
@@ -331,36 +300,9 @@ void TCsvViewerForm::WMDropFiles1(QByteArrayView uriList) {
         m_batch.openDropped(dropped.localFiles);
 }
 
-void TCsvViewerForm::applyDefaultColumnWidths() {
-    // Equal shares of each list's width in the window's first size. The window is not laid out
-    // before it shows, so the lists' widths are worked out from the window's.
-    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    const int pageWidth = width() - 4 * frame;
-    const auto share = [](int width, int columns) { return std::max(1, width / columns); };
-    ReportList& summary = m_workspace.summary();
-    const int summaryWidth =
-        share(pageWidth - ui->btnOpenFile1->maximumWidth() - 2 * ui->ListView0->frameWidth(),
-              summary.columnCount());
-    for (int c = 0; c < summary.columnCount(); ++c)
-        summary.setWidth(c, summaryWidth);
-    const QMargins margins = ui->TabSheet1->layout()->contentsMargins();
-    ReportList& details = m_workspace.details(1);
-    const int detailWidth = share(pageWidth - 4 * frame - margins.left() - margins.right() -
-                                      2 * ui->ListView1->frameWidth(),
-                                  details.columnCount());
-    for (int c = 0; c < details.columnCount(); ++c)
-        details.setWidth(c, detailWidth);
-}
-
 void TCsvViewerForm::applyDisplayOptions() {
     const DisplayOptions& options = m_workspace.options();
     ui->PageControl1->setTabPosition(options.rbAtTop1 ? QTabWidget::North : QTabWidget::South);
-    for (auto [box, checked] : {std::pair{ui->cbAlterItem1, options.cbAlterItem1},
-                                std::pair{ui->cbAlterColumn1, options.cbAlterColumn1},
-                                std::pair{ui->cbGridLine1, options.cbGridLine1}}) {
-        const QSignalBlocker quiet(box);
-        box->setChecked(checked);
-    }
     // Stripes are read when a list paints; grid lines are the lists' own.
     std::vector<ReportListView*> lists{ui->ListView0};
     for (const StatementSheetPage& page : m_pages)
@@ -369,6 +311,10 @@ void TCsvViewerForm::applyDisplayOptions() {
         list->setShowGrid(options.cbGridLine1);
         list->viewport()->update();
     }
+}
+
+void TCsvViewerForm::tsHelp1Resize() {
+    ui->GroupBox3->setFixedWidth(ui->tsHelp1->width() / 2);
 }
 
 void TCsvViewerForm::formTempFileNames() {
@@ -408,6 +354,7 @@ void TCsvViewerForm::endSession() {
     if (m_closed)
         return;
     FQueryEndSession = true;
+    m_sessionEnding = true;
     if (m_askingToClose) {
         // The question is showing: end it; the close goes on from there without it.
         if (QWidget* question = QApplication::activeModalWidget())
@@ -434,6 +381,7 @@ void TCsvViewerForm::FormCloseQuery(bool& canClose) {
     }
     // A file still being read is not put into a sheet any more.
     m_batch.stop();
+    saveSettings(decision.save);
     destroyRuntimeSheets();
     removeTempPageFolder(m_tempPageFolder);
     Timer1.stop();

@@ -2,6 +2,8 @@
 
 #include "core/opening/OpenBatch.h"
 #include "core/print/PrintPage.h"
+#include "core/session/CloseProcedure.h"
+#include "core/settings/WindowPlacement.h"
 #include "core/sheets/ViewCommands.h"
 #include "core/sheets/Workspace.h"
 #include "gui/StatementSheetPage.h"
@@ -17,6 +19,7 @@ class Environment;
 class ProcessExit;
 class BatchProgress;
 class QLabel;
+class SettingsTab;
 class Shell;
 class StatementMenu;
 class TForm2;
@@ -42,6 +45,9 @@ public:
     TCsvViewerForm(const FormServices& services, const QStringList& arguments,
                    QWidget* parent = nullptr);
     ~TCsvViewerForm() override;
+
+    // Height of the summary list's panel as designed.
+    static constexpr int designedSummaryHeight = 105;
 
     Workspace& workspace() { return m_workspace; }
     // Files dropped or chosen are still being read.
@@ -79,16 +85,13 @@ private:
     void bindWorkspace();
     void bindDetailList(int number);
     void bindPopupMenu();
-    // The lists, tabs and background options, routed to the view commands.
+    // The lists and tabs, routed to the view commands.
     void ListView0ColumnClick(int column);
     void ListView0Click();
     void ListView1ColumnClick(int sheet, int column);
     void ListView1Click(int sheet);
     void cbAllItem1Click(bool checked);
     void PageControl1Change();
-    void cbAlterItem1Click(bool checked);
-    void cbAlterColumn1Click(bool checked);
-    void cbGridLine1Click(bool checked);
     void PopupMenu1Popup();
     // Fits the columns of the summary list when the context menu was last opened there, else
     // those of the active sheet's list.
@@ -98,12 +101,17 @@ private:
     void pmCalc1Click();
     void pmSelectColumn1Click();
     int sheetNumberOf(const QWidget* page) const;
-    void applyDefaultPlacement();
+    // The settings file: read once while the window is made, written once when it closes.
+    QString settingsPath() const;
+    void loadSettings();
+    void saveSettings(SettingsSave save);
     void setOpenDialogFolder();
     // A failure of the desktop's shell that nothing else handles is shown as an error.
     template <typename Action> void reportingShellErrors(const Action& action);
-    void applyDefaultColumnWidths();
+    // The client widths of the summary list and of a detail list in the window's present size.
+    std::pair<int, int> listClientWidths() const;
     void applyDisplayOptions();
+    void tsHelp1Resize();
     void formTempFileNames();
     void destroyRuntimeSheets();
 
@@ -115,6 +123,7 @@ private:
     // Indexed by sheet number - 1.
     std::vector<StatementSheetPage> m_pages;
     QTimer Timer1;
+    SettingsTab* m_settingsTab = nullptr;
     StatementMenu* PopupMenu1 = nullptr;
     QWidget* m_popupComponent = nullptr;
     bool m_popupOnSummary = false;
@@ -123,10 +132,13 @@ private:
     QLabel* m_statusPanel0 = nullptr;
     QLabel* m_statusPanel1 = nullptr;
     BatchProgress* m_batchProgress = nullptr;
+    // The stored placement; the flags, show command and maximized position go back as read.
+    WindowPlacement m_placement;
     QString TempHtmlFileName1;
     QString TempIconFileName1;
     QString m_tempPageFolder; // holds the page and the icon
     bool m_windowShowing = false;
     bool m_askingToClose = false;
+    bool m_sessionEnding = false;
     bool m_closed = false;
 };

@@ -38,7 +38,7 @@ QStringList filesFrom(QStringList arguments) {
 extern "C" int quillmark_run_window(int argc, char** argv) {
     QApplication app(argc, argv);
     installQtJapaneseTranslations();
-    applyPolarLightStyle();
+    applyLook(AppTexts::styleNames.front());
     QApplication::setWindowIcon(programIconImage());
     // Docks match the window to the installed desktop entry by this name.
     QGuiApplication::setDesktopFileName(AppTexts::iconName);

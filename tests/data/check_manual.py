@@ -20,7 +20,9 @@ PROMISED = {
     ],
     "src/core/text/AppTexts.h": [
         "title", "version", "closeQuestion", "settingsTab", "viewTab", "helpTab",
-        "backgroundGroup", "rowStripes", "columnStripes", "gridLines", "defaultStyle",
+        "backgroundGroup", "rowStripes", "columnStripes", "gridLines", "supportGroup",
+        "printGroup", "halfWidth", "closeGroup", "closeQuery", "saveStatus", "styleNotFound",
+        "settingsNotSaved",
     ],
     "src/core/print/PrintTexts.h": [
         "pageFailed", "iconFailed", "fileNameLabel", "computerNameLabel", "userNameLabel",
@@ -36,7 +38,7 @@ PROMISED = {
     ],
     "src/core/help/HelpTexts.h": [
         "helpFileButton", "versionButton", "propertiesButton", "supportButton", "homeButton",
-        "supportGroup", "helpNotFound",
+        "helpNotFound",
     ],
     "src/core/sheets/MenuTexts.h": [
         "loadCsv", "widthAdjust", "toTop", "toBottom", "monthList", "monthDetails",

@@ -13,8 +13,8 @@ inline bool batchEnds(const TCsvViewerForm& form) {
     return QTest::qWaitFor([&] { return !form.batchRunning(); }, 10000);
 }
 
-// The main window on scripted services, with a private temporary folder and a folder for the
-// statements a test writes. For tests that link the window.
+// The main window on scripted services, with a private temporary folder, a private folder for
+// its settings and a folder for the statements a test writes. For tests that link the window.
 struct FormHarness {
     ScriptedDialogs dialogs;
     RecordingExit exit;
@@ -22,9 +22,17 @@ struct FormHarness {
     FakeEnvironment environment;
     FakeShell shell;
     QTemporaryDir temp;
+    QTemporaryDir config;
     QTemporaryDir files;
 
-    FormHarness() { environment.temp = temp.path(); }
+    FormHarness() {
+        environment.temp = temp.path();
+        shell.folders[Csidl::appData] = config.path() + u'/';
+    }
+    // Where the window reads and writes its settings.
+    QString settingsFile() const {
+        return config.filePath(QStringLiteral("Sorlumen/quillmark/quillmark.ini"));
+    }
 
     // Runs the window's whole creation with these files on its command line.
     std::unique_ptr<TCsvViewerForm> makeForm(const QStringList& arguments,

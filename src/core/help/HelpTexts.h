@@ -9,7 +9,6 @@ inline const QString versionButton = QStringLiteral("バージョン情報");
 inline const QString propertiesButton = QStringLiteral("プロパティ情報");
 inline const QString supportButton = QStringLiteral("開発支援");
 inline const QString homeButton = QStringLiteral("ホームサイト");
-inline const QString supportGroup = QStringLiteral("サポート情報");
 inline const QString helpNotFound = QStringLiteral("HelpFile Not Found.\r\n\r\n");
 inline const QString releaseBuild = QStringLiteral("%1 %2 (%3) Release Build");
 inline const QString screenLine = QStringLiteral("CurrentScreen %1 x %2 / %3dpi x %4%");

@@ -16,3 +16,9 @@ QString GetIniFileName(const QString& appDataFolder, const QString& makerName,
     return joined(joined(joined(appDataFolder, makerName), baseName),
                   baseName + QStringLiteral(".ini"));
 }
+
+QString fallbackIniFileName(const QString& programPath) {
+    const qsizetype slash = programPath.lastIndexOf(u'/');
+    const qsizetype dot = programPath.lastIndexOf(u'.');
+    return (dot > slash ? programPath.left(dot) : programPath) + QStringLiteral(".ini");
+}

@@ -184,6 +184,17 @@ void ViewCommands::setGridLines(bool checked) {
     chooseBackground(&DisplayOptions::cbGridLine1, checked);
 }
 
+void ViewCommands::setOption(bool DisplayOptions::*option, bool value) {
+    if (option == &DisplayOptions::cbAlterItem1 || option == &DisplayOptions::cbAlterColumn1 ||
+        option == &DisplayOptions::cbGridLine1) {
+        chooseBackground(option, value);
+        return;
+    }
+    DisplayOptions options = m_ws.options();
+    options.*option = value;
+    m_ws.setOptions(options);
+}
+
 void ViewCommands::chooseBackground(bool DisplayOptions::*box, bool checked) {
     DisplayOptions options = m_ws.options();
     if (checked)

@@ -40,6 +40,8 @@ public:
     void setRowStripes(bool checked);
     void setColumnStripes(bool checked);
     void setGridLines(bool checked);
+    // Any option of the settings tab chosen or ticked (true) or not, as a click on its control.
+    void setOption(bool DisplayOptions::*option, bool value);
 
     // "利用金額 (3) 50,000  支払金額 (3) 50,000"
     static QString totalsText(qint64 useCount, qint64 useSum, qint64 payCount, qint64 paySum);

@@ -1,0 +1,135 @@
+#include "core/settings/SettingsFile.h"
+
+#include "core/settings/IniFile.h"
+#include "core/text/AppTexts.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <optional>
+
+namespace {
+
+std::optional<int> integerOf(const std::optional<QString>& text) {
+    if (!text)
+        return std::nullopt;
+    bool ok = false;
+    const int value = text->toInt(&ok, 10);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+int defaultOf(const SettingSpec& spec, const SettingsValues& read, const SettingsBasis& basis) {
+    const auto fromMap = [](const std::map<Setting, int>& map, Setting setting) {
+        const auto found = map.find(setting);
+        return found == map.end() ? 0 : found->second;
+    };
+    switch (spec.from) {
+    case SettingDefault::Window:
+        return fromMap(basis.window, spec.setting);
+    case SettingDefault::WorkAreaWidthFifth:
+        return basis.workArea.width() / 5;
+    case SettingDefault::WorkAreaHeightFifth:
+        return basis.workArea.height() / 5;
+    case SettingDefault::FourTimesBasis:
+        // In 32 bits, as the stored values are.
+        return int(quint32(read.number(spec.basis)) * 4u);
+    case SettingDefault::ListWidthShare:
+        return fromMap(basis.listClientWidth, spec.setting) / spec.value;
+    case SettingDefault::Fixed:
+    case SettingDefault::NeverRead:
+        break;
+    }
+    return spec.value;
+}
+
+// A text that would break its line, and so the lines after it, is not kept.
+QString oneLine(const QString& text) {
+    return text.contains(u'\n') || text.contains(u'\r') ? QString() : text;
+}
+
+} // namespace
+
+SettingsValues readSettings(const IniFile& file, const SettingsBasis& basis) {
+    SettingsValues values;
+    for (const SettingSpec& spec : settingsSchema) {
+        if (spec.from == SettingDefault::NeverRead)
+            continue;
+        const QLatin1StringView section = sectionName(spec.section);
+        switch (spec.kind) {
+        case SettingKind::Text:
+            values.setText(spec.setting, file.value(section, spec.key).value_or(QString()));
+            break;
+        case SettingKind::Integer:
+            values.setNumber(
+                spec.setting,
+                integerOf(file.value(section, spec.key)).value_or(defaultOf(spec, values, basis)));
+            break;
+        case SettingKind::Boolean:
+            values.setNumber(
+                spec.setting,
+                integerOf(file.value(section, spec.key)).value_or(defaultOf(spec, values, basis)) !=
+                    0);
+            break;
+        case SettingKind::Widths: {
+            QList<int> widths;
+            for (int column = 0; column < spec.value; ++column)
+                widths.append(integerOf(file.value(section, spec.key + QString::number(column)))
+                                  .value_or(defaultOf(spec, values, basis)));
+            values.setWidths(spec.setting, widths);
+            break;
+        }
+        }
+    }
+    return values;
+}
+
+void writeSettings(IniFile& file, const SettingsValues& values, SettingsSave save) {
+    file.clear();
+    for (const SettingSpec& spec : settingsSchema) {
+        if (save == SettingsSave::ProgramOnly && spec.section != SettingsSection::Program)
+            continue;
+        const QLatin1StringView section = sectionName(spec.section);
+        switch (spec.kind) {
+        case SettingKind::Text:
+            file.setValue(section, spec.key, oneLine(values.text(spec.setting)));
+            break;
+        case SettingKind::Integer:
+            file.setValue(section, spec.key, QString::number(values.number(spec.setting)));
+            break;
+        case SettingKind::Boolean:
+            file.setValue(section, spec.key,
+                          values.flag(spec.setting) ? QStringLiteral("1") : QStringLiteral("0"));
+            break;
+        case SettingKind::Widths: {
+            const QList<int>& widths = values.widths(spec.setting);
+            for (qsizetype column = 0; column < widths.size(); ++column)
+                file.setValue(section, spec.key + QString::number(column),
+                              QString::number(widths[column]));
+            break;
+        }
+        }
+    }
+}
+
+SettingsSaveResult saveSettingsFile(const QString& path, const QString& fallbackPath,
+                                    SettingsValues values, SettingsSave save) {
+    const bool folderMade = !path.isEmpty() && QDir().mkpath(QFileInfo(path).path());
+    const QString written = folderMade ? path : fallbackPath;
+    values.setText(Setting::IniFile, written);
+    IniFile file = IniFile::read(written);
+    writeSettings(file, values, save);
+    return {written, file.write(written)};
+}
+
+void recordProgram(SettingsValues& values, const QString& programPath, const QDateTime& closedAt,
+                   const QLocale& locale) {
+    const QFileInfo program(programPath);
+    values.setText(Setting::Name, program.fileName());
+    values.setText(Setting::Path, program.path());
+    values.setText(Setting::Version, AppTexts::version);
+    values.setText(Setting::LastClose,
+                   locale.toString(closedAt, locale.dateFormat(QLocale::ShortFormat) + u' ' +
+                                                 locale.timeFormat(QLocale::LongFormat)));
+}

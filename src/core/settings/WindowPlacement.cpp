@@ -1,0 +1,52 @@
+#include "core/settings/WindowPlacement.h"
+
+#include <algorithm>
+
+WindowPlacement WindowPlacement::from(const SettingsValues& values) {
+    WindowPlacement placement;
+    placement.flags = values.number(Setting::Flags);
+    placement.showCmd = values.number(Setting::ShowCmd);
+    placement.maxX = values.number(Setting::MaxX);
+    placement.maxY = values.number(Setting::MaxY);
+    placement.left = values.number(Setting::Left);
+    placement.top = values.number(Setting::Top);
+    placement.right = values.number(Setting::Right);
+    placement.bottom = values.number(Setting::Bottom);
+    const int state = values.number(Setting::State);
+    placement.state = state == Minimized || state == Maximized ? state : Normal;
+    return placement;
+}
+
+void WindowPlacement::storeIn(SettingsValues& values) const {
+    values.setNumber(Setting::Flags, flags);
+    values.setNumber(Setting::ShowCmd, showCmd);
+    values.setNumber(Setting::MaxX, maxX);
+    values.setNumber(Setting::MaxY, maxY);
+    values.setNumber(Setting::Left, left);
+    values.setNumber(Setting::Top, top);
+    values.setNumber(Setting::Right, right);
+    values.setNumber(Setting::Bottom, bottom);
+    values.setNumber(Setting::State, state);
+}
+
+QRect WindowPlacement::screenGeometry(const QRect& workArea, const QList<QRect>& screens) const {
+    // Far beyond any screen, where a rectangle's edges would no longer fit an int.
+    constexpr int farOut = 1 << 24;
+    const auto near = [](int value) { return value > -farOut && value < farOut; };
+    if (near(left) && near(top) && near(right) && near(bottom) && right > left && bottom > top) {
+        const QRect stored(workArea.x() + left, workArea.y() + top, right - left, bottom - top);
+        if (std::any_of(screens.cbegin(), screens.cend(),
+                        [&](const QRect& screen) { return screen.intersects(stored); }))
+            return stored;
+    }
+    const int fifthWidth = workArea.width() / 5;
+    const int fifthHeight = workArea.height() / 5;
+    return {workArea.x() + fifthWidth, workArea.y() + fifthHeight, 3 * fifthWidth, 3 * fifthHeight};
+}
+
+void WindowPlacement::setScreenGeometry(const QRect& geometry, const QRect& workArea) {
+    left = geometry.x() - workArea.x();
+    top = geometry.y() - workArea.y();
+    right = left + geometry.width();
+    bottom = top + geometry.height();
+}

@@ -1,0 +1,287 @@
+#include "core/sheets/ReportList.h"
+#include "core/text/AppTexts.h"
+#include "gui/AppStyle.h"
+#include "gui/TCsvViewerForm.h"
+#include "support/FormHarness.h"
+#include "support/StatementFixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QListWidget>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimeZone>
+#include <QtTest>
+
+using namespace StatementFixture;
+
+namespace {
+
+struct Harness : FormHarness {
+    Harness() { clock.time = QDateTime(QDate(2025, 1, 10), QTime(9, 5, 7), QTimeZone::utc()); }
+
+    QString statementFile(const QString& month) {
+        return writeStatement(files.path(), QStringLiteral("2025%1meisai.csv").arg(month),
+                              statement(QStringLiteral("2025/%1/10").arg(month),
+                                        {recordLine("2024/12/01", "1,200")}));
+    }
+    std::unique_ptr<TCsvViewerForm> start(const QStringList& arguments = {}) {
+        auto form = makeForm(arguments);
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            qWarning("the window did not show");
+        return form;
+    }
+    QByteArray settingsBytes() const {
+        QFile file(settingsFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void writeSettings(const QByteArray& bytes) const {
+        QDir().mkpath(QFileInfo(settingsFile()).path());
+        QFile file(settingsFile());
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write the settings");
+    }
+    QByteArray programSection() const {
+        return "[PROGRAM]\r\nName=quillmark\r\nPath=/opt/quillmark/bin\r\nVersion=V1.7\r\n"
+               "IniFile=" +
+               settingsFile().toUtf8() + "\r\nLastClose=10 Jan 2025 09:05:07 UTC\r\n\r\n";
+    }
+};
+
+template <typename T = QWidget> T* named(QWidget* form, const QString& name) {
+    return form->findChild<T*>(name);
+}
+
+void click(QWidget* form, const QString& control) {
+    named<QTabWidget>(form, "PageControl0")->setCurrentIndex(0);
+    named<QAbstractButton>(form, control)->click();
+}
+
+QList<int> widths(const ReportList& list) {
+    QList<int> widths;
+    for (const ReportColumn& column : list.columns())
+        widths.append(column.width);
+    return widths;
+}
+
+QList<bool> optionBoxes(const DisplayOptions& o) {
+    return {o.rbAlLeft1,   o.rbAtTop1,    o.cbAlterItem1,  o.cbAlterColumn1,
+            o.cbGridLine1, o.cbZentoHan1, o.cbCloseQuery1, o.cbSaveStatus1};
+}
+
+const QList<bool> defaultBoxes{true, true, false, false, false, false, false, true};
+
+} // namespace
+
+class WindowSettingsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void closeWritesEverySection();
+    void everythingComesBackAtTheNextStart();
+    void maximizedWindowComesBackMaximized();
+    void notSavingLeavesTheProgramRecordOnly();
+    void handEditedFileLosesWhatItAdded();
+    void widthsOfTheActiveSheetReachEveryList();
+    void sessionEndSavesWithoutAsking();
+    void unwritableSettingsAreReported();
+};
+
+void WindowSettingsTest::cleanup() {
+    applyLook(AppTexts::styleNames.front());
+}
+
+void WindowSettingsTest::closeWritesEverySection() {
+    Harness h;
+    auto form = h.start();
+    QVERIFY(form->close());
+
+    const QByteArray bytes = h.settingsBytes();
+    QVERIFY2(bytes.startsWith(h.programSection()), bytes.constData());
+    QStringList sections;
+    for (const QByteArray& line : bytes.split('\n')) {
+        if (line.startsWith('['))
+            sections.append(QString::fromUtf8(line.trimmed()));
+    }
+    QCOMPARE(sections,
+             (QStringList{"[PROGRAM]", "[POSITION]", "[OPTION]", "[LISTVIEW0]", "[LISTVIEW1]"}));
+    QVERIFY(bytes.contains("\r\n[OPTION]\r\nLeftJustify1=1\r\nSheetTabAt1=1\r\n"
+                           "ColorAlterItem1=0\r\nColorAlterColumn1=0\r\nColorGridLine1=0\r\n"
+                           "ZenToHan1=0\r\nCloseQuery=0\r\nSaveStatus=1\r\nStyleIndex=0\r\n"
+                           "LastOpenFileName=\r\n\r\n"));
+    QVERIFY(bytes.endsWith(
+        "Width11=" + QByteArray::number(form->workspace().details(1).column(11).width) +
+        "\r\n\r\n"));
+    QVERIFY(h.dialogs.errors.isEmpty());
+}
+
+void WindowSettingsTest::everythingComesBackAtTheNextStart() {
+    Harness h;
+    const QString january = h.statementFile("01");
+    const QString february = h.statementFile("02");
+    QList<int> summaryWidths, detailWidths;
+    QRect geometry;
+    int summaryHeight = 0;
+    {
+        auto form = h.start({january, february});
+        for (const char* control :
+             {"rbalCenter1", "rbAtBottom1", "cbAlterColumn1", "cbZentoHan1", "cbCloseQuery1"})
+            click(form.get(), control);
+        auto* styles = named<QListWidget>(form.get(), "ListBox1");
+        styles->setCurrentRow(2);
+        form->setGeometry(40, 50, 620, 430);
+        QTRY_COMPARE(form->geometry(), QRect(40, 50, 620, 430));
+        named<QSplitter>(form.get(), "Splitter1")->setSizes({150, 200});
+        QTRY_COMPARE(named(form.get(), "Panel5")->height(), 150);
+        Workspace& ws = form->workspace();
+        for (int c = 0; c < 5; ++c)
+            ws.summary().setWidth(c, 60 + c);
+        for (int c = 0; c < 12; ++c)
+            ws.details(2).setWidth(c, 30 + c);
+        summaryWidths = widths(ws.summary());
+        detailWidths = widths(ws.details(2));
+        geometry = form->geometry();
+        summaryHeight = named(form.get(), "Panel5")->height();
+        h.dialogs.answers = {true};
+        QVERIFY(form->close());
+        QCOMPARE(h.dialogs.questions.size(), 1);
+    }
+
+    auto form = h.start();
+    const Workspace& ws = form->workspace();
+    QCOMPARE(optionBoxes(ws.options()),
+             (QList<bool>{false, false, false, true, false, true, true, true}));
+    for (const char* chosen : {"rbalCenter1", "rbAtBottom1", "cbAlterColumn1", "cbZentoHan1",
+                               "cbCloseQuery1", "cbSaveStatus1"})
+        QVERIFY2(named<QAbstractButton>(form.get(), chosen)->isChecked(), chosen);
+    QCOMPARE(named<QTabWidget>(form.get(), "PageControl1")->tabPosition(), QTabWidget::South);
+    QCOMPARE(ws.sheet(1).details->column(3).alignment, Qt::AlignHCenter);
+    QCOMPARE(named<QListWidget>(form.get(), "ListBox1")->currentRow(), 2);
+    QVERIFY(qobject_cast<QProxyStyle*>(QApplication::style()));
+    QCOMPARE(ws.CsvFileName1(), february);
+    QCOMPARE(form->geometry(), geometry);
+    QCOMPARE(widths(ws.summary()), summaryWidths);
+    QCOMPARE(widths(*ws.sheet(1).details), detailWidths);
+    QTRY_COMPARE(named(form.get(), "Panel5")->height(), summaryHeight);
+
+    // The open dialog starts in the last file's folder.
+    named<QTabWidget>(form.get(), "PageControl0")->setCurrentIndex(1);
+    QTest::mouseClick(named<QPushButton>(form.get(), "btnOpenFile1"), Qt::LeftButton);
+    QCOMPARE(h.dialogs.fileDialogs.value(0).value(0), h.files.path());
+}
+
+void WindowSettingsTest::maximizedWindowComesBackMaximized() {
+    Harness h;
+    QRect normal;
+    {
+        auto form = h.start();
+        form->setGeometry(30, 40, 640, 300);
+        QTRY_COMPARE(form->geometry(), QRect(30, 40, 640, 300));
+        normal = form->geometry();
+        form->showMaximized();
+        QTRY_VERIFY(form->isMaximized());
+        QVERIFY(form->close());
+    }
+    QVERIFY(h.settingsBytes().contains("\r\nLeft=30\r\nTop=40\r\nRight=670\r\nBottom=340\r\n"
+                                       "State=2\r\n"));
+    auto form = h.makeForm({});
+    QVERIFY(form->windowState() & Qt::WindowMaximized);
+    form->show();
+    QTRY_VERIFY(form->isMaximized());
+    QCOMPARE(form->normalGeometry(), normal);
+}
+
+void WindowSettingsTest::notSavingLeavesTheProgramRecordOnly() {
+    Harness h;
+    {
+        auto form = h.start();
+        click(form.get(), "rbalCenter1");
+        click(form.get(), "cbSaveStatus1");
+        QVERIFY(form->close());
+    }
+    QCOMPARE(h.settingsBytes(), h.programSection());
+
+    auto form = h.start();
+    QCOMPARE(optionBoxes(form->workspace().options()), defaultBoxes);
+    QVERIFY(named<QAbstractButton>(form.get(), "cbSaveStatus1")->isChecked());
+    QVERIFY(named<QAbstractButton>(form.get(), "rbAlLeft1")->isChecked());
+}
+
+void WindowSettingsTest::handEditedFileLosesWhatItAdded() {
+    Harness h;
+    h.writeSettings("; my notes\r\n[OPTION]\r\nColour=blue\r\nZenToHan1=yes\r\nCloseQuery=1\r\n"
+                    "StyleIndex=9\r\n[MINE]\r\nNote=kept?\r\n[POSITION]\r\nLeft=x\r\n");
+    auto form = h.start();
+    // What cannot be read is at its default; the rest applies.
+    QCOMPARE(optionBoxes(form->workspace().options()),
+             (QList<bool>{true, true, false, false, false, false, true, true}));
+    QVERIFY(named<QListWidget>(form.get(), "ListBox1")->selectedItems().isEmpty());
+    QVERIFY(h.dialogs.errors.isEmpty());
+
+    QVERIFY(form->close());
+    const QByteArray bytes = h.settingsBytes();
+    for (const char* gone : {"my notes", "Colour", "[MINE]", "Note=", "=yes", "=x"})
+        QVERIFY2(!bytes.contains(gone), gone);
+    QVERIFY(bytes.contains("\r\nCloseQuery=1\r\nSaveStatus=1\r\nStyleIndex=-1\r\n"));
+}
+
+void WindowSettingsTest::widthsOfTheActiveSheetReachEveryList() {
+    Harness h;
+    QList<int> third;
+    {
+        auto form = h.start({h.statementFile("01"), h.statementFile("02"), h.statementFile("03")});
+        Workspace& ws = form->workspace();
+        QCOMPARE(ws.activeSheet(), 3);
+        for (int c = 0; c < 12; ++c)
+            ws.details(3).setWidth(c, 40 + 3 * c);
+        third = widths(ws.details(3));
+        ws.details(2).setWidth(0, 999);
+        QVERIFY(form->close());
+    }
+
+    auto form = h.start();
+    Workspace& ws = form->workspace();
+    QCOMPARE(widths(ws.details(1)), third);
+    ws.createNewTabSheet1();
+    QCOMPARE(widths(ws.details(2)), third);
+}
+
+void WindowSettingsTest::sessionEndSavesWithoutAsking() {
+    Harness h;
+    auto form = h.start();
+    click(form.get(), "cbCloseQuery1");
+    click(form.get(), "cbGridLine1");
+
+    form->endSession();
+
+    QVERIFY(!form->isVisible());
+    QVERIFY(h.dialogs.questions.isEmpty());
+    QVERIFY(h.settingsBytes().contains("\r\nColorGridLine1=1\r\nZenToHan1=0\r\nCloseQuery=1\r\n"));
+}
+
+void WindowSettingsTest::unwritableSettingsAreReported() {
+    Harness h;
+    // The settings folder cannot be made, nor a file beside the program.
+    QFile blocker(h.config.filePath("Sorlumen"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    h.environment.program = h.files.filePath("missing/quillmark");
+    {
+        auto form = h.start();
+        QVERIFY(form->close());
+        QCOMPARE(h.dialogs.errors.size(), 1);
+        QVERIFY(h.dialogs.errors[0].startsWith(QString("設定を保存できませんでした\r\n") +
+                                               h.files.filePath("missing/quillmark.ini") + "\r\n"));
+    }
+    // At the end of the session no box holds it up.
+    auto form = h.start();
+    form->endSession();
+    QVERIFY(!form->isVisible());
+    QCOMPARE(h.dialogs.errors.size(), 1);
+}
+
+QTEST_MAIN(WindowSettingsTest)
+#include "tst_windowsettings.moc"
