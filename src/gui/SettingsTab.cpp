@@ -121,6 +121,10 @@ void SettingsTab::restore(const DisplayOptions& options) {
     m_workspace.setOptions(chosen);
 }
 
+QList<QPushButton*> SettingsTab::shortcutButtons() const {
+    return ui->ButtonGroup1->buttons();
+}
+
 void SettingsTab::ListBox1Click() {
     const QList<QListWidgetItem*> selected = ui->ListBox1->selectedItems();
     if (selected.isEmpty())

@@ -6,6 +6,7 @@
 
 class Dialogs;
 class QAbstractButton;
+class QPushButton;
 class ViewCommands;
 class Workspace;
 struct DisplayOptions;
@@ -28,6 +29,9 @@ public:
     // Options read from the settings, set in the table's order as clicks on the controls would
     // set them. The look is chosen in the style list but not applied.
     void restore(const DisplayOptions& options);
+
+    // The four launcher buttons, "「送る」" to "スタートアップ".
+    QList<QPushButton*> shortcutButtons() const;
 
     void ListBox1Click();
     void rbAlLeft1Click();

@@ -42,12 +42,20 @@ constexpr int clockInterval = 1009;
 TCsvViewerForm::TCsvViewerForm(const FormServices& services, const QStringList& arguments,
                                QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TCsvViewerForm>()), m_services(services),
-      m_batch(m_workspace, services.dialogs, services.exit,
-              [&shell = services.shell](const QString& path) {
-                  return shell.GetShortcutTarget(path);
-              }) {
+      m_batch(
+          m_workspace, services.dialogs, services.exit,
+          [&shell = services.shell](const QString& path) { return shell.GetShortcutTarget(path); }),
+      m_shortcuts(m_workspace, services.dialogs, services.shell, services.environment,
+                  services.clock) {
     ui->setupUi(this);
     m_settingsTab = new SettingsTab(ui->tsFile1, m_workspace, m_commands, services.dialogs);
+    const LauncherPlace places[] = {LauncherPlace::SendTo, LauncherPlace::Desktop,
+                                    LauncherPlace::StartMenu, LauncherPlace::Startup};
+    const QList<QPushButton*> launchers = m_settingsTab->shortcutButtons();
+    for (int i = 0; i < int(launchers.size()); ++i) {
+        connect(launchers[i], &QPushButton::clicked, this,
+                [this, place = places[i]] { ButtonGroup1ItemsClick(place); });
+    }
     applyTexts();
     setUpStatusBar();
     onResize(ui->tsHelp1, [this] { tsHelp1Resize(); });
@@ -225,8 +233,7 @@ void TCsvViewerForm::btnPrintView1Click(PrintDocument document) {
         return;
     }
     PrintView(m_workspace, m_services.dialogs, m_services.environment, m_services.clock)
-        .writeAndOpen(document, {TempHtmlFileName1, TempIconFileName1, true},
-                            m_services.shell);
+        .writeAndOpen(document, {TempHtmlFileName1, TempIconFileName1, true}, m_services.shell);
 }
 
 void TCsvViewerForm::pmWidthAdjust1Click() {
@@ -273,6 +280,10 @@ void TCsvViewerForm::setOpenDialogFolder() {
     }
     reportingShellErrors(
         [&] { m_batch.setDialogFolder(m_services.shell.GetSpecialFolder(Csidl::desktop)); });
+}
+
+void TCsvViewerForm::ButtonGroup1ItemsClick(LauncherPlace place) {
+    reportingShellErrors([&] { m_shortcuts.RegisterShortcut(place); });
 }
 
 void TCsvViewerForm::btnOpenFile1Click() {

@@ -6,6 +6,7 @@
 #include "core/settings/WindowPlacement.h"
 #include "core/sheets/ViewCommands.h"
 #include "core/sheets/Workspace.h"
+#include "core/shortcut/ShortcutRegistration.h"
 #include "gui/StatementSheetPage.h"
 
 #include <QMainWindow>
@@ -92,6 +93,8 @@ private:
     void ListView1Click(int sheet);
     void cbAllItem1Click(bool checked);
     void PageControl1Change();
+    // The launcher buttons of the settings tab, each for its folder.
+    void ButtonGroup1ItemsClick(LauncherPlace place);
     void PopupMenu1Popup();
     // Fits the columns of the summary list when the context menu was last opened there, else
     // those of the active sheet's list.
@@ -124,6 +127,7 @@ private:
     std::vector<StatementSheetPage> m_pages;
     QTimer Timer1;
     SettingsTab* m_settingsTab = nullptr;
+    ShortcutRegistration m_shortcuts;
     StatementMenu* PopupMenu1 = nullptr;
     QWidget* m_popupComponent = nullptr;
     bool m_popupOnSummary = false;
