@@ -9,7 +9,7 @@ class QAbstractButton;
 class ViewCommands;
 class Workspace;
 struct DisplayOptions;
-struct SettingSpec;
+struct SettingEntry;
 
 namespace Ui {
 class SettingsTab;
@@ -36,7 +36,7 @@ public:
 
 private:
     void bindOptions();
-    void optionClicked(const SettingSpec& spec);
+    void optionClicked(const SettingEntry& entry);
     void showOptions();
     QAbstractButton* control(const char* name) const;
 
