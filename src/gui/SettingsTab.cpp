@@ -76,31 +76,31 @@ QAbstractButton* SettingsTab::control(const char* name) const {
 }
 
 void SettingsTab::bindOptions() {
-    for (const SettingSpec& spec : settingsSchema) {
-        if (!spec.flag)
+    for (const SettingEntry& entry : settingsSchema) {
+        if (!entry.flag)
             continue;
-        const auto clicked = [this, &spec] { optionClicked(spec); };
-        connect(control(spec.control), &QAbstractButton::clicked, this, clicked);
-        if (spec.otherChoice)
-            connect(control(spec.otherChoice), &QAbstractButton::clicked, this, clicked);
+        const auto clicked = [this, &entry] { optionClicked(entry); };
+        connect(control(entry.control), &QAbstractButton::clicked, this, clicked);
+        if (entry.otherChoice)
+            connect(control(entry.otherChoice), &QAbstractButton::clicked, this, clicked);
     }
 }
 
-void SettingsTab::optionClicked(const SettingSpec& spec) {
-    m_commands.setOption(spec.flag, control(spec.control)->isChecked());
+void SettingsTab::optionClicked(const SettingEntry& entry) {
+    m_commands.setOption(entry.flag, control(entry.control)->isChecked());
 }
 
 void SettingsTab::showOptions() {
     const DisplayOptions& options = m_workspace.options();
-    for (const SettingSpec& spec : settingsSchema) {
-        if (!spec.flag)
+    for (const SettingEntry& entry : settingsSchema) {
+        if (!entry.flag)
             continue;
-        const bool value = options.*spec.flag;
+        const bool value = options.*entry.flag;
         // A pair of radio buttons shows false by choosing the other one.
         QAbstractButton* shown =
-            control(!value && spec.otherChoice ? spec.otherChoice : spec.control);
+            control(!value && entry.otherChoice ? entry.otherChoice : entry.control);
         const QSignalBlocker quiet(shown);
-        shown->setChecked(value || shown != control(spec.control));
+        shown->setChecked(value || shown != control(entry.control));
     }
     const QSignalBlocker quiet(ui->ListBox1);
     if (options.styleIndex >= 0 && options.styleIndex < ui->ListBox1->count()) {
@@ -112,9 +112,9 @@ void SettingsTab::showOptions() {
 }
 
 void SettingsTab::restore(const DisplayOptions& options) {
-    for (const SettingSpec& spec : settingsSchema) {
-        if (spec.flag && m_workspace.options().*spec.flag != options.*spec.flag)
-            m_commands.setOption(spec.flag, options.*spec.flag);
+    for (const SettingEntry& entry : settingsSchema) {
+        if (entry.flag && m_workspace.options().*entry.flag != options.*entry.flag)
+            m_commands.setOption(entry.flag, options.*entry.flag);
     }
     DisplayOptions chosen = m_workspace.options();
     chosen.styleIndex = options.styleIndex;
@@ -138,11 +138,11 @@ void SettingsTab::ListBox1Click() {
 }
 
 void SettingsTab::rbAlLeft1Click() {
-    optionClicked(settingSpec(Setting::LeftJustify1));
+    optionClicked(settingEntry(Setting::LeftJustify1));
 }
 
 void SettingsTab::rbAtTop1Click() {
-    optionClicked(settingSpec(Setting::SheetTabAt1));
+    optionClicked(settingEntry(Setting::SheetTabAt1));
 }
 
 void SettingsTab::GridPanel2Resize() {

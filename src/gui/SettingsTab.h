@@ -10,7 +10,7 @@ class QPushButton;
 class ViewCommands;
 class Workspace;
 struct DisplayOptions;
-struct SettingSpec;
+struct SettingEntry;
 
 namespace Ui {
 class SettingsTab;
@@ -40,7 +40,7 @@ public:
 
 private:
     void bindOptions();
-    void optionClicked(const SettingSpec& spec);
+    void optionClicked(const SettingEntry& entry);
     void showOptions();
     QAbstractButton* control(const char* name) const;
 

@@ -20,28 +20,28 @@ std::optional<int> integerOf(const std::optional<QString>& text) {
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-int defaultOf(const SettingSpec& spec, const SettingsValues& read, const SettingsBasis& basis) {
+int defaultOf(const SettingEntry& entry, const SettingsValues& read, const SettingsBasis& basis) {
     const auto fromMap = [](const std::map<Setting, int>& map, Setting setting) {
         const auto found = map.find(setting);
         return found == map.end() ? 0 : found->second;
     };
-    switch (spec.from) {
+    switch (entry.from) {
     case SettingDefault::Window:
-        return fromMap(basis.window, spec.setting);
+        return fromMap(basis.window, entry.setting);
     case SettingDefault::WorkAreaWidthFifth:
         return basis.workArea.width() / 5;
     case SettingDefault::WorkAreaHeightFifth:
         return basis.workArea.height() / 5;
     case SettingDefault::FourTimesBasis:
         // In 32 bits, as the stored values are.
-        return int(quint32(read.number(spec.basis)) * 4u);
+        return int(quint32(read.number(entry.basis)) * 4u);
     case SettingDefault::ListWidthShare:
-        return fromMap(basis.listClientWidth, spec.setting) / spec.value;
+        return fromMap(basis.listClientWidth, entry.setting) / entry.value;
     case SettingDefault::Fixed:
     case SettingDefault::NeverRead:
         break;
     }
-    return spec.value;
+    return entry.value;
 }
 
 // A text that would break its line, and so the lines after it, is not kept.
@@ -53,31 +53,29 @@ QString oneLine(const QString& text) {
 
 SettingsValues readSettings(const IniFile& file, const SettingsBasis& basis) {
     SettingsValues values;
-    for (const SettingSpec& spec : settingsSchema) {
-        if (spec.from == SettingDefault::NeverRead)
+    for (const SettingEntry& entry : settingsSchema) {
+        if (entry.from == SettingDefault::NeverRead)
             continue;
-        const QLatin1StringView section = sectionName(spec.section);
-        switch (spec.kind) {
+        const QLatin1StringView section = sectionName(entry.section);
+        switch (entry.kind) {
         case SettingKind::Text:
-            values.setText(spec.setting, file.value(section, spec.key).value_or(QString()));
+            values.setText(entry.setting, file.value(section, entry.key).value_or(QString()));
             break;
         case SettingKind::Integer:
-            values.setNumber(
-                spec.setting,
-                integerOf(file.value(section, spec.key)).value_or(defaultOf(spec, values, basis)));
+            values.setNumber(entry.setting, integerOf(file.value(section, entry.key))
+                                                .value_or(defaultOf(entry, values, basis)));
             break;
         case SettingKind::Boolean:
-            values.setNumber(
-                spec.setting,
-                integerOf(file.value(section, spec.key)).value_or(defaultOf(spec, values, basis)) !=
-                    0);
+            values.setNumber(entry.setting,
+                             integerOf(file.value(section, entry.key))
+                                     .value_or(defaultOf(entry, values, basis)) != 0);
             break;
         case SettingKind::Widths: {
             QList<int> widths;
-            for (int column = 0; column < spec.value; ++column)
-                widths.append(integerOf(file.value(section, spec.key + QString::number(column)))
-                                  .value_or(defaultOf(spec, values, basis)));
-            values.setWidths(spec.setting, widths);
+            for (int column = 0; column < entry.value; ++column)
+                widths.append(integerOf(file.value(section, entry.key + QString::number(column)))
+                                  .value_or(defaultOf(entry, values, basis)));
+            values.setWidths(entry.setting, widths);
             break;
         }
         }
@@ -87,25 +85,25 @@ SettingsValues readSettings(const IniFile& file, const SettingsBasis& basis) {
 
 void writeSettings(IniFile& file, const SettingsValues& values, SettingsSave save) {
     file.clear();
-    for (const SettingSpec& spec : settingsSchema) {
-        if (save == SettingsSave::ProgramOnly && spec.section != SettingsSection::Program)
+    for (const SettingEntry& entry : settingsSchema) {
+        if (save == SettingsSave::ProgramOnly && entry.section != SettingsSection::Program)
             continue;
-        const QLatin1StringView section = sectionName(spec.section);
-        switch (spec.kind) {
+        const QLatin1StringView section = sectionName(entry.section);
+        switch (entry.kind) {
         case SettingKind::Text:
-            file.setValue(section, spec.key, oneLine(values.text(spec.setting)));
+            file.setValue(section, entry.key, oneLine(values.text(entry.setting)));
             break;
         case SettingKind::Integer:
-            file.setValue(section, spec.key, QString::number(values.number(spec.setting)));
+            file.setValue(section, entry.key, QString::number(values.number(entry.setting)));
             break;
         case SettingKind::Boolean:
-            file.setValue(section, spec.key,
-                          values.flag(spec.setting) ? QStringLiteral("1") : QStringLiteral("0"));
+            file.setValue(section, entry.key,
+                          values.flag(entry.setting) ? QStringLiteral("1") : QStringLiteral("0"));
             break;
         case SettingKind::Widths: {
-            const QList<int>& widths = values.widths(spec.setting);
+            const QList<int>& widths = values.widths(entry.setting);
             for (qsizetype column = 0; column < widths.size(); ++column)
-                file.setValue(section, spec.key + QString::number(column),
+                file.setValue(section, entry.key + QString::number(column),
                               QString::number(widths[column]));
             break;
         }

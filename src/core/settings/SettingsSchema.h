@@ -60,7 +60,7 @@ enum class SettingDefault {
     NeverRead,           // the program's own record, written at every close
 };
 
-struct SettingSpec {
+struct SettingEntry {
     Setting setting;
     SettingsSection section;
     QLatin1StringView key;
@@ -75,7 +75,7 @@ struct SettingSpec {
 };
 
 // The settings file, section by section, keys in their written order.
-inline constexpr std::array<SettingSpec, settingCount> settingsSchema{{
+inline constexpr std::array<SettingEntry, settingCount> settingsSchema{{
     {Setting::Name, SettingsSection::Program, QLatin1StringView("Name"), SettingKind::Text,
      SettingDefault::NeverRead},
     {Setting::Path, SettingsSection::Program, QLatin1StringView("Path"), SettingKind::Text,
@@ -213,13 +213,13 @@ inline constexpr std::array<SettingSpec, settingCount> settingsSchema{{
      SettingKind::Widths, SettingDefault::ListWidthShare, DetailColumns::count},
 }};
 
-constexpr const SettingSpec& settingSpec(Setting setting) {
+constexpr const SettingEntry& settingEntry(Setting setting) {
     return settingsSchema[size_t(setting)];
 }
 
 static_assert(std::all_of(settingsSchema.cbegin(), settingsSchema.cend(),
-                          [](const SettingSpec& spec) {
-                              return &spec == &settingSpec(spec.setting);
+                          [](const SettingEntry& entry) {
+                              return &entry == &settingEntry(entry.setting);
                           }),
               "the settings table lists every setting once, in the order of the enum");
 

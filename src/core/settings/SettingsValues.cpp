@@ -4,22 +4,22 @@
 
 DisplayOptions SettingsValues::options() const {
     DisplayOptions options;
-    for (const SettingSpec& spec : settingsSchema) {
-        if (spec.flag)
-            options.*spec.flag = flag(spec.setting);
-        if (spec.index) {
-            const int index = number(spec.setting);
-            options.*spec.index = index >= 0 && index < AppTexts::styleNames.size() ? index : -1;
+    for (const SettingEntry& entry : settingsSchema) {
+        if (entry.flag)
+            options.*entry.flag = flag(entry.setting);
+        if (entry.index) {
+            const int index = number(entry.setting);
+            options.*entry.index = index >= 0 && index < AppTexts::styleNames.size() ? index : -1;
         }
     }
     return options;
 }
 
 void SettingsValues::setOptions(const DisplayOptions& options) {
-    for (const SettingSpec& spec : settingsSchema) {
-        if (spec.flag)
-            setNumber(spec.setting, options.*spec.flag);
-        if (spec.index)
-            setNumber(spec.setting, options.*spec.index);
+    for (const SettingEntry& entry : settingsSchema) {
+        if (entry.flag)
+            setNumber(entry.setting, options.*entry.flag);
+        if (entry.index)
+            setNumber(entry.setting, options.*entry.index);
     }
 }

@@ -3,10 +3,10 @@
 #include "core/settings/SettingsSchema.h"
 
 DisplayOptions::DisplayOptions() {
-    for (const SettingSpec& spec : settingsSchema) {
-        if (spec.flag)
-            this->*spec.flag = spec.value != 0;
-        if (spec.index)
-            this->*spec.index = spec.value;
+    for (const SettingEntry& entry : settingsSchema) {
+        if (entry.flag)
+            this->*entry.flag = entry.value != 0;
+        if (entry.index)
+            this->*entry.index = entry.value;
     }
 }

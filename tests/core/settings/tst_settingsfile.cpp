@@ -302,7 +302,8 @@ void SettingsFileTest::writesAChangedSet() {
                               "\r\n");
 
     // A file name with a line break would break the file; it is not kept.
-    values.setText(Setting::LastOpenFileName, QStringLiteral("/tmp/a\n[OPTION]\nCloseQuery=0.csv"));
+    values.setText(Setting::LastOpenFileName,
+                   QStringLiteral("/home/u/a\n[OPTION]\nCloseQuery=0.csv"));
     const SettingsValues again =
         readSettings(IniFile::fromBytes(written(values, SettingsSave::Full)), basis());
     QCOMPARE(again.text(Setting::LastOpenFileName), QString());
