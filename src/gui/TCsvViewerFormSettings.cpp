@@ -96,15 +96,17 @@ void TCsvViewerForm::loadSettings() {
     basis.workArea = area.size();
     basis.window = {{Setting::State, placementState(windowState())},
                     {Setting::Height0, designedSummaryHeight}};
+    const IniFile file = IniFile::read(settingsPath());
+
+    // The window takes its place and state before it first shows; the lists' default widths
+    // are shares of the widths they have in that place.
+    m_placement = WindowPlacement::from(readSettings(file, basis));
+    setGeometry(m_placement.screenGeometry(area, screenGeometries()));
+    setWindowState(windowStateOf(m_placement.state));
     const auto [summaryWidth, detailWidth] = listClientWidths();
     basis.listClientWidth = {{Setting::SummaryWidths, summaryWidth},
                              {Setting::DetailWidths, detailWidth}};
-    const SettingsValues values = readSettings(IniFile::read(settingsPath()), basis);
-
-    // The window takes its place and state before it first shows.
-    m_placement = WindowPlacement::from(values);
-    setGeometry(m_placement.screenGeometry(area, screenGeometries()));
-    setWindowState(windowStateOf(m_placement.state));
+    const SettingsValues values = readSettings(file, basis);
 
     m_settingsTab->restore(values.options());
     m_workspace.setCsvFileName1(values.text(Setting::LastOpenFileName));
