@@ -4,6 +4,8 @@
 #include "core/help/HelpTexts.h"
 #include "core/help/UkraineTime.h"
 #include "core/help/VersionText.h"
+#include "core/sheets/Workspace.h"
+#include "core/text/AppTexts.h"
 #include "core/text/MakerTexts.h"
 #include "gui/ButtonColumn.h"
 #include "gui/VersionDialog.h"
@@ -12,12 +14,11 @@
 #include "platform/Environment.h"
 #include "platform/Shell.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -39,9 +40,9 @@ ScreenFacts primaryScreen() {
 
 } // namespace
 
-HelpTab::HelpTab(QWidget* group, Dialogs& dialogs, Shell& shell, Environment& environment,
-                 Clock& clock)
-    : QObject(group), m_group(group), m_dialogs(dialogs), m_shell(shell),
+HelpTab::HelpTab(QWidget* group, const Workspace& workspace, Dialogs& dialogs, Shell& shell,
+                 Environment& environment, Clock& clock)
+    : QObject(group), m_group(group), m_workspace(workspace), m_dialogs(dialogs), m_shell(shell),
       m_environment(environment), m_clock(clock) {
     auto* buttons = new ButtonColumn(group);
     buttons->setObjectName(QStringLiteral("ButtonGroup2"));
@@ -75,9 +76,9 @@ void HelpTab::ButtonGroup2Items0Click() {
 void HelpTab::ButtonGroup2Items1Click() {
     const QString text = versionText(m_environment.programPath(), primaryScreen(),
                                      GetUkraineTimeText(m_clock.now()));
-    // The gradient belongs to the plain look only.
+    // The gradient belongs to the plain "Windows" look only.
     const bool plainLook =
-        QApplication::style()->name().compare(QStringLiteral("windows"), Qt::CaseInsensitive) == 0;
+        AppTexts::styleNames.value(m_workspace.options().styleIndex) == QStringLiteral("Windows");
     VersionDialog(m_group->window(), text, plainLook).exec();
 }
 

@@ -77,7 +77,7 @@ TCsvViewerForm::TCsvViewerForm(const FormServices& services, const QStringList& 
     // The text dialog comes right after the window, sized from it.
     Form2 = new TForm2(this);
     Form3 = new TForm3(this, m_workspace.columnChoice());
-    new HelpTab(ui->GroupBox3, services.dialogs, services.shell, services.environment,
+    new HelpTab(ui->GroupBox3, m_workspace, services.dialogs, services.shell, services.environment,
                 services.clock);
 }
 
