@@ -83,6 +83,7 @@ private slots:
     void closeWritesEverySection();
     void everythingComesBackAtTheNextStart();
     void maximizedWindowComesBackMaximized();
+    void firstWidthsAreSharesOfThePlacedWindow();
     void notSavingLeavesTheProgramRecordOnly();
     void handEditedFileLosesWhatItAdded();
     void widthsOfTheActiveSheetReachEveryList();
@@ -192,6 +193,19 @@ void WindowSettingsTest::maximizedWindowComesBackMaximized() {
     form->show();
     QTRY_VERIFY(form->isMaximized());
     QCOMPARE(form->normalGeometry(), normal);
+}
+
+// A first start places the window in the work area before the lists take their widths, so the
+// widths are shares of the placed window, not of the window's size before it was placed.
+void WindowSettingsTest::firstWidthsAreSharesOfThePlacedWindow() {
+    Harness h;
+    const auto form = h.makeForm({});
+    const ReportList& summary = form->workspace().summary();
+    QCOMPARE(widths(summary), QList<int>(summary.columnCount(), widths(summary).front()));
+    // Five shares of the list take most of the window's width, and no more than it.
+    const int all = widths(summary).front() * summary.columnCount();
+    QVERIFY2(all > form->width() * 3 / 4 && all < form->width(),
+             qPrintable(u"%1 x 5 in %2"_qs.arg(widths(summary).front()).arg(form->width())));
 }
 
 void WindowSettingsTest::notSavingLeavesTheProgramRecordOnly() {
