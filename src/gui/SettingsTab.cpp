@@ -5,6 +5,7 @@
 #include "core/settings/SettingsSchema.h"
 #include "core/sheets/ViewCommands.h"
 #include "core/sheets/Workspace.h"
+#include "core/shortcut/ShortcutTexts.h"
 #include "core/text/AppTexts.h"
 #include "gui/AppStyle.h"
 #include "gui/ResizeHook.h"
@@ -38,7 +39,8 @@ SettingsTab::SettingsTab(QWidget* tsFile1, Workspace& workspace, ViewCommands& c
       m_workspace(workspace), m_commands(commands), m_dialogs(dialogs) {
     ui->setupUi(tsFile1);
     ui->GroupBox4->setTitle(AppTexts::shortcutGroup);
-    ui->ButtonGroup1->addButtons(AppTexts::shortcutButtons);
+    ui->ButtonGroup1->addButtons({ShortcutTexts::sendToButton, ShortcutTexts::desktopButton,
+                                  ShortcutTexts::startMenuButton, ShortcutTexts::startupButton});
     ui->GroupBox5->setTitle(AppTexts::styleGroup);
     ui->ListBox1->addItems(AppTexts::styleNames);
     // The list shows the box's background, and its lines are as high as the font needs.

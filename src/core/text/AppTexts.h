@@ -13,9 +13,6 @@ inline const QString helpTab = QStringLiteral("ヘルプ");
 inline const QString openButton = QStringLiteral("CSV\n読込み");
 // The settings tab.
 inline const QString shortcutGroup = QStringLiteral("起動ショートカットを");
-inline const QStringList shortcutButtons{
-    QStringLiteral("「送る」に登録・削除"), QStringLiteral("デスクトップに登録・削除"),
-    QStringLiteral("スタートメニューに登録・削除"), QStringLiteral("スタートアップに登録・削除")};
 inline const QString styleGroup = QStringLiteral("表示スタイルは");
 inline const QString alignmentGroup = QStringLiteral("項目「ご利用先など」の配置は");
 inline const QString alignLeft = QStringLiteral("左寄せ");
