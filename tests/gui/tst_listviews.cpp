@@ -1,140 +1,11 @@
-#include "core/sheets/ReportList.h"
-#include "gui/ReportListView.h"
-#include "gui/TCsvViewerForm.h"
-#include "gui/TForm2.h"
-#include "support/FormHarness.h"
-#include "support/StatementFixture.h"
+#include "ListViewsFixture.h"
 
-#include <QCheckBox>
-#include <QClipboard>
-#include <QHeaderView>
-#include <QLabel>
-#include <QMenu>
-#include <QPlainTextEdit>
-#include <QStyleOptionHeader>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTemporaryDir>
-#include <QtTest>
+using namespace ListViewsFixture;
 
-using namespace StatementFixture;
-
-namespace {
-
-struct Harness : FormHarness {
-    std::unique_ptr<TCsvViewerForm> form;
-
-    QString statementFile(const QString& month, const QStringList& amounts) {
-        QStringList records;
-        for (int i = 0; i < amounts.size(); ++i)
-            records.append(
-                recordLine(QStringLiteral("2024/12/%1").arg(i + 1, 2, 10, QChar('0')), amounts[i]));
-        return writeStatement(files.path(), QStringLiteral("2025%1meisai.csv").arg(month),
-                              statement(QStringLiteral("2025/%1/10").arg(month), records));
-    }
-    void start(const QStringList& months) {
-        QStringList paths;
-        for (const QString& month : months)
-            paths.append(statementFile(month, {"1,200", "980", "12,000", "9,999"}));
-        startWith(paths);
-    }
-    void startWith(const QStringList& paths) {
-        form = makeForm(paths);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    // Keyboard focus needs the window active.
-    void focus(QWidget* widget) const {
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        widget->setFocus(Qt::OtherFocusReason);
-        QTRY_VERIFY(widget->hasFocus());
-    }
-    template <typename T> T* named(const QString& name) const { return form->findChild<T*>(name); }
-    ReportListView* list(int sheet) const {
-        return named<ReportListView>(QStringLiteral("ListView%1").arg(sheet));
-    }
-    QTabWidget* sheets() const { return named<QTabWidget>("PageControl1"); }
-    void clickHeader(int sheet, int column) const {
-        QHeaderView* header = list(sheet)->horizontalHeader();
-        const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
-    }
-    void clickRow(int sheet, int row) const {
-        ReportListView* view = list(sheet);
-        const QRect cell = view->visualRect(view->model()->index(row, 3));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
-    }
-    void fitColumnsOf(ReportListView* view) const {
-        form->popupMenuOn(view, view->viewport()->mapToGlobal(QPoint(5, 5)));
-        auto* menu = form->findChild<QMenu*>("PopupMenu1");
-        menu->findChild<QAction*>("pmWidthAdjust1")->trigger();
-        menu->close();
-    }
-    void selectTab(int index) const {
-        QTabBar* bar = sheets()->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-    }
-    QStringList amounts(int sheet) const {
-        QStringList texts;
-        const ReportList& list = *form->workspace().sheet(sheet).details;
-        for (int row = 0; row < list.rows(); ++row)
-            texts.append(list.text(row, 4).toString());
-        return texts;
-    }
-    QList<int> marks(int sheet) const {
-        QList<int> result;
-        for (const ReportColumn& column : form->workspace().sheet(sheet).details->columns())
-            result.append(column.imageIndex);
-        return result;
-    }
-};
-
-QList<int> marksWith(int column, int mark) {
-    QList<int> result(12, 0);
-    result[column] = mark;
-    return result;
-}
-
-QList<int> tickedRows(const ReportList& list) {
-    QList<int> rows;
-    for (int row = 0; row < list.rows(); ++row) {
-        if (list.isChecked(row))
-            rows.append(row);
-    }
-    return rows;
-}
-
-// What the style asks of a header section that shows the caption whole beside the mark.
-int sectionHint(const QHeaderView* header, int column, const QPixmap& mark) {
-    QStyleOptionHeader option;
-    option.initFrom(header);
-    option.orientation = Qt::Horizontal;
-    option.text = header->model()->headerData(column, Qt::Horizontal).toString();
-    option.icon = QIcon(mark);
-    return header->style()
-        ->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header)
-        .width();
-}
-
-// The columns of the header image where the sort mark's silver shows.
-std::pair<int, int> markSpan(const QImage& image) {
-    int first = image.width(), last = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) == QColor(192, 192, 192)) {
-                first = std::min(first, x);
-                last = std::max(last, x);
-            }
-        }
-    }
-    return {first, last};
-}
-
-} // namespace
-
+// The lists of the real window worked with the mouse: sorting, ticking, sheets, widths.
 class ListViewsTest : public QObject {
     Q_OBJECT
+
 private slots:
     void headerClicksSortAndMark();
     void sortDirectionFlipsWithTheSheet();
@@ -145,16 +16,11 @@ private slots:
     void draggedTabKeepsItsNumber();
     void removedStatementCanBeOpenedAgain();
     void removalInTheMiddleLeavesNoStaleRow();
-    void keysMoveTheLineAndSpaceTicksIt_data();
-    void keysMoveTheLineAndSpaceTicksIt();
-    void tabGoesBetweenTheSummaryAndTheSheet();
-    void copyPutsCaptionsAndSelectedLines();
     void hugeFieldShowsItsStart();
     void fittedWidthsShowWholeCaptions_data();
     void fittedWidthsShowWholeCaptions();
     void sortMarkSitsBesideItsCaption_data();
     void sortMarkSitsBesideItsCaption();
-    void textWindowCanBeSelectedAndCopied();
 };
 
 void ListViewsTest::headerClicksSortAndMark() {
@@ -318,108 +184,6 @@ void ListViewsTest::removalInTheMiddleLeavesNoStaleRow() {
     QCOMPARE(h.form->workspace().summary().text(0, 0).toString(), QString("2025/01/10(金)"));
 }
 
-void ListViewsTest::keysMoveTheLineAndSpaceTicksIt_data() {
-    QTest::addColumn<QList<int>>("keys");
-    QTest::addColumn<int>("current");
-    QTest::addColumn<QList<int>>("ticked");
-    QTest::addColumn<QString>("totals");
-    const int space = Qt::Key_Space, down = Qt::Key_Down, up = Qt::Key_Up;
-    QTest::newRow("space ticks the first line")
-        << QList<int>{space} << 0 << QList<int>{0} << u"利用金額 (1) 1,200  支払金額 (1) 1,200"_qs;
-    QTest::newRow("down twice") << QList<int>{down, down, space} << 2 << QList<int>{2}
-                                << u"利用金額 (1) 12,000  支払金額 (1) 12,000"_qs;
-    QTest::newRow("ticks add up") << QList<int>{space, down, space} << 1 << QList<int>{0, 1}
-                                  << u"利用金額 (2) 2,180  支払金額 (2) 2,180"_qs;
-    QTest::newRow("space again unticks")
-        << QList<int>{space, space} << 0 << QList<int>{} << u"利用金額 (0) 0  支払金額 (0) 0"_qs;
-    // Space acts on the current line, not on the first ticked one.
-    QTest::newRow("untick below a ticked line")
-        << QList<int>{down, space, up, space, down, space} << 1 << QList<int>{0}
-        << u"利用金額 (1) 1,200  支払金額 (1) 1,200"_qs;
-    QTest::newRow("end") << QList<int>{int(Qt::Key_End), space} << 3 << QList<int>{3}
-                         << u"利用金額 (1) 9,999  支払金額 (1) 9,999"_qs;
-    QTest::newRow("end then home") << QList<int>{int(Qt::Key_End), int(Qt::Key_Home), space} << 0
-                                   << QList<int>{0} << u"利用金額 (1) 1,200  支払金額 (1) 1,200"_qs;
-    QTest::newRow("page down") << QList<int>{int(Qt::Key_PageDown), space} << 3 << QList<int>{3}
-                               << u"利用金額 (1) 9,999  支払金額 (1) 9,999"_qs;
-    QTest::newRow("page up") << QList<int>{int(Qt::Key_End), int(Qt::Key_PageUp), space} << 0
-                             << QList<int>{0} << u"利用金額 (1) 1,200  支払金額 (1) 1,200"_qs;
-}
-
-void ListViewsTest::keysMoveTheLineAndSpaceTicksIt() {
-    QFETCH(QList<int>, keys);
-    QFETCH(int, current);
-    QFETCH(QList<int>, ticked);
-    QFETCH(QString, totals);
-    Harness h;
-    h.start({"01"});
-    ReportListView* view = h.list(1);
-    h.focus(view);
-    for (int key : keys)
-        QTest::keyClick(view, Qt::Key(key));
-    QCOMPARE(view->currentIndex().row(), current);
-    // Up and down only: the list is not scrolled sideways.
-    QCOMPARE(view->currentIndex().column(), 0);
-    QCOMPARE(tickedRows(*h.form->workspace().sheet(1).details), ticked);
-    QCOMPARE(h.named<QLabel>("PanelSum1")->text(), totals);
-    // As after a click, the selected lines are the ticked ones.
-    const std::vector<int> selected = view->selectedRowNumbers();
-    QCOMPARE(QList<int>(selected.begin(), selected.end()), ticked);
-}
-
-void ListViewsTest::tabGoesBetweenTheSummaryAndTheSheet() {
-    Harness h;
-    h.start({"01", "02"});
-    for (const char* name : {"ListView0", "ListView1", "ListView2"})
-        QCOMPARE(h.named<ReportListView>(name)->focusPolicy(), Qt::StrongFocus);
-    h.focus(h.list(0));
-    QTest::keyClick(h.list(0), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), h.list(2));
-    QTest::keyClick(h.list(2), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), h.list(0));
-    QTest::keyClick(h.list(0), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), h.list(2));
-
-    // Space on a summary line brings up its sheet, as a click does.
-    h.focus(h.list(0));
-    QTest::keyClick(h.list(0), Qt::Key_Home);
-    QTest::keyClick(h.list(0), Qt::Key_Space);
-    QCOMPARE(h.form->workspace().activeSheet(), 1);
-    QTest::keyClick(h.list(0), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), h.list(1));
-}
-
-void ListViewsTest::copyPutsCaptionsAndSelectedLines() {
-    Harness h;
-    h.startWith({writeStatement(
-        h.files.path(), "202501meisai.csv",
-        statement("2025/01/10", {recordLine("2024/12/01", "1,200"),
-                                 recordLine("2024/12/02", "980", "ローソン\t2号店"),
-                                 recordLine("2024/12/03", "12,000", "ローソン")}))});
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->setText("before");
-    QTest::keyClick(h.list(1), Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(clipboard->text(), QString("before"));
-
-    h.clickRow(1, 2);
-    h.clickRow(1, 1);
-    QTest::keyClick(h.list(1), Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(
-        clipboard->text(),
-        headingCaptions().join('\t') + "\n" +
-            "本人\tショッピング\t2024/12/02(月)\t\"ローソン\t2号店\"\t980\t1回\t\t\t980\t国内\t"
-            "\t\n"
-            "本人\tショッピング\t2024/12/03(火)\tローソン\t12,000\t1回\t\t\t12,000\t国内\t\t\n");
-
-    ReportListView* summary = h.list(0);
-    QTest::mouseClick(summary->viewport(), Qt::LeftButton, {},
-                      summary->visualRect(summary->model()->index(0, 1)).center());
-    QTest::keyClick(summary, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(clipboard->text(),
-             u"今回のお支払日 (1)\t今回のお支払金額合計(￥)\t明細件数\tうち国内ご利用金額合計(￥)\t"
-             "うち海外ご利用金額合計(￥)\n2025/01/10(金)\t12,345\t3\t12,000\t345\n"_qs);
-}
-
 // A field of 50 MB: the list shows and measures its start; the statement keeps all of it.
 void ListViewsTest::hugeFieldShowsItsStart() {
     Harness h;
@@ -493,32 +257,6 @@ void ListViewsTest::sortMarkSitsBesideItsCaption() {
         QVERIFY2(first >= 400 - room, qPrintable(QString::number(first)));
     else
         QVERIFY2(last < room, qPrintable(QString::number(last)));
-}
-
-void ListViewsTest::textWindowCanBeSelectedAndCopied() {
-    QWidget mainWindow;
-    mainWindow.resize(600, 400);
-    TForm2 dialog(&mainWindow);
-    dialog.setText(u"行1,a\n行2,b"_qs);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    auto* memo = dialog.findChild<QPlainTextEdit*>("Memo1");
-    QVERIFY(memo->focusPolicy() & Qt::TabFocus);
-    memo->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(memo->hasFocus());
-
-    QTest::keyClick(memo, Qt::Key_End, Qt::ShiftModifier);
-    QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), u"行1,a"_qs);
-    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), u"行1,a\n行2,b"_qs);
-    QCOMPARE(dialog.text(), u"行1,a\n行2,b"_qs);
-
-    // Enter still closes the window from the text.
-    QTest::keyClick(memo, Qt::Key_Return);
-    QVERIFY(!dialog.isVisible());
-    QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
 QTEST_MAIN(ListViewsTest)
