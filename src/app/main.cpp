@@ -1,5 +1,4 @@
 #include "app/HeadlessRun.h"
-#include "core/statement/StatementText.h"
 #include "platform/linux/ImmediateExit.h"
 
 #include <QCoreApplication>
@@ -12,10 +11,6 @@
 #include <string>
 
 namespace {
-
-const char* const noCodePage932 =
-    "quillmark: this system cannot decode code page 932 (windows-31j), the encoding of "
-    "statements; Qt needs its ICU support.\n";
 
 // A large statement is read in one go into a few tens of megabytes: keep the blocks freed on
 // the way for reuse, in one heap, instead of faulting fresh pages in for each new block.
@@ -57,10 +52,6 @@ int runWindowMain(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!StatementLines::canDecodeCodePage932()) {
-        std::fputs(noCodePage932, stderr);
-        return 1;
-    }
     if (argc > 1 && isHeadlessRequest({QString::fromLocal8Bit(argv[1])}))
         runHeadlessMain(argc, argv);
     return runWindowMain(argc, argv);

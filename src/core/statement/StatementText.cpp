@@ -174,10 +174,6 @@ template <typename Source> qsizetype normaliseInto(Source source, QChar* begin, 
 
 } // namespace
 
-bool StatementLines::canDecodeCodePage932() {
-    return QStringDecoder("windows-31j").isValid();
-}
-
 QString StatementLines::decode(QByteArrayView bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.sliced(3));

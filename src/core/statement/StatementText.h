@@ -14,8 +14,6 @@ public:
     // Code page 932, except UTF-8 text that spreadsheet programs write when they re-save a file
     // (a byte-order mark, or valid UTF-8 holding non-ASCII bytes).
     static QString decode(QByteArrayView bytes);
-    // False when this system's Qt cannot decode code page 932.
-    static bool canDecodeCodePage932();
 
     static StatementLines fromBytes(QByteArrayView bytes);
     static StatementLines fromText(QString text);
