@@ -7,7 +7,8 @@
 // the layout's checks and reading dates must take any bytes.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Statement statement =
-        readStatement(QByteArrayView(data, qsizetype(size)), QStringLiteral("fuzz.csv"));
+        readStatement(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)),
+                      QStringLiteral("fuzz.csv"));
     for (const ReportRow& row : statement.rows.rows)
         (void)row.texts();
     return 0;

@@ -117,9 +117,9 @@ bool readRecords(const StatementLines& lines, ReportRows& rows) {
 
 } // namespace
 
-Statement readStatement(QByteArrayView bytes, const QString& fileName) {
+Statement readStatement(QByteArray bytes, const QString& fileName) {
     const QString withName = ReaderTexts::lineBreak + fileName;
-    StatementLines lines = StatementLines::fromBytes(bytes);
+    StatementLines lines = StatementLines::fromBytes(std::exchange(bytes, {}));
     lines.reassemble();
     Statement statement;
     CsvFieldSplitter splitter;

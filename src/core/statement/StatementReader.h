@@ -2,7 +2,7 @@
 
 #include "core/sheets/ReportList.h"
 
-#include <QByteArrayView>
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -29,5 +29,6 @@ struct Statement {
 };
 
 // Reads a statement's bytes; fileName (without folder) goes into the failure messages. Touches
-// nothing else: the opening procedure decides what the user sees.
-Statement readStatement(QByteArrayView bytes, const QString& fileName);
+// nothing else: the opening procedure decides what the user sees. The bytes are let go once
+// decoded, so that a large file and its rows are not held at once.
+Statement readStatement(QByteArray bytes, const QString& fileName);
