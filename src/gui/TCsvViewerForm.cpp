@@ -258,7 +258,7 @@ void TCsvViewerForm::FormCreate(const QStringList& arguments) {
     m_workspace.selectLastSummaryRowOfMany();
     m_settingsTab->rbAlLeft1Click();
     m_settingsTab->rbAtTop1Click();
-    m_commands.setGridLines(m_workspace.options().cbGridLine1);
+    m_commands.setOption(&DisplayOptions::cbGridLine1, m_workspace.options().cbGridLine1);
     m_settingsTab->ListBox1Click();
     ui->cbAllItem1->setContentsMargins(ui->PanelSum1->layout()->contentsMargins().left(), 0, 0, 0);
     formTempFileNames();

@@ -5,6 +5,7 @@
 #include "gui/TCsvViewerForm.h"
 #include "gui/TForm2.h"
 #include "support/FormHarness.h"
+#include "support/ListRows.h"
 #include "support/StatementFixture.h"
 
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QtTest>
 
 using namespace StatementFixture;
+using namespace ListRows;
 
 namespace ListViewsFixture {
 
@@ -91,21 +93,6 @@ struct Harness : FormHarness {
         return result;
     }
 };
-
-inline QList<int> marksWith(int column, int mark) {
-    QList<int> result(12, 0);
-    result[column] = mark;
-    return result;
-}
-
-inline QList<int> tickedRows(const ReportList& list) {
-    QList<int> rows;
-    for (int row = 0; row < list.rows(); ++row) {
-        if (list.isChecked(row))
-            rows.append(row);
-    }
-    return rows;
-}
 
 // What the style asks of a header section that shows the caption whole beside the mark.
 inline int sectionHint(const QHeaderView* header, int column, const QPixmap& mark) {

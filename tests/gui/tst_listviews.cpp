@@ -28,13 +28,13 @@ void ListViewsTest::headerClicksSortAndMark() {
     h.start({"01"});
     h.clickHeader(1, 4);
     QCOMPARE(h.amounts(1), (QStringList{"980", "1,200", "9,999", "12,000"}));
-    QCOMPARE(h.marks(1), marksWith(4, 1));
+    QCOMPARE(h.marks(1), marksWith(12, 4, 1));
     h.clickHeader(1, 4);
     QCOMPARE(h.amounts(1), (QStringList{"12,000", "9,999", "1,200", "980"}));
-    QCOMPARE(h.marks(1), marksWith(4, 2));
+    QCOMPARE(h.marks(1), marksWith(12, 4, 2));
     h.clickHeader(1, 4);
     QCOMPARE(h.amounts(1), (QStringList{"980", "1,200", "9,999", "12,000"}));
-    QCOMPARE(h.marks(1), marksWith(4, 1));
+    QCOMPARE(h.marks(1), marksWith(12, 4, 1));
     // The mark is drawn as the header's image.
     QVERIFY(!h.list(1)->model()->headerData(4, Qt::Horizontal, Qt::DecorationRole).isNull());
     QVERIFY(h.list(1)->model()->headerData(4, Qt::Horizontal, Qt::DecorationRole) !=
@@ -49,12 +49,12 @@ void ListViewsTest::sortDirectionFlipsWithTheSheet() {
     h.clickHeader(1, 4);
     h.selectTab(1);
     h.clickHeader(2, 4);
-    QCOMPARE(h.marks(2), marksWith(4, 1));
+    QCOMPARE(h.marks(2), marksWith(12, 4, 1));
     // Away and back without a click: the next click reverses.
     h.selectTab(0);
     h.selectTab(1);
     h.clickHeader(2, 4);
-    QCOMPARE(h.marks(2), marksWith(4, 2));
+    QCOMPARE(h.marks(2), marksWith(12, 4, 2));
     QCOMPARE(h.amounts(2), (QStringList{"12,000", "9,999", "1,200", "980"}));
 }
 
@@ -244,7 +244,7 @@ void ListViewsTest::sortMarkSitsBesideItsCaption() {
     h.form->workspace().details(1).setWidth(column, 400);
     header->setOffsetToSectionPosition(column);
     h.clickHeader(1, column);
-    QCOMPARE(h.marks(1), marksWith(column, 1));
+    QCOMPARE(h.marks(1), marksWith(12, column, 1));
 
     const QPixmap mark =
         header->model()->headerData(column, Qt::Horizontal, Qt::DecorationRole).value<QPixmap>();

@@ -172,18 +172,6 @@ void ViewCommands::removeStatement(bool openedOnSummary) {
         m_ws.removeSheet(sheet);
 }
 
-void ViewCommands::setRowStripes(bool checked) {
-    chooseBackground(&DisplayOptions::cbAlterItem1, checked);
-}
-
-void ViewCommands::setColumnStripes(bool checked) {
-    chooseBackground(&DisplayOptions::cbAlterColumn1, checked);
-}
-
-void ViewCommands::setGridLines(bool checked) {
-    chooseBackground(&DisplayOptions::cbGridLine1, checked);
-}
-
 void ViewCommands::setOption(bool DisplayOptions::*option, bool value) {
     if (option == &DisplayOptions::cbAlterItem1 || option == &DisplayOptions::cbAlterColumn1 ||
         option == &DisplayOptions::cbGridLine1) {

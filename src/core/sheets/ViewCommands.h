@@ -36,11 +36,8 @@ public:
     // "一覧から削除": openedOnSummary when the menu was opened on the summary list.
     void removeStatement(bool openedOnSummary);
 
-    // The three background options exclude each other.
-    void setRowStripes(bool checked);
-    void setColumnStripes(bool checked);
-    void setGridLines(bool checked);
-    // Any option of the settings tab chosen or ticked (true) or not, as a click on its control.
+    // Any option of the settings tab chosen or ticked (true) or not, as a click on its control;
+    // the three background options exclude each other.
     void setOption(bool DisplayOptions::*option, bool value);
 
     // "利用金額 (3) 50,000  支払金額 (3) 50,000"

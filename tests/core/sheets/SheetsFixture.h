@@ -4,6 +4,7 @@
 #include "core/sheets/ViewCommands.h"
 #include "core/sheets/Workspace.h"
 #include "support/FakeServices.h"
+#include "support/ListRows.h"
 #include "support/StatementFixture.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <memory>
 
 using namespace StatementFixture;
+using namespace ListRows;
 
 namespace SheetsFixture {
 
@@ -53,31 +55,6 @@ inline QList<int> marks(const ReportList& list) {
     for (const ReportColumn& column : list.columns())
         result.append(column.imageIndex);
     return result;
-}
-
-// Every column empty but one.
-inline QList<int> marksWith(int columns, int column, int mark) {
-    QList<int> result(columns, 0);
-    result[column] = mark;
-    return result;
-}
-
-inline QList<int> tickedRows(const ReportList& list) {
-    QList<int> rows;
-    for (int row = 0; row < list.rows(); ++row) {
-        if (list.isChecked(row))
-            rows.append(row);
-    }
-    return rows;
-}
-
-inline QList<int> selectedRows(const ReportList& list) {
-    QList<int> rows;
-    for (int row = 0; row < list.rows(); ++row) {
-        if (list.isSelected(row))
-            rows.append(row);
-    }
-    return rows;
 }
 
 inline QStringList reversed(QStringList texts) {

@@ -283,12 +283,10 @@ void TestSheetCommands::backgroundOptionsExcludeEachOther() {
     options.cbGridLine1 = before[2];
     m_ws->setOptions(options);
 
-    if (box == u"rows")
-        m_commands->setRowStripes(checked);
-    else if (box == u"columns")
-        m_commands->setColumnStripes(checked);
-    else
-        m_commands->setGridLines(checked);
+    m_commands->setOption(box == u"rows"      ? &DisplayOptions::cbAlterItem1
+                          : box == u"columns" ? &DisplayOptions::cbAlterColumn1
+                                              : &DisplayOptions::cbGridLine1,
+                          checked);
 
     const DisplayOptions& chosen = m_ws->options();
     QCOMPARE((QList<bool>{chosen.cbAlterItem1, chosen.cbAlterColumn1, chosen.cbGridLine1}), after);
