@@ -1,5 +1,8 @@
 #include "app/HeadlessRun.h"
 
+#include "core/analysis/AnalysisIndex.h"
+#include "core/analysis/FindJson.h"
+
 #include "core/opening/OpenBatch.h"
 #include "core/print/PrintView.h"
 #include "core/sheets/Columns.h"
@@ -20,15 +23,22 @@ namespace {
 
 const QString jsonOption = QStringLiteral("--json");
 const QString htmlOption = QStringLiteral("--html");
+const QString findOption = QStringLiteral("--find");
 const QString helpOption = QStringLiteral("--help");
 const QString versionOption = QStringLiteral("--version");
 const QByteArray usage = "usage: quillmark --json [--] FILE...\n"
                          "       quillmark --html OUT [--month-list] [--sort K] [--half-width] "
-                         "[--] FILE...\n";
+                         "[--] FILE...\n"
+                         "       quillmark --find QUERY [--] FILE...\n"
+                         "       quillmark --chart monthly|breakdown OUT.png|OUT.svg "
+                         "[--by merchant|category|user] [--] FILE...\n";
 const QByteArray help =
     "usage: quillmark [--] [FILE...]\n"
     "       quillmark --json [--] FILE...\n"
     "       quillmark --html OUT [--month-list] [--sort K] [--half-width] [--] FILE...\n"
+    "       quillmark --find QUERY [--] FILE...\n"
+    "       quillmark --chart monthly|breakdown OUT.png|OUT.svg [--by merchant|category|user]\n"
+    "                 [--] FILE...\n"
     "       quillmark --help | --version\n"
     "\n"
     "Reads JCB card statements (CSV files, code page 932) and shows them in a window, or\n"
@@ -38,6 +48,11 @@ const QByteArray help =
     "    --month-list  the page of the month list instead of the month's details\n"
     "    --sort K      sorted by column K (from 1; negative: descending)\n"
     "    --half-width  full-width letters printed half-width\n"
+    "  --find QUERY    print, as JSON, every line whose merchant or note holds QUERY, letter\n"
+    "                  width, case and kana forms aside, with the count and the sums\n"
+    "  --chart KIND OUT  write the monthly chart, or the breakdown of the use amounts of all\n"
+    "                  the statements, as PNG (1200 x 700) or SVG\n"
+    "    --by G        the breakdown by merchant (the default), category or user\n"
     "  --help          print this help and exit\n"
     "  --version       print the version and exit\n"
     "  --              what follows are files, even when they begin with \"-\"\n"
@@ -59,6 +74,13 @@ public:
     void showError(const QString& text) override { m_messages.append(text); }
     QStringList chooseCsvFiles(const QString&, const QString&) override { return {}; }
     QStringList take() { return std::exchange(m_messages, {}); }
+    // For standard error: one message after another.
+    QByteArray takeAsLines() {
+        QByteArray lines;
+        for (const QString& message : take())
+            lines += message.toUtf8() + '\n';
+        return lines;
+    }
 
 private:
     QStringList m_messages;
@@ -139,6 +161,22 @@ HeadlessResult runJson(const QStringList& arguments, ProcessExit& exit, const Ou
     return {report.allLoaded() ? 0 : 1, {}};
 }
 
+HeadlessResult runFind(const QStringList& arguments, ProcessExit& exit, const OutputSink& output) {
+    const std::optional<QStringList> files = filesFrom(arguments.mid(2));
+    if (arguments.size() < 2 || !files || files->isEmpty())
+        return {2, usage};
+    const QString query = arguments[1];
+    Workspace workspace;
+    AnalysisIndex index(workspace);
+    MessageLog log;
+    bool allLoaded = true;
+    OpenBatch batch(workspace, log, exit, shortcutTarget);
+    batch.openCommandLine(*files, true,
+                          [&](const OpenedFile& file) { allLoaded = allLoaded && file.loaded; });
+    writeFindJson(query, workspace, index, output);
+    return {allLoaded ? 0 : 1, log.takeAsLines()};
+}
+
 HeadlessResult runHtml(const QStringList& arguments, ProcessExit& exit) {
     const std::optional<HtmlRequest> request = parseHtml(arguments);
     if (!request)
@@ -164,10 +202,7 @@ HeadlessResult runHtml(const QStringList& arguments, ProcessExit& exit) {
     const bool written =
         print.writePage(request->monthList ? PrintDocument::MonthList : PrintDocument::MonthDetails,
                         {request->out, icon}, false, nullptr);
-    QByteArray errors;
-    for (const QString& message : log.take())
-        errors += message.toUtf8() + '\n';
-    return {allLoaded && written ? 0 : 1, errors};
+    return {allLoaded && written ? 0 : 1, log.takeAsLines()};
 }
 
 } // namespace
@@ -185,6 +220,8 @@ HeadlessResult runHeadless(const QStringList& arguments, ProcessExit& exit,
         return runHtml(arguments, exit);
     if (option == jsonOption)
         return runJson(arguments, exit, output);
+    if (option == findOption)
+        return runFind(arguments, exit, output);
     if (option == helpOption) {
         output(help);
         return {0, {}};
