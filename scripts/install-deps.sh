@@ -4,6 +4,7 @@
 set -eu
 packages="build-essential cmake ninja-build pkg-config
 qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
 fonts-noto-cjk"
 if [ "${1:-}" = "--tests" ]; then
     packages="$packages libgtest-dev libbenchmark-dev clang libclang-rt-14-dev

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <malloc.h>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -33,15 +34,15 @@ void keepFreedMemoryForReuse() {
     exit.exitNow(result.exitCode);
 }
 
-// The window lives in a module beside the program, so that the headless run loads no GUI.
-int runWindowMain(int argc, char** argv) {
+// The window lives in a module beside the program, so that the headless run loads no GUI; the
+// charts written without a window need it too.
+int runWindowMain(int argc, char** argv, const char* entry) {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     const std::string module = (program.parent_path() / QUILLMARK_WINDOW_LIBRARY).string();
     void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     using Run = int (*)(int, char**);
-    const auto run =
-        handle ? reinterpret_cast<Run>(dlsym(handle, "quillmark_run_window")) : nullptr;
+    const auto run = handle ? reinterpret_cast<Run>(dlsym(handle, entry)) : nullptr;
     if (!run) {
         std::fprintf(stderr, "quillmark: cannot load the window: %s\n", dlerror());
         return 1;
@@ -52,7 +53,9 @@ int runWindowMain(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "--chart")
+        return runWindowMain(argc, argv, "quillmark_run_chart");
     if (argc > 1 && isHeadlessRequest({QString::fromLocal8Bit(argv[1])}))
         runHeadlessMain(argc, argv);
-    return runWindowMain(argc, argv);
+    return runWindowMain(argc, argv, "quillmark_run_window");
 }

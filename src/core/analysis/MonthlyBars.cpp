@@ -4,6 +4,8 @@
 #include "core/sheets/Workspace.h"
 #include "core/text/AmountText.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <numeric>
 
@@ -22,6 +24,14 @@ std::vector<MonthBar> monthlyBars(const Workspace& workspace) {
                         AmountToInt(summary.text(row, SummaryColumns::domestic)),
                         AmountToInt(summary.text(row, SummaryColumns::overseas)),
                         AmountToInt(summary.text(row, SummaryColumns::total))});
+    }
+    // Two statements paid in one month would share a bar's name: name them by the whole date.
+    QHash<QString, int> uses;
+    for (const MonthBar& bar : bars)
+        ++uses[bar.month];
+    for (MonthBar& bar : bars) {
+        if (uses.value(bar.month) > 1)
+            bar.month = summary.text(bar.summaryRow, SummaryColumns::payDate).left(10).toString();
     }
     return bars;
 }
