@@ -25,7 +25,6 @@ namespace {
 QChartView* makeChartView(QWidget* parent) {
     auto* view = new QChartView(new QChart, parent);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumHeight(160);
     return view;
 }
 
@@ -46,6 +45,7 @@ AnalysisTab::AnalysisTab(Workspace& workspace, AnalysisIndex& index, Dialogs& di
     charts->addWidget(m_monthlyView);
     charts->addWidget(makeBreakdownPanel());
     auto* panes = new QSplitter(Qt::Vertical);
+    panes->setMinimumSize(0, 0);
     panes->addWidget(charts);
     panes->addWidget(makeSearchPanel());
     panes->setStretchFactor(0, 3);

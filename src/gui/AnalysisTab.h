@@ -34,6 +34,9 @@ public:
     QLabel* sumsLabel() const { return m_sums; }
     SearchResults& results() { return m_model; }
     void exportResults();
+    // The charts and the list shrink with the window, which can be made as small as without the
+    // tab.
+    QSize minimumSizeHint() const override { return {}; }
 
 signals:
     // A bar of the monthly chart was clicked: bring up its statement.
