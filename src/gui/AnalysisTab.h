@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSplitter;
 class QTableView;
 class Workspace;
 namespace AnalysisCharts {
@@ -70,6 +71,9 @@ private:
     QTableView* m_results = nullptr;
     QLabel* m_sums = nullptr;
     QPushButton* m_export = nullptr;
+    QSplitter* m_panes = nullptr;
+    QSplitter* m_charts = nullptr;
+    bool m_placed = false;
     // The statements changed while the tab was hidden.
     bool m_stale = true;
 };
