@@ -8,7 +8,7 @@ qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
 fonts-noto-cjk"
 if [ "${1:-}" = "--tests" ]; then
     packages="$packages libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-xvfb xauth dbus dbus-bin dbus-daemon chromium desktop-file-utils appstream python3"
+xvfb xauth dbus dbus-bin dbus-daemon chromium poppler-utils desktop-file-utils appstream python3"
 fi
 missing=""
 for package in $packages; do
