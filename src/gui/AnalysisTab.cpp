@@ -39,7 +39,10 @@ AnalysisTab::AnalysisTab(Workspace& workspace, AnalysisIndex& index, Dialogs& di
     m_monthlyView->setObjectName(QStringLiteral("MonthlyChart1"));
     m_monthly = new AnalysisCharts::MonthlyChart(m_monthlyView->chart(), this);
     connect(m_monthly, &AnalysisCharts::MonthlyChart::barClicked, this,
-            &AnalysisTab::statementChosen);
+            [this](const MonthBar& bar) {
+                if (const int row = summaryRowOf(m_workspace, bar); row >= 0)
+                    emit statementChosen(row);
+            });
 
     auto* charts = m_charts = new QSplitter(Qt::Horizontal);
     charts->addWidget(m_monthlyView);
@@ -145,13 +148,13 @@ void AnalysisTab::changeEvent(QEvent* event) {
 }
 
 void AnalysisTab::followStatements() {
-    // A batch of many files redraws once, when the tab is next shown.
-    m_stale = !isVisible();
-    if (m_stale)
-        return;
-    redrawCharts();
+    // The search list never keeps lines of a removed statement; the charts of a batch of many
+    // files are drawn once, when the tab is next shown.
     m_model.refresh();
     searchChanged();
+    m_stale = !isVisible();
+    if (!m_stale)
+        redrawCharts();
 }
 
 void AnalysisTab::redrawCharts() {
