@@ -143,7 +143,11 @@ void AnalysisTab::showEvent(QShowEvent* event) {
 
 void AnalysisTab::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && isVisible())
+    // A new look: the charts take its light or dark theme.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::PaletteChange || type == QEvent::ApplicationPaletteChange ||
+         type == QEvent::StyleChange) &&
+        isVisible())
         redrawCharts();
 }
 
