@@ -145,10 +145,13 @@ void AnalysisTab::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // A new look: the charts take its light or dark theme.
     const QEvent::Type type = event->type();
-    if ((type == QEvent::PaletteChange || type == QEvent::ApplicationPaletteChange ||
-         type == QEvent::StyleChange) &&
-        isVisible())
+    if (type != QEvent::PaletteChange && type != QEvent::ApplicationPaletteChange &&
+        type != QEvent::StyleChange)
+        return;
+    if (isVisible())
         redrawCharts();
+    else
+        m_stale = true;
 }
 
 void AnalysisTab::followStatements() {
