@@ -1,10 +1,8 @@
 #include "core/sheets/ReportList.h"
 
-#include <QCollator>
-#include <QLocale>
+#include "core/sheets/SortOrder.h"
 
 #include <algorithm>
-#include <numeric>
 
 QChar* TextPool::take(qsizetype size) {
     if (m_chunks.empty() || m_chunks.back().size() - m_used < size) {
@@ -233,34 +231,11 @@ void ReportList::clear() {
 
 void ReportList::sortBy(int column, CompareKind kind, bool descending) {
     const int count = rows();
-    std::vector<int> order(static_cast<size_t>(count));
-    std::iota(order.begin(), order.end(), 0);
-    const auto text = [&](int row) { return m_rows[size_t(row)].text(column); };
-    const auto sortWith = [&](const auto& compare) {
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            const int result = compare(a, b);
-            return descending ? result > 0 : result < 0;
-        });
-    };
-    switch (kind) {
-    case CompareKind::Locale: {
-        // Keys made once per row: comparing them is far cheaper than collating each pair.
-        QCollator collator{QLocale(QLocale::Japanese, QLocale::Japan)};
-        collator.setCaseSensitivity(Qt::CaseSensitive);
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(size_t(count));
-        for (int row = 0; row < count; ++row)
-            keys.push_back(collator.sortKey(text(row).toString()));
-        sortWith([&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]); });
-        break;
-    }
-    case CompareKind::CodeUnit:
-        sortWith([&](int a, int b) { return compareCodeUnits(text(a), text(b)); });
-        break;
-    case CompareKind::Number:
-        sortWith([&](int a, int b) { return compareNumberText(text(a), text(b)); });
-        break;
-    }
+    std::vector<QStringView> texts;
+    texts.reserve(size_t(count));
+    for (const ReportRow& row : m_rows)
+        texts.push_back(row.text(column));
+    const std::vector<int> order = stableSortOrder(texts, kind, descending);
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<int> newPlace(static_cast<size_t>(count));
