@@ -2,9 +2,8 @@
 
 #include "core/sheets/ReportList.h"
 
-#include <QHash>
-
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -15,18 +14,47 @@ int shownWidth(QStringView text, const TextMeasure& measure) {
     return measure.width(ReportList::shownText(text));
 }
 
-// Amounts, dates and categories repeat a lot; each distinct text is measured once. Texts alike
-// in their first shownLength + 1 characters show alike.
+// Characters a text takes on screen: a wide (full-width) one counts two, the half of a
+// surrogate pair one.
+int cellsOf(QStringView text) {
+    int cells = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool halfWidthForm = u >= 0xFF61 && u <= 0xFFDC;
+        cells += u >= 0x1100 && !halfWidthForm && !c.isSurrogate() ? 2 : 1;
+    }
+    return cells;
+}
+
+// The texts that can be the widest: the distinct ones that take the most characters on
+// screen, at most this many. Measuring text is slow, and a column of amounts has tens of
+// thousands of distinct texts.
+constexpr size_t candidateCount = 16;
+
 int widestText(const ReportList& list, int column, const TextMeasure& measure) {
-    QHash<QStringView, int> seen;
-    int widest = 0;
+    std::vector<std::pair<int, QStringView>> candidates; // cells and text, widest first
     for (int row = 0; row < list.rows(); ++row) {
         const QStringView text = list.text(row, column).left(ReportList::shownLength + 1);
-        auto it = seen.constFind(text);
-        if (it == seen.cend())
-            it = seen.insert(text, shownWidth(text, measure));
-        widest = std::max(widest, *it);
+        const bool full = candidates.size() == candidateCount;
+        // Two cells a character at most: most texts are passed over without a look inside.
+        if (full && 2 * int(text.size()) <= candidates.back().first)
+            continue;
+        const int cells = cellsOf(text);
+        if (full && cells <= candidates.back().first)
+            continue;
+        const auto same = [&](const auto& candidate) { return candidate.second == text; };
+        if (std::any_of(candidates.cbegin(), candidates.cend(), same))
+            continue;
+        if (full)
+            candidates.pop_back();
+        const auto place = std::upper_bound(
+            candidates.begin(), candidates.end(), cells,
+            [](int wanted, const auto& candidate) { return wanted > candidate.first; });
+        candidates.insert(place, {cells, text});
     }
+    int widest = 0;
+    for (const auto& candidate : candidates)
+        widest = std::max(widest, shownWidth(candidate.second, measure));
     return widest;
 }
 
