@@ -1,6 +1,7 @@
 #include "core/sheets/ReportList.h"
 
 #include "core/sheets/SortOrder.h"
+#include "core/statement/HugePages.h"
 
 #include <algorithm>
 
@@ -8,8 +9,9 @@ QChar* TextPool::take(qsizetype size) {
     if (m_chunks.empty() || m_chunks.back().size() - m_used < size) {
         // Pieces grow with the list, so a short list stays small.
         const qsizetype last = m_chunks.empty() ? 0 : m_chunks.back().size();
-        const qsizetype chunk = std::max(size, std::clamp<qsizetype>(last * 2, 1024, 1 << 20));
+        const qsizetype chunk = std::max(size, std::clamp<qsizetype>(last * 2, 1024, 1 << 22));
         m_chunks.emplace_back(chunk, Qt::Uninitialized);
+        adviseHugePages(m_chunks.back().data(), chunk * qsizetype(sizeof(QChar)));
         m_used = 0;
     }
     return m_chunks.back().data() + m_used;

@@ -3,6 +3,7 @@
 
 #include "core/sheets/Columns.h"
 #include "core/statement/CsvFields.h"
+#include "core/statement/HugePages.h"
 #include "core/statement/Parallel.h"
 #include "core/statement/ReadFailure.h"
 #include "core/statement/ReaderTexts.h"
@@ -91,6 +92,8 @@ bool readRecords(const StatementLines& lines, ReportRows& rows) {
     const qsizetype first = headingLine;
     const qsizetype count = std::max<qsizetype>(0, lines.size() - first);
     const int parts = partsFor(count, 20000);
+    rows.rows.reserve(size_t(count));
+    adviseHugePages(rows.rows.data(), count * qsizetype(sizeof(ReportRow)));
     rows.rows.resize(size_t(count));
     std::vector<TextPool> pools(static_cast<size_t>(parts));
     std::vector<char> partFailed(size_t(parts), false);

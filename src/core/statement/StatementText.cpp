@@ -1,6 +1,7 @@
 #include "core/statement/StatementText.h"
 
 #include "core/statement/Cp932Table.h"
+#include "core/statement/HugePages.h"
 #include "core/statement/Parallel.h"
 
 #include <QStringDecoder>
@@ -231,6 +232,7 @@ StatementLines StatementLines::fromBytes(QByteArrayView bytes) {
         const QByteArrayView part = parts[size_t(i)];
         DecodedPart& out = decoded[size_t(i)];
         out.text = QString(part.size(), Qt::Uninitialized);
+        adviseHugePages(out.text.data(), out.text.size() * qsizetype(sizeof(QChar)));
         const auto* data = reinterpret_cast<const unsigned char*>(part.data());
         out.length =
             normaliseInto(Cp932Source{data, data + part.size(), table}, out.text.data(), out.lines);
