@@ -6,15 +6,23 @@
 #include <algorithm>
 
 QChar* TextPool::take(qsizetype size) {
-    if (m_chunks.empty() || m_chunks.back().size() - m_used < size) {
+    if (!hasRoom(size)) {
         // Pieces grow with the list, so a short list stays small.
         const qsizetype last = m_chunks.empty() ? 0 : m_chunks.back().size();
-        const qsizetype chunk = std::max(size, std::clamp<qsizetype>(last * 2, 1024, 1 << 22));
-        m_chunks.emplace_back(chunk, Qt::Uninitialized);
-        adviseHugePages(m_chunks.back().data(), chunk * qsizetype(sizeof(QChar)));
-        m_used = 0;
+        addChunk(std::max(size, std::clamp<qsizetype>(last * 2, 1024, 1 << 20)));
     }
     return m_chunks.back().data() + m_used;
+}
+
+void TextPool::reserve(qsizetype size) {
+    if (!hasRoom(size))
+        addChunk(size);
+}
+
+void TextPool::addChunk(qsizetype size) {
+    m_chunks.emplace_back(size, Qt::Uninitialized);
+    adviseHugePages(m_chunks.back().data(), size * qsizetype(sizeof(QChar)));
+    m_used = 0;
 }
 
 void TextPool::adopt(TextPool&& other) {

@@ -1,10 +1,6 @@
 #include "core/statement/StatementText.h"
 
 #include "core/statement/Cp932Table.h"
-#include "core/statement/HugePages.h"
-#include "core/statement/Parallel.h"
-
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cstring>
@@ -176,11 +172,9 @@ template <typename Source> qsizetype normaliseInto(Source source, QChar* begin, 
 } // namespace
 
 QString StatementLines::decode(QByteArrayView bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.sliced(3));
-    bool hasNonAscii = false;
-    if (isValidUtf8(bytes, hasNonAscii) && hasNonAscii)
-        return QString::fromUtf8(bytes);
+    const Encoding encoding = encodingOf(bytes);
+    if (encoding.utf8)
+        return QString::fromUtf8(bytes.sliced(encoding.skip));
     QString text(bytes.size(), Qt::Uninitialized);
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     Cp932Source source{data, data + bytes.size(), Cp932Table::instance()};
@@ -192,72 +186,51 @@ QString StatementLines::decode(QByteArrayView bytes) {
     return text;
 }
 
-namespace {
-
-// Cuts the bytes into parts that each begin a line: a line feed byte is never the second byte of
-// a character in code page 932, so each part decodes on its own.
-std::vector<QByteArrayView> lineAlignedParts(QByteArrayView bytes) {
-    const int parts = partsFor(bytes.size(), 1 << 20);
-    std::vector<QByteArrayView> result;
-    qsizetype start = 0;
-    for (int i = 1; i < parts; ++i) {
-        const qsizetype feed = bytes.indexOf('\n', std::max(start, bytes.size() * i / parts));
-        if (feed < 0)
-            break;
-        result.push_back(bytes.sliced(start, feed + 1 - start));
-        start = feed + 1;
-    }
-    result.push_back(bytes.sliced(start));
-    return result;
+StatementLines::Encoding StatementLines::encodingOf(QByteArrayView bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return {true, 3};
+    bool hasNonAscii = false;
+    return {isValidUtf8(bytes, hasNonAscii) && hasNonAscii, 0};
 }
 
-struct DecodedPart {
-    QString text;
-    qsizetype length = 0;
-    LineSpans lines;
-};
-
-} // namespace
-
 StatementLines StatementLines::fromBytes(QByteArrayView bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return fromText(QString::fromUtf8(bytes.sliced(3)));
-    bool hasNonAscii = false;
-    if (isValidUtf8(bytes, hasNonAscii) && hasNonAscii)
-        return fromText(QString::fromUtf8(bytes));
-    const std::vector<QByteArrayView> parts = lineAlignedParts(bytes);
-    std::vector<DecodedPart> decoded(parts.size());
-    const Cp932Table& table = Cp932Table::instance();
-    runParts(int(parts.size()), [&](int i) {
-        const QByteArrayView part = parts[size_t(i)];
-        DecodedPart& out = decoded[size_t(i)];
-        out.text = QString(part.size(), Qt::Uninitialized);
-        adviseHugePages(out.text.data(), out.text.size() * qsizetype(sizeof(QChar)));
-        const auto* data = reinterpret_cast<const unsigned char*>(part.data());
-        out.length =
-            normaliseInto(Cp932Source{data, data + part.size(), table}, out.text.data(), out.lines);
-    });
+    const Encoding encoding = encodingOf(bytes);
     StatementLines result;
-    for (DecodedPart& part : decoded)
-        result.takeText(std::move(part.text), part.length, part.lines);
+    result.read(bytes.sliced(encoding.skip), encoding.utf8);
     return result;
 }
 
 StatementLines StatementLines::fromText(QString text) {
-    QChar* data = text.data();
-    LineSpans lines;
-    const qsizetype length = normaliseInto(TextSource{data, data + text.size()}, data, lines);
     StatementLines result;
-    result.takeText(std::move(text), length, lines);
+    result.m_text = std::move(text);
+    QChar* data = result.m_text.data();
+    result.takeLines(
+        normaliseInto(TextSource{data, data + result.m_text.size()}, data, result.m_spans));
     return result;
 }
 
-void StatementLines::takeText(QString text, qsizetype length, const LineSpans& spans) {
-    text.truncate(length);
-    m_texts.push_back(std::move(text));
-    const QStringView all(m_texts.back());
-    m_lines.reserve(m_lines.size() + spans.size());
-    for (const auto& [start, size] : spans)
+void StatementLines::read(QByteArrayView bytes, bool utf8) {
+    m_lines.clear();
+    m_joined.clear();
+    m_spans.clear();
+    if (utf8) {
+        m_text = QString::fromUtf8(bytes);
+        QChar* data = m_text.data();
+        takeLines(normaliseInto(TextSource{data, data + m_text.size()}, data, m_spans));
+        return;
+    }
+    // Never more characters than bytes.
+    m_text.resize(bytes.size());
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    takeLines(normaliseInto(Cp932Source{data, data + bytes.size(), Cp932Table::instance()},
+                            m_text.data(), m_spans));
+}
+
+void StatementLines::takeLines(qsizetype length) {
+    m_text.truncate(length);
+    const QStringView all(m_text);
+    m_lines.reserve(m_spans.size());
+    for (const auto& [start, size] : m_spans)
         m_lines.push_back(all.sliced(start, size));
 }
 
@@ -279,4 +252,34 @@ void StatementLines::reassemble() {
         }
     }
     m_lines = std::move(joined);
+}
+
+qsizetype nextPieceCut(QByteArrayView bytes, qsizetype from) {
+    qsizetype feed = std::max<qsizetype>(from - 1, 0);
+    for (;;) {
+        feed = bytes.indexOf('\n', feed);
+        if (feed < 0 || feed + 1 >= bytes.size())
+            return bytes.size();
+        if (bytes[feed + 1] == '"')
+            return feed + 1;
+        ++feed;
+    }
+}
+
+qsizetype maxLineCount(QByteArrayView bytes) {
+    if (bytes.isEmpty())
+        return 1;
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    qsizetype lines = 1;
+    for (const char* at = begin;
+         (at = static_cast<const char*>(std::memchr(at, '\n', size_t(end - at)))); ++at)
+        ++lines;
+    // A carriage return ends a line of its own only without a line feed after it.
+    for (const char* at = begin;
+         (at = static_cast<const char*>(std::memchr(at, '\r', size_t(end - at)))); ++at) {
+        if (at + 1 == end || at[1] != '\n')
+            ++lines;
+    }
+    return lines;
 }
