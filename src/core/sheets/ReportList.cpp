@@ -249,13 +249,23 @@ void ReportList::sortBy(int column, CompareKind kind, bool descending) {
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<int> newPlace(static_cast<size_t>(count));
-    std::vector<ReportRow> sorted;
-    sorted.reserve(size_t(count));
-    for (int place = 0; place < count; ++place) {
+    for (int place = 0; place < count; ++place)
         newPlace[size_t(order[size_t(place)])] = place;
-        sorted.push_back(std::move(m_rows[size_t(order[size_t(place)])]));
+    // The rows move in place, cycle by cycle: a copy of a million rows would be fresh memory.
+    std::vector<bool> placed(size_t(count), false);
+    for (int start = 0; start < count; ++start) {
+        if (placed[size_t(start)])
+            continue;
+        ReportRow first = std::move(m_rows[size_t(start)]);
+        int place = start;
+        for (int from = order[size_t(place)]; from != start; from = order[size_t(place)]) {
+            m_rows[size_t(place)] = std::move(m_rows[size_t(from)]);
+            placed[size_t(place)] = true;
+            place = from;
+        }
+        m_rows[size_t(place)] = std::move(first);
+        placed[size_t(place)] = true;
     }
-    m_rows = std::move(sorted);
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());
