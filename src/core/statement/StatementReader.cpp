@@ -86,10 +86,6 @@ void writeRecordRow(const std::vector<QStringView>& fields, TextPool& pool, Repo
     row.point(base, ends, count);
 }
 
-// Record lines after the head are read in pieces of about this many bytes, each decoded into
-// the same buffer: the decoded text of the whole file is never held.
-constexpr qsizetype pieceSize = 1 << 17;
-
 // The rows of one part of the record lines, read side by side with the other parts.
 struct RecordPart {
     QByteArrayView bytes;
@@ -117,7 +113,7 @@ void readPart(RecordPart& part, bool utf8, ReportRows& rows) {
     StatementLines lines;
     try {
         for (qsizetype at = 0; at < part.bytes.size();) {
-            const qsizetype cut = nextPieceCut(part.bytes, at + pieceSize);
+            const qsizetype cut = nextPieceCut(part.bytes, at + statementPieceSize);
             lines.read(part.bytes.sliced(at, cut - at), utf8);
             lines.reassemble();
             readLines(lines, 0, splitter, part, rows);
@@ -179,7 +175,7 @@ Statement readStatement(QByteArray bytes, const QString& fileName) {
     StatementLines head;
     qsizetype headEnd = 0;
     do {
-        headEnd = nextPieceCut(text, headEnd + pieceSize);
+        headEnd = nextPieceCut(text, headEnd + statementPieceSize);
         head.read(text.first(headEnd), encoding.utf8);
         head.reassemble();
     } while (head.size() <= headingLine && headEnd < text.size());

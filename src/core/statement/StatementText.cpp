@@ -193,13 +193,6 @@ StatementLines::Encoding StatementLines::encodingOf(QByteArrayView bytes) {
     return {isValidUtf8(bytes, hasNonAscii) && hasNonAscii, 0};
 }
 
-StatementLines StatementLines::fromBytes(QByteArrayView bytes) {
-    const Encoding encoding = encodingOf(bytes);
-    StatementLines result;
-    result.read(bytes.sliced(encoding.skip), encoding.utf8);
-    return result;
-}
-
 StatementLines StatementLines::fromText(QString text) {
     StatementLines result;
     result.m_text = std::move(text);

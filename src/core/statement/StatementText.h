@@ -20,7 +20,6 @@ public:
     };
     static Encoding encodingOf(QByteArrayView bytes);
 
-    static StatementLines fromBytes(QByteArrayView bytes);
     static StatementLines fromText(QString text);
     // Replaces the lines with those of bytes (after any byte-order mark), in the memory the
     // lines before them took: a large file is read piece after piece through one buffer.
@@ -41,6 +40,10 @@ private:
     std::vector<std::pair<qsizetype, qsizetype>> m_spans;
     std::vector<QStringView> m_lines;
 };
+
+// The reader decodes a statement in pieces of about this many bytes, each into the same buffer:
+// the decoded text of a whole file is never held.
+constexpr qsizetype statementPieceSize = 1 << 17;
 
 // Where a statement's bytes can be cut at or after from, so that the pieces decode and
 // reassemble on their own: after a line feed that a line beginning with a quote follows (a

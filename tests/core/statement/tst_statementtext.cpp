@@ -135,7 +135,10 @@ void TestStatementText::decodes() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(StatementLines::decode(bytes), text);
-    QCOMPARE(linesOf(StatementLines::fromBytes(bytes)), linesOf(StatementLines::fromText(text)));
+    const StatementLines::Encoding encoding = StatementLines::encodingOf(bytes);
+    StatementLines read;
+    read.read(QByteArrayView(bytes).sliced(encoding.skip), encoding.utf8);
+    QCOMPARE(linesOf(read), linesOf(StatementLines::fromText(text)));
 }
 
 // Every double-byte character is the one Qt's converter gives; pairs it has none for are "・".
