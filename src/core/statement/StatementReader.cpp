@@ -128,7 +128,7 @@ void readPart(RecordPart& part, bool utf8, ReportRows& rows) {
 // each; false at the first line that breaks a rule. A large statement's records are cut into
 // parts read side by side.
 bool readRecords(const StatementLines& head, QByteArrayView rest, bool utf8, ReportRows& rows) {
-    const int parts = partsFor(rest.size(), 1 << 21);
+    const int parts = partsFor(rest.size(), 1 << 20);
     std::vector<RecordPart> readParts(size_t(parts) + 1);
     qsizetype start = 0;
     qsizetype room = std::max<qsizetype>(0, head.size() - headingLine);
