@@ -27,9 +27,7 @@ for records in "${sizes[@]}"; do
     printf '\n%d records, %.1f MB of code page 932\n' "$records" "$(awk -v b="$bytes" 'BEGIN { print b / 1e6 }')"
     floor=(iconv -f CP932 -t UTF-8 "$statement")
     ours=("$quillmark" --json "$statement")
-    floor_name="iconv -f CP932 -t UTF-8"
-    ours_name="quillmark --json"
-    paired_runs "$runs"
+    paired_runs "$runs" "iconv -f CP932 -t UTF-8" "quillmark --json"
     ms=$(median "$work/ours.runs" 1)
     peak=$(awk '$5 > peak { peak = $5 } END { print peak }' "$work/ours.runs")
     awk -v p="$peak" -v b="$bytes" 'BEGIN { printf "peak memory: %.2f x the file\n", p * 1024 / b }'

@@ -19,6 +19,4 @@ statement=$work/202501meisai.csv
 "$build/bench/quillmark_make_statement" 3 "$statement"
 floor=("$build/bench/quillmark_bare_start")
 ours=("$quillmark" --json "$statement")
-floor_name="bare QCoreApplication"
-ours_name="quillmark --json, 3 records"
-paired_runs "$runs"
+paired_runs "$runs" "bare QCoreApplication" "quillmark --json, 3 records"

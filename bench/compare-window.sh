@@ -28,6 +28,4 @@ statement=$work/202501meisai.csv
 "$build/bench/quillmark_make_statement" "$records" "$statement"
 floor=("$painter" --bare)
 ours=("$painter" "$statement")
-floor_name="empty Qt main window"
-ours_name="quillmark, $records records"
-paired_runs "$runs"
+paired_runs "$runs" "empty Qt main window" "quillmark, $records records"

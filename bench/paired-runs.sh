@@ -1,8 +1,9 @@
-# Sourced by the compare-*.sh scripts. paired_runs RUNS runs the commands in the arrays floor
-# and ours alternately, RUNS times each with output to /dev/null, so that a busy machine slows
-# both alike; then prints the median wall time, CPU time and page faults of each, its peak
-# memory, and the ratio of the median wall times. Needs GNU time (/usr/bin/time) and $work, a
-# scratch folder; $floor_name and $ours_name label the lines.
+# shellcheck shell=bash
+# Sourced by the compare-*.sh scripts. paired_runs RUNS FLOOR_NAME OURS_NAME runs the commands
+# in the arrays floor and ours alternately, RUNS times each with output to /dev/null, so that a
+# busy machine slows both alike; then prints the median wall time, CPU time and page faults of
+# each, its peak memory, and the ratio of the median wall times. Needs GNU time (/usr/bin/time)
+# and $work, a scratch folder.
 
 # Wall time in microseconds, then CPU seconds (user, system), page faults and peak KiB.
 timed_run() {
@@ -20,7 +21,7 @@ median() {
 }
 
 paired_runs() {
-    local runs=$1 i side
+    local runs=$1 floor_name=$2 ours_name=$3 i side
     : > "$work/floor.runs"
     : > "$work/ours.runs"
     for ((i = 0; i < runs; i++)); do
@@ -29,8 +30,9 @@ paired_runs() {
     done
     for side in floor ours; do
         awk '{ print $2 + $3 }' "$work/$side.runs" > "$work/$side.cpu"
-        local name=${side}_name
-        printf '%-30s %8.1f ms wall %6.0f ms CPU %7d page faults %8d KiB peak\n' "${!name}" \
+        local name=$floor_name
+        [[ $side == ours ]] && name=$ours_name
+        printf '%-30s %8.1f ms wall %6.0f ms CPU %7d page faults %8d KiB peak\n' "$name" \
             "$(median "$work/$side.runs" 1 | awk '{ print $1 / 1000 }')" \
             "$(median "$work/$side.cpu" 1 | awk '{ print $1 * 1000 }')" \
             "$(median "$work/$side.runs" 4)" \
