@@ -3,6 +3,7 @@
 #include "core/statement/Cp932Table.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -260,18 +261,28 @@ qsizetype nextPieceCut(QByteArrayView bytes, qsizetype from) {
 }
 
 qsizetype maxLineCount(QByteArrayView bytes) {
-    if (bytes.isEmpty())
-        return 1;
-    const char* const begin = bytes.data();
-    const char* const end = begin + bytes.size();
+    // Line feeds, and carriage returns without a line feed after them.
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
     qsizetype lines = 1;
-    for (const char* at = begin;
-         (at = static_cast<const char*>(std::memchr(at, '\n', size_t(end - at)))); ++at)
-        ++lines;
-    // A carriage return ends a line of its own only without a line feed after it.
-    for (const char* at = begin;
-         (at = static_cast<const char*>(std::memchr(at, '\r', size_t(end - at)))); ++at) {
-        if (at + 1 == end || at[1] != '\n')
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Sixteen bytes at a time, with the byte after each in view.
+    const __m128i feed = _mm_set1_epi8('\n');
+    const __m128i carriageReturn = _mm_set1_epi8('\r');
+    for (; i + 17 <= n; i += 16) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+        const auto feeds = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(here, feed)));
+        const auto returns = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(here, carriageReturn)));
+        const auto feedsAfter = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(next, feed)));
+        // Breaks are rare: most masks are empty.
+        if (const unsigned breaks = feeds | (returns & ~feedsAfter))
+            lines += std::popcount(breaks);
+    }
+#endif
+    for (; i < n; ++i) {
+        if (p[i] == '\n' || (p[i] == '\r' && (i + 1 == n || p[i + 1] != '\n')))
             ++lines;
     }
     return lines;
