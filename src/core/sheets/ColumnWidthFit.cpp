@@ -26,37 +26,43 @@ int cellsOf(QStringView text) {
     return cells;
 }
 
-// The texts that can be the widest: the distinct ones that take the most characters on
-// screen, at most this many. Measuring text is slow, and a column of amounts has tens of
-// thousands of distinct texts.
+// The texts of a column that can be the widest: the distinct ones that take the most
+// characters on screen, at most this many. Measuring text is slow, and a column of amounts has
+// tens of thousands of distinct texts.
 constexpr size_t candidateCount = 16;
 
-int widestText(const ReportList& list, int column, const TextMeasure& measure) {
-    std::vector<std::pair<int, QStringView>> candidates; // cells and text, widest first
-    for (int row = 0; row < list.rows(); ++row) {
-        const QStringView text = list.text(row, column).left(ReportList::shownLength + 1);
-        const bool full = candidates.size() == candidateCount;
-        // Two cells a character at most: most texts are passed over without a look inside.
-        if (full && 2 * int(text.size()) <= candidates.back().first)
-            continue;
+class WidestTexts {
+public:
+    void offer(QStringView text) {
+        const bool full = m_candidates.size() == candidateCount;
+        // Two cells a character at most: many texts are passed over without a look inside.
+        if (full && 2 * int(text.size()) <= m_candidates.back().first)
+            return;
         const int cells = cellsOf(text);
-        if (full && cells <= candidates.back().first)
-            continue;
-        const auto same = [&](const auto& candidate) { return candidate.second == text; };
-        if (std::any_of(candidates.cbegin(), candidates.cend(), same))
-            continue;
+        if (full && cells <= m_candidates.back().first)
+            return;
+        const auto same = [&](const Candidate& candidate) { return candidate.second == text; };
+        if (std::any_of(m_candidates.cbegin(), m_candidates.cend(), same))
+            return;
         if (full)
-            candidates.pop_back();
+            m_candidates.pop_back();
         const auto place = std::upper_bound(
-            candidates.begin(), candidates.end(), cells,
-            [](int wanted, const auto& candidate) { return wanted > candidate.first; });
-        candidates.insert(place, {cells, text});
+            m_candidates.begin(), m_candidates.end(), cells,
+            [](int wanted, const Candidate& candidate) { return wanted > candidate.first; });
+        m_candidates.insert(place, {cells, text});
     }
-    int widest = 0;
-    for (const auto& candidate : candidates)
-        widest = std::max(widest, shownWidth(candidate.second, measure));
-    return widest;
-}
+
+    int width(const TextMeasure& measure) const {
+        int widest = 0;
+        for (const Candidate& candidate : m_candidates)
+            widest = std::max(widest, shownWidth(candidate.second, measure));
+        return widest;
+    }
+
+private:
+    using Candidate = std::pair<int, QStringView>; // cells and text
+    std::vector<Candidate> m_candidates;           // widest first
+};
 
 // A caption is never cut, whatever the texts below it: a sort mark may come beside it later.
 void setFittedWidth(ReportList& list, int column, int width, const TextMeasure& measure) {
@@ -84,12 +90,19 @@ void fitSummaryColumns(ReportList& list, const TextMeasure& measure) {
 void fitDetailColumns(ReportList& list, const TextMeasure& measure) {
     if (list.rows() == 0)
         return;
-    const auto captionWidth = [&](int c) { return shownWidth(list.column(c).caption, measure); };
-    setFittedWidth(list, 0, std::max(captionWidth(0), widestText(list, 0, measure)) + 3 * margin,
-                   measure);
     const int further = std::min(list.row(0).count() - 1, int(list.columns().size()) - 1);
+    // One pass over the rows for every column: a row's texts lie together in memory.
+    std::vector<WidestTexts> widest(size_t(std::max(further, 0)) + 1);
+    for (int row = 0; row < list.rows(); ++row) {
+        const ReportRow& texts = list.row(row);
+        for (size_t c = 0; c < widest.size(); ++c)
+            widest[c].offer(texts.text(int(c)).left(ReportList::shownLength + 1));
+    }
+    const auto captionWidth = [&](int c) { return shownWidth(list.column(c).caption, measure); };
+    setFittedWidth(list, 0, std::max(captionWidth(0), widest[0].width(measure)) + 3 * margin,
+                   measure);
     for (int c = 1; c <= further; ++c)
         setFittedWidth(list, c,
-                       std::max(captionWidth(c), widestText(list, c, measure)) + 3 * margin / 2,
+                       std::max(captionWidth(c), widest[size_t(c)].width(measure)) + 3 * margin / 2,
                        measure);
 }
