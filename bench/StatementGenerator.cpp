@@ -82,6 +82,14 @@ const std::array<const char16_t*, 7> overseasMerchants = {
     u"LOTTE DUTY FREE SEOUL",
 };
 
+// The user column names the card and its holder; most lines are the main card's.
+const std::array<const char16_t*, 4> cardUsers = {
+    u"****-****-****-1234　ＪＣＢカードＷ　山田　太郎　様",
+    u"****-****-****-1234　ＪＣＢカードＷ　山田　太郎　様",
+    u"****-****-****-5678　ＪＣＢカードＷ　家族　山田　花子　様",
+    u"****-****-****-9012　ＪＣＢゴールド　山田　太郎　様",
+};
+
 const std::array<const char16_t*, 4> currencies = {u"USD", u"EUR", u"KRW", u"TWD"};
 
 const std::array<const char16_t*, 6> notes = {
@@ -129,7 +137,7 @@ struct Totals {
 
 std::array<QString, 12> record(Random& random, Totals& totals) {
     std::array<QString, 12> f;
-    f[0] = random.percent(80) ? QStringLiteral("本人") : QStringLiteral("家族");
+    f[0] = QString::fromUtf16(random.pick(cardUsers));
     f[1] = QStringLiteral("ショッピング");
     const bool lateEntry = random.percent(5);
     f[2] = lateEntry ? QStringLiteral(" 2024/11/%1").arg(random.between(1, 30), 2, 10, QChar(u'0'))

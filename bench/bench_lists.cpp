@@ -1,62 +1,71 @@
-// Working a 100,000-line detail list: sorting by an amount and by the user, and the box that
-// ticks every line, with the totals recounted as the window does it.
+// Working a detail list: sorting by each column, on 100,000 lines and on a million, and the box
+// that ticks every line, with the totals recounted as the window does it.
 #include "BenchSupport.h"
-#include "StatementGenerator.h"
 
-#include "core/opening/StatementLoader.h"
 #include "core/sheets/ViewCommands.h"
 #include "core/sheets/Workspace.h"
-#include "platform/Dialogs.h"
-#include "platform/ProcessExit.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 
 namespace {
 
-constexpr int recordCount = 100000;
-constexpr int userColumn = 0;
-constexpr int useAmountColumn = 4;
+struct LoadedList {
+    Workspace workspace;
+    ViewCommands commands{workspace};
+    int sheet = 0;
 
-Workspace* workspace = nullptr;
-ViewCommands* commands = nullptr;
-int sheet = 0;
+    ReportList& details() { return *workspace.sheet(sheet).details; }
+};
 
-ReportList& details() {
-    return *workspace->sheet(sheet).details;
+// Each size is generated and read once, when a benchmark first asks for it.
+LoadedList& listOf(int records) {
+    static std::map<int, std::unique_ptr<LoadedList>> lists;
+    std::unique_ptr<LoadedList>& list = lists[records];
+    if (!list) {
+        const QTemporaryDir folder;
+        list = std::make_unique<LoadedList>();
+        list->sheet =
+            loadStatement(list->workspace, writeGeneratedStatement(folder, records), records);
+    }
+    return *list;
 }
 
 // The same header again reverses the order, so every click really moves the lines.
-void sortByColumn(benchmark::State& state, int column) {
+void BM_Sort(benchmark::State& state) {
+    const int column = int(state.range(0));
+    const int records = int(state.range(1));
+    LoadedList& list = listOf(records);
     for (auto _ : state) {
-        commands->sortDetailsByColumn(sheet, column);
-        benchmark::DoNotOptimize(details().text(0, column).data());
+        list.commands.sortDetailsByColumn(list.sheet, column);
+        benchmark::DoNotOptimize(list.details().text(0, column).data());
     }
-    state.SetItemsProcessed(state.iterations() * recordCount);
+    state.SetLabel(list.details().column(column).caption.toStdString());
+    state.SetItemsProcessed(state.iterations() * records);
 }
-
-void BM_SortByAmount(benchmark::State& state) {
-    sortByColumn(state, useAmountColumn);
-}
-BENCHMARK(BM_SortByAmount)->Unit(benchmark::kMillisecond);
-
-void BM_SortByUser(benchmark::State& state) {
-    sortByColumn(state, userColumn);
-}
-BENCHMARK(BM_SortByUser)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sort)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 11, 1), {100000}})
+    ->Unit(benchmark::kMillisecond);
+// A million lines: ten times the lines should take a little over ten times as long.
+BENCHMARK(BM_Sort)
+    ->ArgsProduct({{0, 3, 4}, {1000000}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(4);
 
 // One iteration ticks every line and clears them again: two clicks, two recounts.
 void BM_AllItemsBox(benchmark::State& state) {
+    LoadedList& list = listOf(100000);
     for (auto _ : state) {
-        commands->tickAllLines(true);
-        commands->tickAllLines(false);
+        list.commands.tickAllLines(true);
+        list.commands.tickAllLines(false);
     }
-    if (workspace->sheet(sheet).totalsText != QStringLiteral("利用金額 (0) 0  支払金額 (0) 0"))
+    if (list.workspace.sheet(list.sheet).totalsText !=
+        QStringLiteral("利用金額 (0) 0  支払金額 (0) 0"))
         state.SkipWithError("the totals were not recounted");
     state.counters["clicks"] = benchmark::Counter(
         double(state.iterations()) * 2, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -67,14 +76,5 @@ BENCHMARK(BM_AllItemsBox)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTemporaryDir folder;
-    const QString path = writeGeneratedStatement(folder, recordCount);
-
-    Workspace loaded;
-    ViewCommands viewCommands(loaded);
-    sheet = loadStatement(loaded, path, recordCount);
-    workspace = &loaded;
-    commands = &viewCommands;
-
     return runBenchmarks(argc, argv);
 }

@@ -26,11 +26,23 @@ void reportVolume(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * recordCount);
 }
 
-// Decoding, normalising and cutting into lines, as the reader does it.
+// Decoding, normalising and cutting into lines piece by piece through one buffer, as the
+// reader does it; each piece is handed to use.
+template <typename Use> void readPieces(const Use& use) {
+    StatementLines lines;
+    for (qsizetype at = 0; at < statementBytes.size();) {
+        const qsizetype cut = nextPieceCut(statementBytes, at + statementPieceSize);
+        lines.read(QByteArrayView(statementBytes).sliced(at, cut - at), false);
+        use(lines);
+        at = cut;
+    }
+}
+
 void BM_DecodeToLines(benchmark::State& state) {
     for (auto _ : state) {
-        StatementLines lines = StatementLines::fromBytes(statementBytes);
-        benchmark::DoNotOptimize(lines.size());
+        qsizetype count = 0;
+        readPieces([&](const StatementLines& lines) { count += lines.size(); });
+        benchmark::DoNotOptimize(count);
     }
     reportVolume(state);
 }
@@ -48,12 +60,13 @@ BENCHMARK(BM_DecodeThroughConverter)->Unit(benchmark::kMillisecond);
 
 void BM_LinesAndFields(benchmark::State& state) {
     for (auto _ : state) {
-        StatementLines lines = StatementLines::fromBytes(statementBytes);
-        lines.reassemble();
         CsvFieldSplitter splitter;
         size_t fields = 0;
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            fields += splitter.split(lines.line(i)).size();
+        readPieces([&](StatementLines& lines) {
+            lines.reassemble();
+            for (qsizetype i = 0; i < lines.size(); ++i)
+                fields += splitter.split(lines.line(i)).size();
+        });
         benchmark::DoNotOptimize(fields);
     }
     reportVolume(state);

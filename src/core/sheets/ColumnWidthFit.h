@@ -16,5 +16,5 @@ public:
 
 // Fits the summary list to its captions and its top row.
 void fitSummaryColumns(ReportList& list, const TextMeasure& measure);
-// Fits a detail list to its captions and every row.
+// Fits a detail list to its captions and the texts of its rows that can be the widest.
 void fitDetailColumns(ReportList& list, const TextMeasure& measure);

@@ -1,20 +1,28 @@
 #include "core/sheets/ReportList.h"
 
-#include <QCollator>
-#include <QLocale>
+#include "core/sheets/SortOrder.h"
+#include "core/statement/HugePages.h"
 
 #include <algorithm>
-#include <numeric>
 
 QChar* TextPool::take(qsizetype size) {
-    if (m_chunks.empty() || m_chunks.back().size() - m_used < size) {
+    if (!hasRoom(size)) {
         // Pieces grow with the list, so a short list stays small.
         const qsizetype last = m_chunks.empty() ? 0 : m_chunks.back().size();
-        const qsizetype chunk = std::max(size, std::clamp<qsizetype>(last * 2, 1024, 1 << 20));
-        m_chunks.emplace_back(chunk, Qt::Uninitialized);
-        m_used = 0;
+        addChunk(std::max(size, std::clamp<qsizetype>(last * 2, 1024, 1 << 20)));
     }
     return m_chunks.back().data() + m_used;
+}
+
+void TextPool::reserve(qsizetype size) {
+    if (!hasRoom(size))
+        addChunk(size);
+}
+
+void TextPool::addChunk(qsizetype size) {
+    m_chunks.emplace_back(size, Qt::Uninitialized);
+    adviseHugePages(m_chunks.back().data(), size * qsizetype(sizeof(QChar)));
+    m_used = 0;
 }
 
 void TextPool::adopt(TextPool&& other) {
@@ -238,44 +246,31 @@ void ReportList::clear() {
 
 void ReportList::sortBy(int column, CompareKind kind, bool descending) {
     const int count = rows();
-    std::vector<int> order(static_cast<size_t>(count));
-    std::iota(order.begin(), order.end(), 0);
-    const auto text = [&](int row) { return m_rows[size_t(row)].text(column); };
-    const auto sortWith = [&](const auto& compare) {
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            const int result = compare(a, b);
-            return descending ? result > 0 : result < 0;
-        });
-    };
-    switch (kind) {
-    case CompareKind::Locale: {
-        // Keys made once per row: comparing them is far cheaper than collating each pair.
-        QCollator collator{QLocale(QLocale::Japanese, QLocale::Japan)};
-        collator.setCaseSensitivity(Qt::CaseSensitive);
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(size_t(count));
-        for (int row = 0; row < count; ++row)
-            keys.push_back(collator.sortKey(text(row).toString()));
-        sortWith([&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]); });
-        break;
-    }
-    case CompareKind::CodeUnit:
-        sortWith([&](int a, int b) { return compareCodeUnits(text(a), text(b)); });
-        break;
-    case CompareKind::Number:
-        sortWith([&](int a, int b) { return compareNumberText(text(a), text(b)); });
-        break;
-    }
+    std::vector<QStringView> texts;
+    texts.reserve(size_t(count));
+    for (const ReportRow& row : m_rows)
+        texts.push_back(row.text(column));
+    const std::vector<int> order = stableSortOrder(texts, kind, descending);
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<int> newPlace(static_cast<size_t>(count));
-    std::vector<ReportRow> sorted;
-    sorted.reserve(size_t(count));
-    for (int place = 0; place < count; ++place) {
+    for (int place = 0; place < count; ++place)
         newPlace[size_t(order[size_t(place)])] = place;
-        sorted.push_back(std::move(m_rows[size_t(order[size_t(place)])]));
+    // The rows move in place, cycle by cycle: a copy of a million rows would be fresh memory.
+    std::vector<bool> placed(size_t(count), false);
+    for (int start = 0; start < count; ++start) {
+        if (placed[size_t(start)])
+            continue;
+        ReportRow first = std::move(m_rows[size_t(start)]);
+        int place = start;
+        for (int from = order[size_t(place)]; from != start; from = order[size_t(place)]) {
+            m_rows[size_t(place)] = std::move(m_rows[size_t(from)]);
+            placed[size_t(place)] = true;
+            place = from;
+        }
+        m_rows[size_t(place)] = std::move(first);
+        placed[size_t(place)] = true;
     }
-    m_rows = std::move(sorted);
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());

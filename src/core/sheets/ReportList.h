@@ -25,11 +25,19 @@ class TextPool {
 public:
     // Room for size characters, valid as long as the pool; say how much was used with keep().
     QChar* take(qsizetype size);
+    // Room for about size characters in one piece, when a list's size is known beforehand: a
+    // large piece is backed by huge pages, and only what is written costs memory.
+    void reserve(qsizetype size);
     void keep(const QChar* end) { m_used = end - m_chunks.back().constData(); }
     void adopt(TextPool&& other);
     void clear();
 
 private:
+    bool hasRoom(qsizetype size) const {
+        return !m_chunks.empty() && m_chunks.back().size() - m_used >= size;
+    }
+    void addChunk(qsizetype size);
+
     std::vector<QString> m_chunks;
     qsizetype m_used = 0;
 };

@@ -1,5 +1,6 @@
 #include "core/statement/StatementFile.h"
 
+#include "core/statement/HugePages.h"
 #include "core/statement/ReaderTexts.h"
 
 #include <QFile>
@@ -55,6 +56,7 @@ struct Descriptor {
 // Reads the size the file had when it was checked; a file written to meanwhile is cut there.
 QByteArray readAll(int fd, qint64 size, const QString& path) {
     QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    adviseHugePages(bytes.data(), bytes.size());
     qsizetype filled = 0;
     while (filled < bytes.size()) {
         const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));

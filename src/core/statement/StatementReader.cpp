@@ -3,6 +3,7 @@
 
 #include "core/sheets/Columns.h"
 #include "core/statement/CsvFields.h"
+#include "core/statement/HugePages.h"
 #include "core/statement/Parallel.h"
 #include "core/statement/ReadFailure.h"
 #include "core/statement/ReaderTexts.h"
@@ -85,58 +86,115 @@ void writeRecordRow(const std::vector<QStringView>& fields, TextPool& pool, Repo
     row.point(base, ends, count);
 }
 
-// The record lines from line 7 on, one row each; false at the first line that breaks a rule.
-// A large statement's lines are cut into parts read side by side, each into its own pool.
-bool readRecords(const StatementLines& lines, ReportRows& rows) {
-    const qsizetype first = headingLine;
-    const qsizetype count = std::max<qsizetype>(0, lines.size() - first);
-    const int parts = partsFor(count, 20000);
-    rows.rows.resize(size_t(count));
-    std::vector<TextPool> pools(static_cast<size_t>(parts));
-    std::vector<char> partFailed(size_t(parts), false);
-    runParts(parts, [&](int part) {
-        CsvFieldSplitter splitter;
-        TextPool& pool = pools[size_t(part)];
-        const qsizetype from = count * part / parts;
-        const qsizetype to = count * (part + 1) / parts;
-        try {
-            for (qsizetype i = from; i < to; ++i) {
-                const auto& fields = splitter.split(lines.line(first + i));
-                if (fields.size() != DetailColumns::count)
-                    throw ReadFailure(ReaderTexts::recordCount);
-                writeRecordRow(fields, pool, rows.rows[size_t(i)]);
-            }
-        } catch (const ReadFailure&) {
-            partFailed[size_t(part)] = true;
+// The rows of one part of the record lines, read side by side with the other parts.
+struct RecordPart {
+    QByteArrayView bytes;
+    qsizetype firstRow = 0; // where its rows go, at most maxLineCount(bytes) of them
+    qsizetype rows = 0;
+    TextPool pool;
+    bool failed = false;
+};
+
+void readLines(const StatementLines& lines, qsizetype from, CsvFieldSplitter& splitter,
+               RecordPart& part, ReportRows& rows) {
+    for (qsizetype i = from; i < lines.size(); ++i) {
+        const auto& fields = splitter.split(lines.line(i));
+        if (fields.size() != DetailColumns::count)
+            throw ReadFailure(ReaderTexts::recordCount);
+        writeRecordRow(fields, part.pool, rows.rows[size_t(part.firstRow + part.rows++)]);
+    }
+}
+
+void readPart(RecordPart& part, bool utf8, ReportRows& rows) {
+    // The part's texts in one piece: they take about as many characters as its lines have
+    // bytes, or fewer; more only takes another piece.
+    part.pool.reserve(part.bytes.size());
+    CsvFieldSplitter splitter;
+    StatementLines lines;
+    try {
+        for (qsizetype at = 0; at < part.bytes.size();) {
+            const qsizetype cut = nextPieceCut(part.bytes, at + statementPieceSize);
+            lines.read(part.bytes.sliced(at, cut - at), utf8);
+            lines.reassemble();
+            readLines(lines, 0, splitter, part, rows);
+            at = cut;
         }
-    });
-    for (TextPool& pool : pools)
-        rows.pool.adopt(std::move(pool));
-    return std::find(partFailed.cbegin(), partFailed.cend(), true) == partFailed.cend();
+    } catch (const ReadFailure&) {
+        part.failed = true;
+    }
+}
+
+// The record lines: those of the head's piece from line 7 on, then the bytes after it, one row
+// each; false at the first line that breaks a rule. A large statement's records are cut into
+// parts read side by side.
+bool readRecords(const StatementLines& head, QByteArrayView rest, bool utf8, ReportRows& rows) {
+    const int parts = partsFor(rest.size(), 1 << 20);
+    std::vector<RecordPart> readParts(size_t(parts) + 1);
+    qsizetype start = 0;
+    qsizetype room = std::max<qsizetype>(0, head.size() - headingLine);
+    for (int i = 1; i <= parts; ++i) {
+        const qsizetype end =
+            i == parts ? rest.size() : nextPieceCut(rest, rest.size() * i / parts);
+        readParts[size_t(i)].bytes = rest.sliced(start, end - start);
+        readParts[size_t(i)].firstRow = room;
+        room += maxLineCount(readParts[size_t(i)].bytes);
+        start = end;
+    }
+    rows.rows.reserve(size_t(room));
+    adviseHugePages(rows.rows.data(), room * qsizetype(sizeof(ReportRow)));
+    rows.rows.resize(size_t(room));
+    RecordPart& headPart = readParts.front();
+    try {
+        CsvFieldSplitter splitter;
+        readLines(head, headingLine, splitter, headPart, rows);
+    } catch (const ReadFailure&) {
+        return false;
+    }
+    runParts(parts, [&](int part) { readPart(readParts[size_t(part) + 1], utf8, rows); });
+    // Each part's rows follow the last part's, closing the room it did not need.
+    auto end = rows.rows.begin();
+    for (RecordPart& part : readParts) {
+        if (part.failed)
+            return false;
+        const auto first = rows.rows.begin() + part.firstRow;
+        // Rows already in place stay: moving a row onto itself would empty it.
+        end = first == end ? end + part.rows : std::move(first, first + part.rows, end);
+        rows.pool.adopt(std::move(part.pool));
+    }
+    rows.rows.erase(end, rows.rows.end());
+    return true;
 }
 
 } // namespace
 
 Statement readStatement(QByteArray bytes, const QString& fileName) {
     const QString withName = ReaderTexts::lineBreak + fileName;
-    StatementLines lines = StatementLines::fromBytes(std::exchange(bytes, {}));
-    lines.reassemble();
+    const StatementLines::Encoding encoding = StatementLines::encodingOf(bytes);
+    const QByteArrayView text = QByteArrayView(bytes).sliced(encoding.skip);
+    // The head's piece holds the summary, the heading and at least one line more, or all.
+    StatementLines head;
+    qsizetype headEnd = 0;
+    do {
+        headEnd = nextPieceCut(text, headEnd + statementPieceSize);
+        head.read(text.first(headEnd), encoding.utf8);
+        head.reassemble();
+    } while (head.size() <= headingLine && headEnd < text.size());
     Statement statement;
     CsvFieldSplitter splitter;
     // Each check fails with its own numbered text; the user sees the stage's message instead.
     try {
-        readSummary(lines, splitter, statement);
+        readSummary(head, splitter, statement);
         statement.summaryRead = true;
     } catch (const ReadFailure&) {
         statement.failures.append(ReaderTexts::summaryStage + withName);
         return statement;
     }
     try {
-        readHeading(lines, splitter, statement);
+        readHeading(head, splitter, statement);
     } catch (const ReadFailure&) {
         statement.failures.append(ReaderTexts::headingStage + withName);
     }
-    if (!readRecords(lines, statement.rows)) {
+    if (!readRecords(head, text.sliced(headEnd), encoding.utf8, statement.rows)) {
         statement.failures.append(ReaderTexts::recordStage + withName);
         statement.rows = {};
     }

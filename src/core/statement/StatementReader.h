@@ -29,6 +29,6 @@ struct Statement {
 };
 
 // Reads a statement's bytes; fileName (without folder) goes into the failure messages. Touches
-// nothing else: the opening procedure decides what the user sees. The bytes are let go once
-// decoded, so that a large file and its rows are not held at once.
+// nothing else: the opening procedure decides what the user sees. The lines are decoded piece
+// by piece into one buffer, so that a large file's text is never held beside its rows.
 Statement readStatement(QByteArray bytes, const QString& fileName);

@@ -1,11 +1,9 @@
 #include "core/statement/StatementText.h"
 
 #include "core/statement/Cp932Table.h"
-#include "core/statement/Parallel.h"
-
-#include <QStringDecoder>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -175,11 +173,9 @@ template <typename Source> qsizetype normaliseInto(Source source, QChar* begin, 
 } // namespace
 
 QString StatementLines::decode(QByteArrayView bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.sliced(3));
-    bool hasNonAscii = false;
-    if (isValidUtf8(bytes, hasNonAscii) && hasNonAscii)
-        return QString::fromUtf8(bytes);
+    const Encoding encoding = encodingOf(bytes);
+    if (encoding.utf8)
+        return QString::fromUtf8(bytes.sliced(encoding.skip));
     QString text(bytes.size(), Qt::Uninitialized);
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     Cp932Source source{data, data + bytes.size(), Cp932Table::instance()};
@@ -191,71 +187,44 @@ QString StatementLines::decode(QByteArrayView bytes) {
     return text;
 }
 
-namespace {
-
-// Cuts the bytes into parts that each begin a line: a line feed byte is never the second byte of
-// a character in code page 932, so each part decodes on its own.
-std::vector<QByteArrayView> lineAlignedParts(QByteArrayView bytes) {
-    const int parts = partsFor(bytes.size(), 1 << 20);
-    std::vector<QByteArrayView> result;
-    qsizetype start = 0;
-    for (int i = 1; i < parts; ++i) {
-        const qsizetype feed = bytes.indexOf('\n', std::max(start, bytes.size() * i / parts));
-        if (feed < 0)
-            break;
-        result.push_back(bytes.sliced(start, feed + 1 - start));
-        start = feed + 1;
-    }
-    result.push_back(bytes.sliced(start));
-    return result;
-}
-
-struct DecodedPart {
-    QString text;
-    qsizetype length = 0;
-    LineSpans lines;
-};
-
-} // namespace
-
-StatementLines StatementLines::fromBytes(QByteArrayView bytes) {
+StatementLines::Encoding StatementLines::encodingOf(QByteArrayView bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        return fromText(QString::fromUtf8(bytes.sliced(3)));
+        return {true, 3};
     bool hasNonAscii = false;
-    if (isValidUtf8(bytes, hasNonAscii) && hasNonAscii)
-        return fromText(QString::fromUtf8(bytes));
-    const std::vector<QByteArrayView> parts = lineAlignedParts(bytes);
-    std::vector<DecodedPart> decoded(parts.size());
-    const Cp932Table& table = Cp932Table::instance();
-    runParts(int(parts.size()), [&](int i) {
-        const QByteArrayView part = parts[size_t(i)];
-        DecodedPart& out = decoded[size_t(i)];
-        out.text = QString(part.size(), Qt::Uninitialized);
-        const auto* data = reinterpret_cast<const unsigned char*>(part.data());
-        out.length =
-            normaliseInto(Cp932Source{data, data + part.size(), table}, out.text.data(), out.lines);
-    });
-    StatementLines result;
-    for (DecodedPart& part : decoded)
-        result.takeText(std::move(part.text), part.length, part.lines);
-    return result;
+    return {isValidUtf8(bytes, hasNonAscii) && hasNonAscii, 0};
 }
 
 StatementLines StatementLines::fromText(QString text) {
-    QChar* data = text.data();
-    LineSpans lines;
-    const qsizetype length = normaliseInto(TextSource{data, data + text.size()}, data, lines);
     StatementLines result;
-    result.takeText(std::move(text), length, lines);
+    result.m_text = std::move(text);
+    QChar* data = result.m_text.data();
+    result.takeLines(
+        normaliseInto(TextSource{data, data + result.m_text.size()}, data, result.m_spans));
     return result;
 }
 
-void StatementLines::takeText(QString text, qsizetype length, const LineSpans& spans) {
-    text.truncate(length);
-    m_texts.push_back(std::move(text));
-    const QStringView all(m_texts.back());
-    m_lines.reserve(m_lines.size() + spans.size());
-    for (const auto& [start, size] : spans)
+void StatementLines::read(QByteArrayView bytes, bool utf8) {
+    m_lines.clear();
+    m_joined.clear();
+    m_spans.clear();
+    if (utf8) {
+        m_text = QString::fromUtf8(bytes);
+        QChar* data = m_text.data();
+        takeLines(normaliseInto(TextSource{data, data + m_text.size()}, data, m_spans));
+        return;
+    }
+    // Never more characters than bytes.
+    m_text.resize(bytes.size());
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    takeLines(normaliseInto(Cp932Source{data, data + bytes.size(), Cp932Table::instance()},
+                            m_text.data(), m_spans));
+}
+
+void StatementLines::takeLines(qsizetype length) {
+    m_text.truncate(length);
+    const QStringView all(m_text);
+    m_lines.reserve(m_spans.size());
+    for (const auto& [start, size] : m_spans)
         m_lines.push_back(all.sliced(start, size));
 }
 
@@ -277,4 +246,44 @@ void StatementLines::reassemble() {
         }
     }
     m_lines = std::move(joined);
+}
+
+qsizetype nextPieceCut(QByteArrayView bytes, qsizetype from) {
+    qsizetype feed = std::max<qsizetype>(from - 1, 0);
+    for (;;) {
+        feed = bytes.indexOf('\n', feed);
+        if (feed < 0 || feed + 1 >= bytes.size())
+            return bytes.size();
+        if (bytes[feed + 1] == '"')
+            return feed + 1;
+        ++feed;
+    }
+}
+
+qsizetype maxLineCount(QByteArrayView bytes) {
+    // Line feeds, and carriage returns without a line feed after them.
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype lines = 1;
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Sixteen bytes at a time, with the byte after each in view.
+    const __m128i feed = _mm_set1_epi8('\n');
+    const __m128i carriageReturn = _mm_set1_epi8('\r');
+    for (; i + 17 <= n; i += 16) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+        const auto feeds = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(here, feed)));
+        const auto returns = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(here, carriageReturn)));
+        const auto feedsAfter = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(next, feed)));
+        // Breaks are rare: most masks are empty.
+        if (const unsigned breaks = feeds | (returns & ~feedsAfter))
+            lines += std::popcount(breaks);
+    }
+#endif
+    for (; i < n; ++i) {
+        if (p[i] == '\n' || (p[i] == '\r' && (i + 1 == n || p[i + 1] != '\n')))
+            ++lines;
+    }
+    return lines;
 }

@@ -14,9 +14,16 @@ public:
     // Code page 932, except UTF-8 text that spreadsheet programs write when they re-save a file
     // (a byte-order mark, or valid UTF-8 holding non-ASCII bytes).
     static QString decode(QByteArrayView bytes);
+    struct Encoding {
+        bool utf8 = false;
+        qsizetype skip = 0; // the byte-order mark
+    };
+    static Encoding encodingOf(QByteArrayView bytes);
 
-    static StatementLines fromBytes(QByteArrayView bytes);
     static StatementLines fromText(QString text);
+    // Replaces the lines with those of bytes (after any byte-order mark), in the memory the
+    // lines before them took: a large file is read piece after piece through one buffer.
+    void read(QByteArrayView bytes, bool utf8);
 
     // Joins a line that does not end with a quote to the next one when that one does not begin
     // with a quote; a joined line is not looked at again, so only one break per record is mended.
@@ -26,10 +33,21 @@ public:
     QStringView line(qsizetype index) const { return m_lines[size_t(index)]; }
 
 private:
-    void takeText(QString text, qsizetype length,
-                  const std::vector<std::pair<qsizetype, qsizetype>>& spans);
+    void takeLines(qsizetype length);
 
-    std::vector<QString> m_texts; // the decoded text, in one or a few parts; views point into it
+    QString m_text;               // the decoded text; views point into it
     std::deque<QString> m_joined; // storage of reassembled lines; views point into it
+    std::vector<std::pair<qsizetype, qsizetype>> m_spans;
     std::vector<QStringView> m_lines;
 };
+
+// The reader decodes a statement in pieces of about this many bytes, each into the same buffer:
+// the decoded text of a whole file is never held.
+constexpr qsizetype statementPieceSize = 1 << 17;
+
+// Where a statement's bytes can be cut at or after from, so that the pieces decode and
+// reassemble on their own: after a line feed that a line beginning with a quote follows (a
+// record line never joins such a line). The end when there is no such place.
+qsizetype nextPieceCut(QByteArrayView bytes, qsizetype from);
+// At least as many as the lines the bytes hold.
+qsizetype maxLineCount(QByteArrayView bytes);

@@ -8,17 +8,25 @@
 
 namespace {
 
-// Ten pixels a character; a header section needs its caption and 40 more (margins and mark).
+// Ten pixels a character, twenty a full-width one; a header section needs its caption and 40
+// more (margins and mark).
 class TenPixels : public TextMeasure {
 public:
     int width(QStringView text) const override {
         longest = std::max(longest, text.size());
-        return int(text.size()) * 10;
+        ++measured;
+        return int(text.size() + std::count_if(text.cbegin(), text.cend(),
+                                               [](QChar c) {
+                                                   return c.unicode() >= 0xFF01 &&
+                                                          c.unicode() <= 0xFF5E;
+                                               })) *
+               10;
     }
     int headerWidth(QStringView caption) const override { return width(caption) + headerExtra; }
 
     static constexpr int headerExtra = 40;
     mutable qsizetype longest = 0;
+    mutable int measured = 0;
 };
 
 enum class Fit { Summary, Detail };
@@ -51,6 +59,7 @@ private slots:
     void fits_data();
     void fits();
     void hugeTextsAreMeasuredByWhatShows();
+    void fewTextsOfManyAreMeasured();
     void shownText_data();
     void shownText();
 };
@@ -78,6 +87,10 @@ void ColumnWidthFitTest::fits_data() {
         << Fit::Detail << QStringList{"a", "b", "c"}
         << QList<QStringList>{{"d", "eeeee", "f"}, {"dddd", "e", "ffffff"}}
         << QList<int>{76, 68, 78};
+    QTest::newRow("detail: a full-width text wider than a longer plain one")
+        << Fit::Detail << QStringList{"a", "b", "c"}
+        << QList<QStringList>{{"dddd", "eeeee", "f"}, {"ｄｄｄ", "ｅｅ", "f"}}
+        << QList<int>{96, 68, 50};
     QTest::newRow("detail: caption with its mark wider than every text")
         << Fit::Detail << QStringList{"aaaaaaaaa", "bbbbbbbb", "c"}
         << QList<QStringList>{{"d", "e", "f"}} << QList<int>{130, 120, 50};
@@ -112,6 +125,18 @@ void ColumnWidthFitTest::hugeTextsAreMeasuredByWhatShows() {
     QCOMPARE(list->column(1).width, int(ReportList::shownLength + 1) * 10 + 18);
     QCOMPARE(list->column(0).width, int(ReportList::shownLength + 1) * 10 + TenPixels::headerExtra);
     QCOMPARE(list->text(0, 1).size(), huge.size());
+}
+
+// A column of thousands of distinct amounts is fitted by measuring the longest few.
+void ColumnWidthFitTest::fewTextsOfManyAreMeasured() {
+    QList<QStringList> rows;
+    for (int i = 0; i < 5000; ++i)
+        rows.append({QString::number(i * 7919 % 100'000)});
+    const auto list = listOf({"a"}, rows);
+    const TenPixels measure;
+    fitDetailColumns(*list, measure);
+    QCOMPARE(list->column(0).width, 5 * 10 + 36);
+    QVERIFY2(measure.measured < 40, qPrintable(QString::number(measure.measured)));
 }
 
 void ColumnWidthFitTest::shownText_data() {

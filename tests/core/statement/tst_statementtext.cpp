@@ -28,6 +28,8 @@ private slots:
     void decodes_data();
     void decodes();
     void pairsAgreeWithTheConverter();
+    void countsLinesAtMost_data();
+    void countsLinesAtMost();
 };
 
 void TestStatementText::splitsLines_data() {
@@ -135,7 +137,10 @@ void TestStatementText::decodes() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(StatementLines::decode(bytes), text);
-    QCOMPARE(linesOf(StatementLines::fromBytes(bytes)), linesOf(StatementLines::fromText(text)));
+    const StatementLines::Encoding encoding = StatementLines::encodingOf(bytes);
+    StatementLines read;
+    read.read(QByteArrayView(bytes).sliced(encoding.skip), encoding.utf8);
+    QCOMPARE(linesOf(read), linesOf(StatementLines::fromText(text)));
 }
 
 // Every double-byte character is the one Qt's converter gives; pairs it has none for are "・".
@@ -156,6 +161,30 @@ void TestStatementText::pairsAgreeWithTheConverter() {
                     qPrintable(QStringLiteral("bytes %1").arg(QString::fromLatin1(pair.toHex()))));
         }
     }
+}
+
+void TestStatementText::countsLinesAtMost_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("no break") << QByteArray("a,b");
+    QTest::newRow("each kind of break") << QByteArray("a\r\nb\rc\nd\r");
+    QTest::newRow("breaks alone") << QByteArray("\r\r\n\n\n\r");
+    // Breaks on both sides of every sixteen-byte boundary, a pair split by one.
+    QByteArray mixed;
+    for (int i = 0; i < 200; ++i)
+        mixed += "\r\n\na"[(i * i + 7 * i) % 4];
+    QTest::newRow("mixed, longer than sixteen bytes") << mixed;
+    QTest::newRow("pair across sixteen bytes")
+        << QByteArray(15, 'a') + "\r\n" + QByteArray(15, 'a');
+}
+
+// Room for a statement's rows is made from this count: never fewer than the lines.
+void TestStatementText::countsLinesAtMost() {
+    QFETCH(QByteArray, bytes);
+    const qsizetype lines = StatementLines::fromText(QString::fromLatin1(bytes)).size();
+    const qsizetype counted = maxLineCount(bytes);
+    QVERIFY2(counted >= lines && counted <= lines + 1,
+             qPrintable(QStringLiteral("%1 for %2 lines").arg(counted).arg(lines)));
 }
 
 QTEST_APPLESS_MAIN(TestStatementText)

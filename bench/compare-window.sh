@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The window showing a generated statement (100,000 records by default) until its first paint,
+# against its floor, an empty Qt main window until its first paint, in paired runs. Without a
+# display it runs itself under xvfb-run. Builds nothing: pass the build folder.
+set -euo pipefail
+
+build=${1:?usage: compare-window.sh BUILD_DIR [RUNS [RECORDS]]}
+runs=${2:-11}
+records=${3:-100000}
+here=$(cd "$(dirname "$0")" && pwd)
+if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} && -z ${QT_QPA_PLATFORM:-} ]]; then
+    command -v xvfb-run > /dev/null || { echo "no display and no xvfb-run" >&2; exit 2; }
+    exec xvfb-run -a "$0" "$@"
+fi
+painter=$build/bench/quillmark_first_paint
+for program in "$painter" "$build/bench/quillmark_make_statement"; do
+    [[ -x $program ]] || { echo "missing $program (build with -DQUILLMARK_BENCH=ON)" >&2; exit 2; }
+done
+# shellcheck source=paired-runs.sh
+source "$here/paired-runs.sh"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A home of its own: no settings of the user's are read, nor anything left behind.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+statement=$work/202501meisai.csv
+"$build/bench/quillmark_make_statement" "$records" "$statement"
+floor=("$painter" --bare)
+ours=("$painter" "$statement")
+paired_runs "$runs" "empty Qt main window" "quillmark, $records records"
