@@ -5,6 +5,7 @@
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build-package}
+cd "$top"
 "$top/scripts/install-deps.sh" --package
 # Debian's flags for a package, without debugging information: the package is stripped.
 cxxflags="$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS |
