@@ -44,10 +44,8 @@ deb=$(tail -n 1 "$work/build.log")
 [ -f "$deb" ] || fail "no package: $deb"
 
 echo "== lintian"
-# Warnings kept, each for a reason:
-#   maintscript-calls-ldconfig: CPack calls ldconfig from postinst and postrm for any library
-#   under /usr/lib; ours lie in /usr/lib/quillmark, off the search path, so the call does nothing.
-lintian --fail-on error,warning --suppress-tags maintscript-calls-ldconfig "$deb" ||
+# A warning the package keeps is overridden in it, with its reason (packaging/lintian-overrides).
+lintian --fail-on error,warning --display-info --show-overrides "$deb" ||
     fail "lintian found errors or warnings"
 
 echo "== installing $deb"
@@ -134,10 +132,8 @@ mkdir "$work/installed-page" "$work/built-page"
 page_run() {
     program=$1
     folder=$2
-    shift 2
-    # shellcheck disable=SC2086
-    "$program" --html "$folder/page.html" --sort -5 --half-width "$@" $files \
-        2>"$folder/errors" || true
+    "$program" --html "$folder/page.html" --sort -5 --half-width "$work/202501meisai.csv" ||
+        fail "html: $program did not write the page"
     sed -e '/^Generated [0-9/]* [0-9:]* By /d' -e "s|file://$folder/page.ico|ICON|" \
         "$folder/page.html" >"$folder/normalised.html"
 }
