@@ -45,8 +45,10 @@ deb=$(tail -n 1 "$work/build.log")
 
 echo "== lintian"
 # A warning the package keeps is overridden in it, with its reason (packaging/lintian-overrides).
-lintian --fail-on error,warning --display-info --show-overrides "$deb" ||
-    fail "lintian found errors or warnings"
+lintian --display-info --show-overrides "$deb" >"$work/lintian" 2>&1 || true
+cat "$work/lintian"
+! grep -q '^[EW]:' "$work/lintian" || fail "lintian found errors or warnings"
+grep -q '^[IO]: quillmark' "$work/lintian" || fail "lintian did not check the package"
 
 echo "== installing $deb"
 cd "$(dirname "$deb")"
@@ -120,7 +122,8 @@ same_run() { # what, then the arguments of both runs
     cmp -s "$work/installed.$what" "$work/built.$what" ||
         { diff "$work/built.$what" "$work/installed.$what" >&2; fail "$what: the outputs differ"; }
     cmp -s "$work/installed.$what.err" "$work/built.$what.err" ||
-        { diff "$work/built.$what.err" "$work/installed.$what.err" >&2; fail "$what: the messages differ"; }
+        { diff "$work/built.$what.err" "$work/installed.$what.err" >&2;
+          fail "$what: the messages differ"; }
     echo "$what: same output, exit status $status"
 }
 # shellcheck disable=SC2086
@@ -139,7 +142,8 @@ page_run() {
 }
 page_run quillmark "$work/installed-page"
 page_run "$built" "$work/built-page"
-[ "$(wc -l <"$work/installed-page/page.html")" -gt 10 ] || fail "the installed program wrote no page"
+[ "$(wc -l <"$work/installed-page/page.html")" -gt 10 ] ||
+    fail "the installed program wrote no page"
 cmp -s "$work/installed-page/normalised.html" "$work/built-page/normalised.html" ||
     { diff "$work/built-page/normalised.html" "$work/installed-page/normalised.html" >&2;
       fail "html: the pages differ"; }
@@ -151,13 +155,20 @@ home="$work/home"
 mkdir -p "$home/config" "$home/data" "$home/cache" "$home/runtime" "$home/tmp"
 chmod 700 "$home/runtime"
 # shellcheck disable=SC2016
-env -u QT_QPA_PLATFORM -u LD_LIBRARY_PATH HOME="$home" XDG_CONFIG_HOME="$home/config" \
-    XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" \
-    TMPDIR="$home/tmp" xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
+# xwininfo prints the title in the locale's encoding.
+env -u QT_QPA_PLATFORM -u LD_LIBRARY_PATH LC_ALL=C.UTF-8 HOME="$home" \
+    XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \
+    XDG_RUNTIME_DIR="$home/runtime" TMPDIR="$home/tmp" \
+    xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
         quillmark "$1" >"$2/window.log" 2>&1 &
         pid=$!
         tries=0
-        until xwininfo -root -tree 2>/dev/null | grep -q "クイルマーク"; do
+        shown() {
+            window=$(xwininfo -root -tree 2>/dev/null |
+                sed -n "s/^ *\(0x[0-9a-f]*\) \"クイルマーク\": (\"quillmark\".*/\1/p")
+            [ -n "$window" ] && xwininfo -id "$window" | grep -q "Map State: IsViewable"
+        }
+        until shown; do
             tries=$((tries + 1))
             if [ $tries -gt 60 ] || ! kill -0 $pid 2>/dev/null; then
                 kill -KILL $pid 2>/dev/null
@@ -172,7 +183,7 @@ env -u QT_QPA_PLATFORM -u LD_LIBRARY_PATH HOME="$home" XDG_CONFIG_HOME="$home/co
         [ $status -eq 0 ] || { echo "the window exited $status on SIGTERM" >&2; exit 1; }
     ' window "$work/202501meisai.csv" "$work" ||
     { cat "$work/window.log" >&2; fail "the installed window did not start and close"; }
-# Closing ran the close procedure: the settings were written and the print folder is gone.
+# Closing ran the close procedure: the settings were written, and nothing is left behind.
 [ -f "$home/config/Sorlumen/quillmark/quillmark.ini" ] || fail "the window saved no settings"
 [ -z "$(ls -A "$home/tmp")" ] || fail "the window left files in its temporary folder"
 echo "window: shown, closed by SIGTERM, settings saved"
