@@ -74,6 +74,7 @@ for file in /usr/bin/quillmark /usr/lib/quillmark/*.so; do
     ! grep -q '(RPATH)' "$work/dynamic" || fail "$file has an RPATH"
     ! grep -q "$source\|$build" "$work/dynamic" || fail "$file points into the build tree"
 done
+# shellcheck disable=SC2016
 readelf -d /usr/bin/quillmark | grep -q 'Library runpath: \[\$ORIGIN/../lib/quillmark\]' ||
     fail "/usr/bin/quillmark does not look for its libraries in /usr/lib/quillmark"
 env -u LD_LIBRARY_PATH ldd /usr/bin/quillmark >"$work/ldd"
@@ -112,10 +113,8 @@ same_run() { # what, then the arguments of both runs
     what=$1
     shift
     status=0
-    # shellcheck disable=SC2086
     quillmark "$@" >"$work/installed.$what" 2>"$work/installed.$what.err" || status=$?
     built_status=0
-    # shellcheck disable=SC2086
     "$built" "$@" >"$work/built.$what" 2>"$work/built.$what.err" || built_status=$?
     [ $status = $built_status ] ||
         fail "$what: the installed program exits $status, the build tree's $built_status"
