@@ -1,10 +1,14 @@
 #!/bin/sh
 # Installs what is missing and builds the Debian package of Quillmark: a Release build for /usr in
-# build-package/ (or the folder given), with Debian's hardening flags, packed by CPack. Prints the
-# package's path; install it with: apt-get install ./build-package/quillmark_*.deb
+# build-package/ (or the folder given), with Debian's hardening flags, packed by CPack, in
+# QUILLMARK_JOBS (2 by default) compile jobs. Prints the package's path; install it with:
+#   apt-get install ./build-package/quillmark_*.deb
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build-package}
+case $build in /*) ;; *) build="$PWD/$build" ;; esac
+# Debian's flags map the current folder, here the source folder, to "." in the file names they
+# leave in the program.
 cd "$top"
 "$top/scripts/install-deps.sh" --package
 # Debian's flags for a package, without debugging information: the package is stripped.
