@@ -15,6 +15,7 @@ public:
     Answer askYesNoCancel(const QString&) override { return Answer::Cancel; }
     void showError(const QString&) override {}
     QStringList chooseCsvFiles(const QString&, const QString&) override { return {}; }
+    QString chooseCsvSaveFile(const QString&, const QString&) override { return {}; }
 };
 
 class NoExit : public ProcessExit {

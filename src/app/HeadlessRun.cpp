@@ -1,5 +1,11 @@
 #include "app/HeadlessRun.h"
 
+#include "core/analysis/AnalysisIndex.h"
+#include "core/analysis/FindJson.h"
+
+#include "core/help/UsageTexts.h"
+#include "core/opening/CommandLineFiles.h"
+#include "core/opening/MessageLog.h"
 #include "core/opening/OpenBatch.h"
 #include "core/print/PrintView.h"
 #include "core/sheets/Columns.h"
@@ -20,60 +26,9 @@ namespace {
 
 const QString jsonOption = QStringLiteral("--json");
 const QString htmlOption = QStringLiteral("--html");
+const QString findOption = QStringLiteral("--find");
 const QString helpOption = QStringLiteral("--help");
 const QString versionOption = QStringLiteral("--version");
-const QByteArray usage = "usage: quillmark --json [--] FILE...\n"
-                         "       quillmark --html OUT [--month-list] [--sort K] [--half-width] "
-                         "[--] FILE...\n";
-const QByteArray help =
-    "usage: quillmark [--] [FILE...]\n"
-    "       quillmark --json [--] FILE...\n"
-    "       quillmark --html OUT [--month-list] [--sort K] [--half-width] [--] FILE...\n"
-    "       quillmark --help | --version\n"
-    "\n"
-    "Reads JCB card statements (CSV files, code page 932) and shows them in a window, or\n"
-    "without a window:\n"
-    "  --json          print the statements read, with the messages a user would see, as JSON\n"
-    "  --html OUT      write the print page of the statement read last to OUT\n"
-    "    --month-list  the page of the month list instead of the month's details\n"
-    "    --sort K      sorted by column K (from 1; negative: descending)\n"
-    "    --half-width  full-width letters printed half-width\n"
-    "  --help          print this help and exit\n"
-    "  --version       print the version and exit\n"
-    "  --              what follows are files, even when they begin with \"-\"\n"
-    "\n"
-    "Exit status: 0 every file was read, 1 a file was not, 2 bad usage.\n";
-
-// Keeps what the user would have been shown, for the report of the file being read.
-class MessageLog : public Dialogs {
-public:
-    void showMessage(const QString& text) override { m_messages.append(text); }
-    bool askYesNo(const QString& text) override {
-        m_messages.append(text);
-        return true;
-    }
-    Answer askYesNoCancel(const QString& text) override {
-        m_messages.append(text);
-        return Answer::Cancel;
-    }
-    void showError(const QString& text) override { m_messages.append(text); }
-    QStringList chooseCsvFiles(const QString&, const QString&) override { return {}; }
-    QStringList take() { return std::exchange(m_messages, {}); }
-
-private:
-    QStringList m_messages;
-};
-
-// The files after the options; none when an unknown option stands among them.
-std::optional<QStringList> filesFrom(QStringList arguments) {
-    if (!arguments.isEmpty() && arguments.first() == QStringLiteral("--"))
-        return arguments.mid(1);
-    if (std::any_of(arguments.cbegin(), arguments.cend(),
-                    [](const QString& file) { return file.startsWith(u"--"); }))
-        return std::nullopt;
-    return arguments;
-}
-
 struct HtmlRequest {
     QString out;
     bool monthList = false;
@@ -128,7 +83,7 @@ void sortAsAsked(Workspace& workspace, bool monthList, int sort) {
 HeadlessResult runJson(const QStringList& arguments, ProcessExit& exit, const OutputSink& output) {
     const std::optional<QStringList> files = filesFrom(arguments.mid(1));
     if (!files || files->isEmpty())
-        return {2, usage};
+        return {2, UsageTexts::usage};
     Workspace workspace;
     MessageLog log;
     StatementJson report;
@@ -139,10 +94,26 @@ HeadlessResult runJson(const QStringList& arguments, ProcessExit& exit, const Ou
     return {report.allLoaded() ? 0 : 1, {}};
 }
 
+HeadlessResult runFind(const QStringList& arguments, ProcessExit& exit, const OutputSink& output) {
+    const std::optional<QStringList> files = filesFrom(arguments.mid(2));
+    if (arguments.size() < 2 || !files || files->isEmpty())
+        return {2, UsageTexts::usage};
+    const QString query = arguments[1];
+    Workspace workspace;
+    AnalysisIndex index(workspace);
+    MessageLog log;
+    bool allLoaded = true;
+    OpenBatch batch(workspace, log, exit, shortcutTarget);
+    batch.openCommandLine(*files, true,
+                          [&](const OpenedFile& file) { allLoaded = allLoaded && file.loaded; });
+    writeFindJson(query, workspace, index, output);
+    return {allLoaded ? 0 : 1, log.takeAsLines()};
+}
+
 HeadlessResult runHtml(const QStringList& arguments, ProcessExit& exit) {
     const std::optional<HtmlRequest> request = parseHtml(arguments);
     if (!request)
-        return {2, usage};
+        return {2, UsageTexts::usage};
     Workspace workspace;
     MessageLog log;
     bool allLoaded = true;
@@ -164,10 +135,7 @@ HeadlessResult runHtml(const QStringList& arguments, ProcessExit& exit) {
     const bool written =
         print.writePage(request->monthList ? PrintDocument::MonthList : PrintDocument::MonthDetails,
                         {request->out, icon}, false, nullptr);
-    QByteArray errors;
-    for (const QString& message : log.take())
-        errors += message.toUtf8() + '\n';
-    return {allLoaded && written ? 0 : 1, errors};
+    return {allLoaded && written ? 0 : 1, log.takeAsLines()};
 }
 
 } // namespace
@@ -185,8 +153,10 @@ HeadlessResult runHeadless(const QStringList& arguments, ProcessExit& exit,
         return runHtml(arguments, exit);
     if (option == jsonOption)
         return runJson(arguments, exit, output);
+    if (option == findOption)
+        return runFind(arguments, exit, output);
     if (option == helpOption) {
-        output(help);
+        output(UsageTexts::help);
         return {0, {}};
     }
     if (option == versionOption) {

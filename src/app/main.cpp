@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <malloc.h>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -33,9 +34,10 @@ void keepFreedMemoryForReuse() {
     exit.exitNow(result.exitCode);
 }
 
-// The window lives in a module of its own, so that the headless run loads no GUI. Installed, it
-// lies in the program's library folder; in the build tree, beside the program. Its full path is
-// given to dlopen, so no library search path can swap it.
+// The window lives in a module of its own, so that the headless run loads no GUI; the charts
+// written without a window need it too. Installed, it lies in the program's library folder; in
+// the build tree, beside the program. Its full path is given to dlopen, so no library search path
+// can swap it.
 std::string windowModulePath() {
     std::error_code error;
     const std::filesystem::path folder =
@@ -47,12 +49,11 @@ std::string windowModulePath() {
     return (folder / QUILLMARK_WINDOW_LIBRARY).string();
 }
 
-int runWindowMain(int argc, char** argv) {
+int runWindowMain(int argc, char** argv, const char* entry) {
     const std::string module = windowModulePath();
     void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     using Run = int (*)(int, char**);
-    const auto run =
-        handle ? reinterpret_cast<Run>(dlsym(handle, "quillmark_run_window")) : nullptr;
+    const auto run = handle ? reinterpret_cast<Run>(dlsym(handle, entry)) : nullptr;
     if (!run) {
         std::fprintf(stderr, "quillmark: cannot load the window: %s\n", dlerror());
         return 1;
@@ -63,7 +64,9 @@ int runWindowMain(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "--chart")
+        return runWindowMain(argc, argv, "quillmark_run_chart");
     if (argc > 1 && isHeadlessRequest({QString::fromLocal8Bit(argv[1])}))
         runHeadlessMain(argc, argv);
-    return runWindowMain(argc, argv);
+    return runWindowMain(argc, argv, "quillmark_run_window");
 }

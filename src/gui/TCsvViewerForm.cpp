@@ -2,6 +2,7 @@
 
 #include "ui_TCsvViewerForm.h"
 
+#include "core/analysis/AnalysisTexts.h"
 #include "core/opening/DroppedFiles.h"
 #include "core/print/PrintView.h"
 #include "core/session/CloseProcedure.h"
@@ -11,6 +12,7 @@
 #include "core/statement/ReaderTexts.h"
 #include "core/text/AppTexts.h"
 #include "core/text/ClockText.h"
+#include "gui/AnalysisTab.h"
 #include "gui/BatchProgress.h"
 #include "gui/FontTextMeasure.h"
 #include "gui/HelpTab.h"
@@ -56,6 +58,12 @@ TCsvViewerForm::TCsvViewerForm(const FormServices& services, const QStringList& 
         connect(launchers[i], &QPushButton::clicked, this,
                 [this, place = places[i]] { ButtonGroup1ItemsClick(place); });
     }
+    m_analysisTab = new AnalysisTab(m_workspace, m_analysis, services.dialogs);
+    ui->PageControl0->insertTab(ui->PageControl0->indexOf(ui->tsHelp1), m_analysisTab,
+                                AnalysisTexts::tab);
+    connect(m_analysisTab, &AnalysisTab::statementChosen, this,
+            &TCsvViewerForm::showSummaryRowStatement);
+    connect(m_analysisTab, &AnalysisTab::lineChosen, this, &TCsvViewerForm::showStatementLine);
     applyTexts();
     setUpStatusBar();
     onResize(ui->tsHelp1, [this] { tsHelp1Resize(); });
@@ -87,7 +95,7 @@ void TCsvViewerForm::applyTexts() {
     setWindowTitle(AppTexts::title);
     ui->PageControl0->setTabText(0, AppTexts::settingsTab);
     ui->PageControl0->setTabText(1, AppTexts::viewTab);
-    ui->PageControl0->setTabText(2, AppTexts::helpTab);
+    ui->PageControl0->setTabText(ui->PageControl0->indexOf(ui->tsHelp1), AppTexts::helpTab);
     ui->btnOpenFile1->setText(AppTexts::openButton);
     ui->PageControl1->setTabText(0, ReaderTexts::designSheetCaption);
     ui->cbAllItem1->setText(ReaderTexts::designAllItemsCaption);
@@ -201,6 +209,25 @@ void TCsvViewerForm::cbAllItem1Click(bool checked) {
 
 void TCsvViewerForm::PageControl1Change() {
     m_commands.followActiveSheet();
+}
+
+void TCsvViewerForm::showSummaryRowStatement(int summaryRow) {
+    ui->PageControl0->setCurrentWidget(ui->tsListView1);
+    m_workspace.setSelectedSummaryRow(summaryRow);
+    m_commands.bringUpSelectedStatement();
+}
+
+void TCsvViewerForm::showStatementLine(int sheet, int line) {
+    const int row = m_analysis.rowOfLine(sheet, line);
+    if (row < 0)
+        return;
+    ui->PageControl0->setCurrentWidget(ui->tsListView1);
+    m_workspace.setActiveSheet(sheet);
+    m_commands.followActiveSheet();
+    ReportListView* list = m_pages[size_t(sheet - 1)].list;
+    list->selectOnlyRow(row);
+    m_workspace.details(sheet).takeSelection({row});
+    list->setFocus();
 }
 
 int TCsvViewerForm::sheetNumberOf(const QWidget* page) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/analysis/AnalysisIndex.h"
 #include "core/opening/OpenBatch.h"
 #include "core/print/PrintPage.h"
 #include "core/session/CloseProcedure.h"
@@ -18,6 +19,7 @@ class Clock;
 class Dialogs;
 class Environment;
 class ProcessExit;
+class AnalysisTab;
 class BatchProgress;
 class QLabel;
 class SettingsTab;
@@ -93,6 +95,9 @@ private:
     void ListView1Click(int sheet);
     void cbAllItem1Click(bool checked);
     void PageControl1Change();
+    // The analysis tab asks to bring up a statement, or one line of it.
+    void showSummaryRowStatement(int summaryRow);
+    void showStatementLine(int sheet, int line);
     // The launcher buttons of the settings tab, each for its folder.
     void ButtonGroup1ItemsClick(LauncherPlace place);
     void PopupMenu1Popup();
@@ -121,12 +126,15 @@ private:
     std::unique_ptr<Ui::TCsvViewerForm> ui;
     FormServices m_services;
     Workspace m_workspace;
+    // Indexes each statement as it is read, the ones read before the window shows too.
+    AnalysisIndex m_analysis{m_workspace};
     OpenBatch m_batch;
     ViewCommands m_commands{m_workspace};
     // Indexed by sheet number - 1.
     std::vector<StatementSheetPage> m_pages;
     QTimer Timer1;
     SettingsTab* m_settingsTab = nullptr;
+    AnalysisTab* m_analysisTab = nullptr;
     ShortcutRegistration m_shortcuts;
     StatementMenu* PopupMenu1 = nullptr;
     QWidget* m_popupComponent = nullptr;

@@ -20,4 +20,7 @@ public:
     // The statement files the user chooses to open, starting in folder with fileName filled in;
     // empty when the user cancels.
     virtual QStringList chooseCsvFiles(const QString& folder, const QString& fileName) = 0;
+    // The CSV file the user chooses to write, starting in folder with fileName filled in, after
+    // agreeing to replace it when it exists; empty when the user cancels.
+    virtual QString chooseCsvSaveFile(const QString& folder, const QString& fileName) = 0;
 };

@@ -49,6 +49,9 @@ private slots:
     void programOptions_data();
     void programOptions();
     void fifoEndsTheBatchAtOnce();
+    void findsLinesAcrossStatements();
+    void findUsage_data();
+    void findUsage();
     void writesThePrintPage_data();
     void writesThePrintPage();
     void iconLinkIsAFileAddress();
@@ -203,6 +206,72 @@ void TestHeadlessRun::programOptions() {
     QVERIFY2(printed.startsWith(output) && (output.isEmpty() == printed.isEmpty()),
              printed.constData());
     QCOMPARE(result.errors, errors);
+}
+
+void TestHeadlessRun::findsLinesAcrossStatements() {
+    QTemporaryDir dir;
+    const QString march = writeStatement(
+        dir.path(), u"202503meisai.csv"_qs,
+        statement(u"2025/03/10"_qs, {recordLine(u"2025/02/01"_qs, u"-300"_qs),
+                                     recordLine(u"2025/02/02"_qs, u"500"_qs, u"ローソン"_qs)}));
+    const QString april = writeStatement(
+        dir.path(), u"202504meisai.csv"_qs,
+        statement(u"2025/04/10"_qs, {recordLine(u"2025/03/01"_qs, u"1,000"_qs, u"ローソン"_qs),
+                                     recordLine(u"2025/03/02"_qs, u"2,000"_qs)}));
+    RecordingExit exit;
+    QByteArray output;
+
+    const HeadlessResult result = runHeadless({u"--find"_qs, u"ｾﾌﾞﾝ"_qs, u"--"_qs, april, march},
+                                              exit, [&](QByteArrayView piece) { output += piece; });
+
+    QCOMPARE(result.exitCode, 0);
+    const auto row = [](const char* date, const char* amount) {
+        return QByteArray("[\"本人\", \"ショッピング\", \"") + date +
+               "\", \"セブン－イレブン\", \"" + amount + "\", \"1回\", \"\", \"\", \"" + amount +
+               "\", \"国内\", \"\", \"\"]";
+    };
+    // Batch order sorts the files: March before April.
+    QCOMPARE(output, "{\"query\": \"ｾﾌﾞﾝ\", \"matches\": [{\"path\": \"" + march.toUtf8() +
+                         "\", \"sheet\": \"202503meisai\", \"line\": 1, \"row\": " +
+                         row("2025/02/01(土)", "-300") + "}, {\"path\": \"" + april.toUtf8() +
+                         "\", \"sheet\": \"202504meisai\", \"line\": 2, \"row\": " +
+                         row("2025/03/02(日)", "2,000") +
+                         "}], \"count\": 2, \"useSum\": 1700, \"paySum\": 1700}\n");
+}
+
+void TestHeadlessRun::findUsage_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("output");
+
+    QTest::newRow("no query") << QStringList{"--find"} << 2 << QByteArray();
+    QTest::newRow("no files") << QStringList{"--find", "x"} << 2 << QByteArray();
+    QTest::newRow("empty query matches nothing")
+        << QStringList{"--find", "", "202501meisai.csv"} << 0
+        << QByteArray("{\"query\": \"\", \"matches\": [], \"count\": 0, \"useSum\": 0, "
+                      "\"paySum\": 0}\n");
+    QTest::newRow("a file not read")
+        << QStringList{"--find", "\"", "202412meisai.csv"} << 1
+        << QByteArray("{\"query\": \"\\\"\", \"matches\": [], \"count\": 0, "
+                      "\"useSum\": 0, \"paySum\": 0}\n");
+}
+
+void TestHeadlessRun::findUsage() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, output);
+    for (qsizetype i = 2; i < arguments.size(); ++i)
+        arguments[i] = path(arguments[i]);
+    RecordingExit exit;
+    QByteArray printed;
+
+    const HeadlessResult result =
+        runHeadless(arguments, exit, [&](QByteArrayView piece) { printed += piece; });
+
+    QCOMPARE(result.exitCode, exitCode);
+    QCOMPARE(printed, output);
+    if (exitCode == 2)
+        QVERIFY2(result.errors.startsWith("usage: "), result.errors.constData());
 }
 
 // A FIFO never ends a read, so it is refused unopened; the batch ends there as for any file that

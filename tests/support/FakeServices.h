@@ -37,6 +37,10 @@ public:
         fileDialogs.append({folder, fileName});
         return choices.isEmpty() ? QStringList() : choices.takeFirst();
     }
+    QString chooseCsvSaveFile(const QString& folder, const QString& fileName) override {
+        fileDialogs.append({folder, fileName});
+        return choices.isEmpty() ? QString() : choices.takeFirst().value(0);
+    }
 
     QStringList messages;
     QStringList questions;

@@ -174,7 +174,9 @@ void ReportList::rewriteRow(ReportRow& row, int index, QStringView text) {
 int ReportList::appendRow(QStringView caption) {
     const int row = rows();
     beginInsertRows({}, row, row);
-    rewriteRow(m_rows.emplace_back(), 0, caption);
+    ReportRow& added = m_rows.emplace_back();
+    added.line = row;
+    rewriteRow(added, 0, caption);
     endInsertRows();
     return row;
 }
@@ -203,6 +205,9 @@ void ReportList::appendRows(ReportRows&& rows) {
         return;
     const int first = this->rows();
     beginInsertRows({}, first, first + int(rows.rows.size()) - 1);
+    int line = first;
+    for (ReportRow& row : rows.rows)
+        row.line = line++;
     m_pool.adopt(std::move(rows.pool));
     if (m_rows.empty()) {
         m_rows = std::move(rows.rows);

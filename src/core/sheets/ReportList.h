@@ -48,6 +48,8 @@ public:
 
     bool checked = false;
     bool selected = false;
+    // Where the row stood when it was added, which sorting leaves as it is.
+    int line = 0;
 
 private:
     const QChar* m_base = nullptr;

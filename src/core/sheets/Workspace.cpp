@@ -81,6 +81,7 @@ bool Workspace::holdsStatement(const QString& path) const {
 
 void Workspace::setStatementRead(int number, const QString& payDate) {
     m_sheets[size_t(number - 1)]->payDate = payDate;
+    emit statementRead(number);
 }
 
 int Workspace::summaryRowOfStatement(int number) const {
@@ -155,6 +156,7 @@ std::vector<int> Workspace::visibleSheets() const {
 
 void Workspace::setPageOrder(std::vector<int> order) {
     m_pageOrder = std::move(order);
+    emit pageOrderChanged();
 }
 
 void Workspace::removeSheet(int number) {

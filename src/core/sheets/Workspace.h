@@ -109,6 +109,9 @@ public:
 signals:
     void sheetCreated(int number);
     void sheetChanged(int number);
+    // A statement was read into the sheet; its rows are in its list.
+    void statementRead(int number);
+    void pageOrderChanged();
     void activeSheetChanged(int number);
     void statusTextChanged(const QString& text);
     void summarySelectionChanged(int row);

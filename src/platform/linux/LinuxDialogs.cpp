@@ -56,3 +56,11 @@ QStringList LinuxDialogs::chooseCsvFiles(const QString& folder, const QString& f
         dialog.selectFile(fileName);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }
+
+QString LinuxDialogs::chooseCsvSaveFile(const QString& folder, const QString& fileName) {
+    QFileDialog dialog(m_parent, QString(), folder, QStringLiteral("CSV (*.csv)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.selectFile(fileName);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}

@@ -13,6 +13,7 @@ public:
     Answer askYesNoCancel(const QString& text) override;
     void showError(const QString& text) override;
     QStringList chooseCsvFiles(const QString& folder, const QString& fileName) override;
+    QString chooseCsvSaveFile(const QString& folder, const QString& fileName) override;
 
 private:
     QWidget* m_parent = nullptr;

@@ -1,0 +1,163 @@
+#include "core/analysis/AnalysisIndex.h"
+
+#include "core/analysis/AnalysisTexts.h"
+#include "core/analysis/FoldedText.h"
+#include "core/sheets/Columns.h"
+#include "core/sheets/Workspace.h"
+#include "core/text/AmountText.h"
+
+#include <algorithm>
+#include <numeric>
+
+struct AnalysisIndex::Statement {
+    std::vector<int> merchant, note, category, user;
+    std::vector<int> useAmount, payAmount;
+    // Line to row of the sheet's list, made when first asked after a sort.
+    mutable std::vector<int> rowOfLine;
+    QMetaObject::Connection sorted;
+
+    const std::vector<int>& groups(GroupBy by) const {
+        switch (by) {
+        case GroupBy::category:
+            return category;
+        case GroupBy::user:
+            return user;
+        case GroupBy::merchant:
+            break;
+        }
+        return merchant;
+    }
+};
+
+AnalysisIndex::AnalysisIndex(Workspace& workspace, QObject* parent)
+    : QObject(parent), m_workspace(workspace) {
+    connect(&workspace, &Workspace::statementRead, this, [this](int sheet) {
+        index(sheet);
+        emit changed();
+    });
+    connect(&workspace, &Workspace::sheetChanged, this, [this](int sheet) {
+        if (m_statements.count(sheet) && !m_workspace.sheet(sheet).visible) {
+            forget(sheet);
+            emit changed();
+        }
+    });
+    connect(&workspace, &Workspace::pageOrderChanged, this, &AnalysisIndex::changed);
+}
+
+AnalysisIndex::~AnalysisIndex() {
+    for (const auto& entry : m_statements)
+        disconnect(entry.second.sorted);
+}
+
+void AnalysisIndex::index(int sheet) {
+    forget(sheet);
+    const ReportList& list = m_workspace.details(sheet);
+    Statement& statement = m_statements[sheet];
+    const size_t count = size_t(list.rows());
+    for (std::vector<int>* ids : {&statement.merchant, &statement.note, &statement.category,
+                                  &statement.user, &statement.useAmount, &statement.payAmount})
+        ids->resize(count);
+    for (int row = 0; row < list.rows(); ++row) {
+        const ReportRow& texts = list.row(row);
+        const size_t line = size_t(texts.line);
+        statement.merchant[line] = m_dictionary.idOf(texts.text(DetailColumns::merchant));
+        statement.note[line] = m_dictionary.idOf(texts.text(DetailColumns::note));
+        statement.category[line] = m_dictionary.idOf(texts.text(DetailColumns::category));
+        statement.user[line] = m_dictionary.idOf(texts.text(DetailColumns::user));
+        statement.useAmount[line] = AmountToInt(texts.text(DetailColumns::useAmount));
+        statement.payAmount[line] = AmountToInt(texts.text(DetailColumns::payAmount));
+    }
+    const auto reordered = [&statement] { statement.rowOfLine.clear(); };
+    statement.sorted = connect(&list, &QAbstractItemModel::layoutChanged, this, reordered);
+}
+
+void AnalysisIndex::forget(int sheet) {
+    const auto found = m_statements.find(sheet);
+    if (found == m_statements.end())
+        return;
+    disconnect(found->second.sorted);
+    m_statements.erase(found);
+}
+
+const AnalysisIndex::Statement* AnalysisIndex::statement(int sheet) const {
+    const auto found = m_statements.find(sheet);
+    return found == m_statements.end() ? nullptr : &found->second;
+}
+
+std::vector<int> AnalysisIndex::statementSheets() const {
+    std::vector<int> sheets;
+    for (int sheet : m_workspace.pageOrder()) {
+        if (m_statements.count(sheet) && m_workspace.sheet(sheet).visible)
+            sheets.push_back(sheet);
+    }
+    return sheets;
+}
+
+SearchMatches AnalysisIndex::find(QStringView query) const {
+    SearchMatches matches;
+    const std::vector<bool> holds = m_dictionary.containing(foldedText(query));
+    if (std::none_of(holds.begin(), holds.end(), [](bool held) { return held; }))
+        return matches;
+    for (int sheet : statementSheets()) {
+        const Statement& lines = *statement(sheet);
+        for (size_t line = 0; line < lines.merchant.size(); ++line) {
+            if (!holds[size_t(lines.merchant[line])] && !holds[size_t(lines.note[line])])
+                continue;
+            matches.lines.push_back({sheet, int(line)});
+            matches.useSum += lines.useAmount[line];
+            matches.paySum += lines.payAmount[line];
+        }
+    }
+    return matches;
+}
+
+std::vector<BreakdownItem> AnalysisIndex::breakdown(const std::vector<int>& sheets,
+                                                    GroupBy by) const {
+    std::vector<qint64> sums(size_t(m_dictionary.size()), 0);
+    std::vector<bool> seen(sums.size(), false);
+    std::vector<int> groups;
+    for (int sheet : sheets) {
+        const Statement* lines = statement(sheet);
+        if (!lines)
+            continue;
+        const std::vector<int>& ids = lines->groups(by);
+        for (size_t line = 0; line < ids.size(); ++line) {
+            const size_t group = size_t(ids[line]);
+            if (!seen[group]) {
+                seen[group] = true;
+                groups.push_back(ids[line]);
+            }
+            sums[group] += lines->useAmount[line];
+        }
+    }
+    const auto larger = [&](int a, int b) {
+        if (sums[size_t(a)] != sums[size_t(b)])
+            return sums[size_t(a)] > sums[size_t(b)];
+        return m_dictionary.label(a) < m_dictionary.label(b);
+    };
+    const size_t shown = std::min<size_t>(groups.size(), topGroups);
+    std::partial_sort(groups.begin(), groups.begin() + qsizetype(shown), groups.end(), larger);
+    std::vector<BreakdownItem> items;
+    for (size_t i = 0; i < shown; ++i)
+        items.push_back({m_dictionary.label(groups[i]), sums[size_t(groups[i])]});
+    if (groups.size() > shown) {
+        const qint64 rest =
+            std::accumulate(groups.begin() + qsizetype(shown), groups.end(), qint64(0),
+                            [&](qint64 sum, int group) { return sum + sums[size_t(group)]; });
+        items.push_back({AnalysisTexts::otherGroup, rest});
+    }
+    return items;
+}
+
+int AnalysisIndex::rowOfLine(int sheet, int line) const {
+    const Statement* lines = statement(sheet);
+    if (!lines || line < 0 || size_t(line) >= lines->merchant.size())
+        return -1;
+    if (lines->rowOfLine.empty()) {
+        const ReportList& list = m_workspace.details(sheet);
+        lines->rowOfLine.resize(size_t(list.rows()));
+        for (int row = 0; row < list.rows(); ++row)
+            lines->rowOfLine[size_t(list.row(row).line)] = row;
+    }
+    return lines->rowOfLine[size_t(line)];
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/analysis/TextDictionary.h"
+
+#include <QObject>
+#include <QStringView>
+
+#include <map>
+#include <vector>
+
+class Workspace;
+
+// What the breakdown groups the lines by.
+enum class GroupBy { merchant, category, user };
+
+struct LineMatch {
+    int sheet = 0;
+    int line = 0; // from 0, the row's place in its statement as read
+};
+
+struct SearchMatches {
+    std::vector<LineMatch> lines;
+    qint64 useSum = 0;
+    qint64 paySum = 0;
+};
+
+struct BreakdownItem {
+    QString label;
+    qint64 amount = 0;
+};
+
+// The loaded statements' lines prepared for the analysis tab: each line's merchant, note,
+// category and user as numbers of a shared dictionary of folded texts, and its amounts. A
+// statement is indexed once, when it is read; a search or a chart then needs no text work.
+class AnalysisIndex : public QObject {
+    Q_OBJECT
+public:
+    explicit AnalysisIndex(Workspace& workspace, QObject* parent = nullptr);
+    ~AnalysisIndex() override;
+
+    // The sheets of the statements on tabs, in tab order.
+    std::vector<int> statementSheets() const;
+    // Lines whose merchant or note holds the query, both folded; in tab order, then line order.
+    SearchMatches find(QStringView query) const;
+    // Use amounts summed by group over the sheets' lines: the ten largest, largest first, then
+    // "その他" with the rest when there are more.
+    std::vector<BreakdownItem> breakdown(const std::vector<int>& sheets, GroupBy by) const;
+    // The row of the sheet's list that holds a line now, after any sorting.
+    int rowOfLine(int sheet, int line) const;
+
+    static constexpr int topGroups = 10;
+
+signals:
+    // The statements on tabs changed: read, removed or moved.
+    void changed();
+
+private:
+    struct Statement;
+    void index(int sheet);
+    void forget(int sheet);
+    const Statement* statement(int sheet) const;
+
+    Workspace& m_workspace;
+    TextDictionary m_dictionary;
+    std::map<int, Statement> m_statements;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/analysis/AnalysisIndex.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+enum class ChartKind { monthly, breakdown };
+
+// quillmark --chart monthly|breakdown OUT.png|OUT.svg [--by merchant|category|user] [--] FILE...
+struct ChartRequest {
+    ChartKind kind = ChartKind::monthly;
+    QString out;
+    bool svg = false;
+    GroupBy by = GroupBy::merchant;
+    QStringList files;
+};
+
+// arguments: from "--chart" on; none on bad usage.
+std::optional<ChartRequest> parseChartRequest(const QStringList& arguments);

@@ -1,0 +1,163 @@
+#include "core/analysis/SearchResults.h"
+
+#include "core/analysis/AnalysisTexts.h"
+#include "core/sheets/Columns.h"
+#include "core/sheets/ListComparisons.h"
+#include "core/sheets/Workspace.h"
+#include "core/text/AmountText.h"
+#include "core/text/NumberText.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+constexpr int detailColumnOf[] = {-1,
+                                  DetailColumns::date,
+                                  DetailColumns::merchant,
+                                  DetailColumns::useAmount,
+                                  DetailColumns::payAmount,
+                                  DetailColumns::note};
+
+bool isAmount(int column) {
+    return column == SearchResults::useAmount || column == SearchResults::payAmount;
+}
+
+QString caption(int column) {
+    return column == SearchResults::payMonth
+               ? AnalysisTexts::payMonthCaption
+               : QString::fromUtf16(detailColumn(detailColumnOf[column]).caption);
+}
+
+void appendQuoted(QString& out, const QString& field) {
+    out += u'"';
+    out += QString(field).replace(u'"', QStringLiteral("\"\""));
+    out += u'"';
+}
+
+} // namespace
+
+SearchResults::SearchResults(Workspace& workspace, const AnalysisIndex& index, QObject* parent)
+    : QAbstractTableModel(parent), m_workspace(workspace), m_index(index) {}
+
+void SearchResults::setQuery(const QString& query) {
+    m_query = query;
+    refresh();
+}
+
+void SearchResults::refresh() {
+    beginResetModel();
+    m_matches = m_index.find(m_query);
+    sortMatches();
+    endResetModel();
+}
+
+QString SearchResults::text(int row, int column) const {
+    const LineMatch& line = match(row);
+    if (column == payMonth)
+        return m_workspace.sheet(line.sheet).caption;
+    const int listRow = m_index.rowOfLine(line.sheet, line.line);
+    return m_workspace.details(line.sheet).text(listRow, detailColumnOf[column]).toString();
+}
+
+QString SearchResults::sumsText() const {
+    return QStringLiteral("該当 %1 件　%2 %3　%4 %5")
+        .arg(groupedNumber(qint64(m_matches.lines.size())), caption(useAmount),
+             groupedNumber(m_matches.useSum), caption(payAmount), groupedNumber(m_matches.paySum));
+}
+
+QString SearchResults::copiedText(const std::vector<int>& rows) const {
+    QStringList lines;
+    QStringList captions;
+    for (int column = 0; column < count; ++column)
+        captions.append(caption(column));
+    lines.append(captions.join(u'\t'));
+    for (int row : rows) {
+        QStringList texts;
+        for (int column = 0; column < count; ++column)
+            texts.append(text(row, column));
+        lines.append(texts.join(u'\t'));
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
+QByteArray SearchResults::csvBytes() const {
+    QString out;
+    const auto appendLine = [&](const auto& field) {
+        for (int column = 0; column < count; ++column) {
+            if (column > 0)
+                out += u',';
+            appendQuoted(out, field(column));
+        }
+        out += QStringLiteral("\r\n");
+    };
+    appendLine([](int column) { return caption(column); });
+    for (int row = 0; row < rowCount(); ++row)
+        appendLine([&](int column) { return text(row, column); });
+    return QByteArray("\xEF\xBB\xBF") + out.toUtf8();
+}
+
+int SearchResults::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_matches.lines.size());
+}
+
+int SearchResults::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : count;
+}
+
+QVariant SearchResults::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    if (role == Qt::DisplayRole)
+        return ReportList::shownText(text(index.row(), index.column()));
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue((isAmount(index.column()) ? Qt::AlignRight : Qt::AlignLeft) |
+                                   Qt::AlignVCenter);
+    return {};
+}
+
+QVariant SearchResults::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= count)
+        return {};
+    if (role == Qt::DisplayRole)
+        return caption(section);
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignVCenter);
+    return {};
+}
+
+void SearchResults::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= count)
+        return;
+    m_sortColumn = column;
+    m_sortOrder = order;
+    beginResetModel();
+    sortMatches();
+    endResetModel();
+}
+
+void SearchResults::sortMatches() {
+    const int column = m_sortColumn;
+    if (column < 0)
+        return;
+    // Texts once per line, not once per comparison.
+    std::vector<std::pair<QString, qint64>> keys(m_matches.lines.size());
+    for (size_t row = 0; row < keys.size(); ++row) {
+        const QString value = text(int(row), column);
+        keys[row] = isAmount(column) ? std::pair{QString(), qint64(AmountToInt(value))}
+                                     : std::pair{value, qint64(0)};
+    }
+    std::vector<size_t> places(keys.size());
+    std::iota(places.begin(), places.end(), size_t(0));
+    std::stable_sort(places.begin(), places.end(), [&](size_t a, size_t b) {
+        const int result =
+            isAmount(column) ? (keys[a].second > keys[b].second) - (keys[a].second < keys[b].second)
+                             : compareCodeUnits(keys[a].first, keys[b].first);
+        return m_sortOrder == Qt::AscendingOrder ? result < 0 : result > 0;
+    });
+    std::vector<LineMatch> sorted;
+    sorted.reserve(places.size());
+    for (size_t row : places)
+        sorted.push_back(m_matches.lines[row]);
+    m_matches.lines = std::move(sorted);
+}

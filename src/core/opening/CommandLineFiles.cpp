@@ -1,0 +1,12 @@
+#include "core/opening/CommandLineFiles.h"
+
+#include <algorithm>
+
+std::optional<QStringList> filesFrom(QStringList arguments) {
+    if (!arguments.isEmpty() && arguments.first() == QStringLiteral("--"))
+        return arguments.mid(1);
+    if (std::any_of(arguments.cbegin(), arguments.cend(),
+                    [](const QString& file) { return file.startsWith(u"--"); }))
+        return std::nullopt;
+    return arguments;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+
+// The files after the options; none when an unknown option stands among them.
+std::optional<QStringList> filesFrom(QStringList arguments);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/analysis/AnalysisIndex.h"
+#include "core/analysis/MonthlyBars.h"
+
+#include <QObject>
+
+#include <vector>
+
+class QChart;
+class QGraphicsSimpleTextItem;
+
+// The charts of the analysis tab, also written by the command line: amounts labelled "#,0", in a
+// dark theme on a dark look.
+namespace AnalysisCharts {
+
+// One stacked bar of domestic and overseas use per statement with its payment total above it,
+// and the average month as a line. barClicked tells the clicked bar's summary row.
+class MonthlyChart : public QObject {
+    Q_OBJECT
+public:
+    MonthlyChart(QChart* chart, QObject* parent = nullptr);
+    void show(const std::vector<MonthBar>& bars, bool dark);
+
+signals:
+    void barClicked(int summaryRow);
+
+private:
+    void placeTotals();
+
+    QChart* m_chart;
+    std::vector<MonthBar> m_bars;
+    std::vector<QGraphicsSimpleTextItem*> m_totals;
+};
+
+// Horizontal bars, the largest on top, each labelled with its amount.
+void showBreakdown(QChart* chart, const std::vector<BreakdownItem>& items, bool dark);
+
+// Whether the application's palette is a dark one.
+bool darkPalette();
+
+} // namespace AnalysisCharts

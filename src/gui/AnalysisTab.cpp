@@ -1,0 +1,186 @@
+#include "gui/AnalysisTab.h"
+
+#include "core/analysis/AnalysisTexts.h"
+#include "core/analysis/SearchExport.h"
+#include "core/sheets/Workspace.h"
+#include "gui/AnalysisCharts.h"
+
+#include <QApplication>
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QChartView* makeChartView(QWidget* parent) {
+    auto* view = new QChartView(new QChart, parent);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumHeight(160);
+    return view;
+}
+
+} // namespace
+
+AnalysisTab::AnalysisTab(Workspace& workspace, AnalysisIndex& index, Dialogs& dialogs,
+                         QWidget* parent)
+    : QWidget(parent), m_workspace(workspace), m_index(index), m_dialogs(dialogs),
+      m_model(workspace, index) {
+    setObjectName(QStringLiteral("tsAnalysis1"));
+    m_monthlyView = makeChartView(this);
+    m_monthlyView->setObjectName(QStringLiteral("MonthlyChart1"));
+    m_monthly = new AnalysisCharts::MonthlyChart(m_monthlyView->chart(), this);
+    connect(m_monthly, &AnalysisCharts::MonthlyChart::barClicked, this,
+            &AnalysisTab::statementChosen);
+
+    auto* charts = new QSplitter(Qt::Horizontal);
+    charts->addWidget(m_monthlyView);
+    charts->addWidget(makeBreakdownPanel());
+    auto* panes = new QSplitter(Qt::Vertical);
+    panes->addWidget(charts);
+    panes->addWidget(makeSearchPanel());
+    panes->setStretchFactor(0, 3);
+    panes->setStretchFactor(1, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(panes);
+
+    connect(&index, &AnalysisIndex::changed, this, &AnalysisTab::followStatements);
+    connect(&workspace, &Workspace::activeSheetChanged, this, [this] {
+        if (m_scope->currentIndex() == 0 && isVisible())
+            redrawBreakdown();
+    });
+}
+
+QWidget* AnalysisTab::makeBreakdownPanel() {
+    auto* panel = new QWidget;
+    m_scope = new QComboBox(panel);
+    m_scope->setObjectName(QStringLiteral("cbBreakdownScope1"));
+    m_scope->addItems({AnalysisTexts::activeScope, AnalysisTexts::allScope});
+    m_by = new QComboBox(panel);
+    m_by->setObjectName(QStringLiteral("cbBreakdownBy1"));
+    m_by->addItems({AnalysisTexts::byMerchant, AnalysisTexts::byCategory, AnalysisTexts::byUser});
+    m_breakdownView = makeChartView(panel);
+    m_breakdownView->setObjectName(QStringLiteral("BreakdownChart1"));
+    for (QComboBox* choice : {m_scope, m_by}) {
+        connect(choice, &QComboBox::currentIndexChanged, this, &AnalysisTab::redrawBreakdown);
+    }
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(m_scope);
+    choices->addWidget(m_by);
+    choices->addStretch();
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(choices);
+    layout->addWidget(m_breakdownView);
+    return panel;
+}
+
+QWidget* AnalysisTab::makeSearchPanel() {
+    auto* panel = new QWidget;
+    m_query = new QLineEdit(panel);
+    m_query->setObjectName(QStringLiteral("edSearch1"));
+    m_query->setPlaceholderText(AnalysisTexts::searchPlaceholder);
+    m_query->setClearButtonEnabled(true);
+    connect(m_query, &QLineEdit::textChanged, this, &AnalysisTab::searchChanged);
+
+    m_results = new QTableView(panel);
+    m_results->setObjectName(QStringLiteral("lvSearch1"));
+    m_results->setModel(&m_model);
+    m_results->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_results->verticalHeader()->hide();
+    m_results->verticalHeader()->setDefaultSectionSize(m_results->fontMetrics().height() + 6);
+    m_results->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_results->setSortingEnabled(true);
+    m_results->horizontalHeader()->setSectionResizeMode(SearchResults::merchant,
+                                                        QHeaderView::Stretch);
+    connect(m_results, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        const LineMatch& line = m_model.match(index.row());
+        emit lineChosen(line.sheet, line.line);
+    });
+    auto* copy = new QShortcut(QKeySequence::Copy, m_results, nullptr, nullptr,
+                               Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QShortcut::activated, this, &AnalysisTab::copySelectedLines);
+
+    m_sums = new QLabel(panel);
+    m_sums->setObjectName(QStringLiteral("lbSearchSums1"));
+    m_export = new QPushButton(AnalysisTexts::exportButton, panel);
+    m_export->setObjectName(QStringLiteral("btnSearchExport1"));
+    connect(m_export, &QPushButton::clicked, this, &AnalysisTab::exportResults);
+    auto* footer = new QHBoxLayout;
+    footer->addWidget(m_sums, 1);
+    footer->addWidget(m_export);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_query);
+    layout->addWidget(m_results);
+    layout->addLayout(footer);
+    searchChanged();
+    return panel;
+}
+
+void AnalysisTab::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_stale)
+        followStatements();
+}
+
+void AnalysisTab::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && isVisible())
+        redrawCharts();
+}
+
+void AnalysisTab::followStatements() {
+    // A batch of many files redraws once, when the tab is next shown.
+    m_stale = !isVisible();
+    if (m_stale)
+        return;
+    redrawCharts();
+    m_model.refresh();
+    searchChanged();
+}
+
+void AnalysisTab::redrawCharts() {
+    m_monthly->show(monthlyBars(m_workspace), AnalysisCharts::darkPalette());
+    redrawBreakdown();
+}
+
+void AnalysisTab::redrawBreakdown() {
+    const std::vector<int> sheets = m_scope->currentIndex() == 0
+                                        ? std::vector<int>{m_workspace.activeSheet()}
+                                        : m_index.statementSheets();
+    AnalysisCharts::showBreakdown(m_breakdownView->chart(),
+                                  m_index.breakdown(sheets, GroupBy(m_by->currentIndex())),
+                                  AnalysisCharts::darkPalette());
+}
+
+void AnalysisTab::searchChanged() {
+    if (m_query->text() != m_model.query())
+        m_model.setQuery(m_query->text());
+    m_sums->setText(m_model.sumsText());
+    m_export->setEnabled(m_model.rowCount() > 0);
+}
+
+void AnalysisTab::copySelectedLines() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : m_results->selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    if (rows.empty())
+        return;
+    std::sort(rows.begin(), rows.end());
+    QApplication::clipboard()->setText(m_model.copiedText(rows));
+}
+
+void AnalysisTab::exportResults() {
+    exportSearchResults(m_model, m_dialogs, QFileInfo(m_workspace.CsvFileName1()).absolutePath());
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/analysis/SearchResults.h"
+
+#include <QWidget>
+
+class AnalysisIndex;
+class Dialogs;
+class QChartView;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class Workspace;
+namespace AnalysisCharts {
+class MonthlyChart;
+}
+
+// The "分析" tab: the monthly chart, the breakdown chart and the search across the loaded
+// statements. It follows the statements as they are read, removed or moved, redrawing when shown.
+class AnalysisTab : public QWidget {
+    Q_OBJECT
+public:
+    AnalysisTab(Workspace& workspace, AnalysisIndex& index, Dialogs& dialogs,
+                QWidget* parent = nullptr);
+
+    QLineEdit* queryField() const { return m_query; }
+    QTableView* resultList() const { return m_results; }
+    QComboBox* scopeChoice() const { return m_scope; }
+    QComboBox* groupChoice() const { return m_by; }
+    QChartView* monthlyView() const { return m_monthlyView; }
+    QChartView* breakdownView() const { return m_breakdownView; }
+    QLabel* sumsLabel() const { return m_sums; }
+    SearchResults& results() { return m_model; }
+    void exportResults();
+
+signals:
+    // A bar of the monthly chart was clicked: bring up its statement.
+    void statementChosen(int summaryRow);
+    // A search line was double-clicked: bring up its sheet with that line selected.
+    void lineChosen(int sheet, int line);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QWidget* makeBreakdownPanel();
+    QWidget* makeSearchPanel();
+    void followStatements();
+    void redrawCharts();
+    void redrawBreakdown();
+    void searchChanged();
+    void copySelectedLines() const;
+
+    Workspace& m_workspace;
+    AnalysisIndex& m_index;
+    Dialogs& m_dialogs;
+    SearchResults m_model;
+    QChartView* m_monthlyView = nullptr;
+    AnalysisCharts::MonthlyChart* m_monthly = nullptr;
+    QChartView* m_breakdownView = nullptr;
+    QComboBox* m_scope = nullptr;
+    QComboBox* m_by = nullptr;
+    QLineEdit* m_query = nullptr;
+    QTableView* m_results = nullptr;
+    QLabel* m_sums = nullptr;
+    QPushButton* m_export = nullptr;
+    // The statements changed while the tab was hidden.
+    bool m_stale = true;
+};

@@ -1,0 +1,91 @@
+#include "gui/ChartRun.h"
+
+#include "core/analysis/ChartRequest.h"
+#include "core/help/UsageTexts.h"
+#include "core/opening/MessageLog.h"
+#include "core/opening/OpenBatch.h"
+#include "core/sheets/Workspace.h"
+#include "core/shortcut/ShortcutTarget.h"
+#include "gui/AnalysisCharts.h"
+#include "platform/linux/ImmediateExit.h"
+
+#include <QApplication>
+#include <QChartView>
+#include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
+
+#include <cstdio>
+
+namespace {
+
+constexpr QSize chartSize(1200, 700);
+constexpr int dotsPerInch = 96;
+
+bool writeChart(QChartView& view, const ChartRequest& request) {
+    if (request.svg) {
+        QSvgGenerator svg;
+        svg.setFileName(request.out);
+        svg.setSize(chartSize);
+        svg.setViewBox(QRect(QPoint(0, 0), chartSize));
+        svg.setResolution(dotsPerInch);
+        QPainter painter;
+        if (!painter.begin(&svg))
+            return false;
+        view.render(&painter);
+        return painter.end();
+    }
+    QImage image(chartSize, QImage::Format_ARGB32_Premultiplied);
+    const int dotsPerMetre = qRound(dotsPerInch / 0.0254);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    view.render(&painter);
+    painter.end();
+    return image.save(request.out, "PNG");
+}
+
+} // namespace
+
+extern "C" int quillmark_run_chart(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Standard error carries the messages about the files alone, not Qt's notes on the platform.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
+    QApplication app(argc, argv);
+    const std::optional<ChartRequest> request = parseChartRequest(QApplication::arguments().mid(1));
+    if (!request) {
+        std::fwrite(UsageTexts::usage.constData(), 1, size_t(UsageTexts::usage.size()), stderr);
+        return 2;
+    }
+    Workspace workspace;
+    AnalysisIndex index(workspace);
+    MessageLog log;
+    ImmediateExit exit;
+    bool allLoaded = true;
+    OpenBatch batch(workspace, log, exit, shortcutTarget);
+    batch.openCommandLine(request->files, true,
+                          [&](const OpenedFile& file) { allLoaded = allLoaded && file.loaded; });
+
+    QChartView view;
+    view.setRenderHint(QPainter::Antialiasing);
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.resize(chartSize);
+    AnalysisCharts::MonthlyChart monthly(view.chart());
+    if (request->kind == ChartKind::monthly)
+        monthly.show(monthlyBars(workspace), false);
+    else
+        AnalysisCharts::showBreakdown(view.chart(),
+                                      index.breakdown(index.statementSheets(), request->by), false);
+    view.show();
+    QApplication::processEvents();
+    bool written = writeChart(view, *request);
+    QByteArray errors = log.takeAsLines();
+    if (!written)
+        errors += "quillmark: cannot write " + request->out.toLocal8Bit() + '\n';
+    std::fwrite(errors.constData(), 1, size_t(errors.size()), stderr);
+    return allLoaded && written ? 0 : 1;
+}

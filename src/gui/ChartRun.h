@@ -1,0 +1,5 @@
+#pragma once
+
+// quillmark --chart: writes a chart of the analysis tab without a window, on the offscreen
+// platform. Loaded by the executable as the window is.
+extern "C" int quillmark_run_chart(int argc, char** argv);
