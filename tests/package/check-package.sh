@@ -45,10 +45,14 @@ deb=$(tail -n 1 "$work/build.log")
 
 echo "== lintian"
 # A warning the package keeps is overridden in it, with its reason (packaging/lintian-overrides).
-lintian --display-info --show-overrides "$deb" >"$work/lintian" 2>&1 || true
+# It exits 2 on errors, 1 when it could not check at all.
+status=0
+lintian --display-info --show-overrides "$deb" >"$work/lintian" 2>&1 || status=$?
 cat "$work/lintian"
-! grep -q '^[EW]:' "$work/lintian" || fail "lintian found errors or warnings"
-grep -q '^[IO]: quillmark' "$work/lintian" || fail "lintian did not check the package"
+[ $status -ne 1 ] || fail "lintian could not check the package"
+if [ $status -ne 0 ] || grep -q '^[EW]:' "$work/lintian"; then
+    fail "lintian found errors or warnings"
+fi
 
 echo "== installing $deb"
 cd "$(dirname "$deb")"
