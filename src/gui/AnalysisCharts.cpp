@@ -12,6 +12,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
+#include <QFont>
 #include <QPalette>
 #include <QPen>
 #include <QStackedBarSeries>
@@ -22,7 +23,7 @@ namespace AnalysisCharts {
 
 namespace {
 
-constexpr int labelLength = 24;
+constexpr int labelLength = 14;
 
 void reset(QChart* chart, const QString& title, bool dark) {
     chart->removeAllSeries();
@@ -47,6 +48,15 @@ QCategoryAxis* amountAxis(qint64 lowest, qint64 highest) {
     return axis;
 }
 
+// "1月" under each bar, the years being in the title; the whole "yyyy/mm" when a month's name
+// would stand twice.
+QStringList shortMonths(const QStringList& months) {
+    QStringList names;
+    for (const QString& month : months)
+        names.append(QString::number(month.mid(5, 2).toInt()) + u'月');
+    return names.removeDuplicates() == 0 ? names : months;
+}
+
 QString shortLabel(const QString& text) {
     const QString simple = text.simplified();
     return simple.size() > labelLength ? simple.left(labelLength - 1) + u'…' : simple;
@@ -64,7 +74,11 @@ MonthlyChart::MonthlyChart(QChart* chart, QObject* parent) : QObject(parent), m_
 
 void MonthlyChart::show(const std::vector<MonthBar>& bars, bool dark) {
     m_bars = bars;
-    reset(m_chart, AnalysisTexts::monthlyTitle, dark);
+    reset(m_chart,
+          bars.empty() ? AnalysisTexts::monthlyTitle
+                       : AnalysisTexts::monthlySpanTitle.arg(bars.front().month.left(7),
+                                                             bars.back().month.left(7)),
+          dark);
     qDeleteAll(m_totals);
     m_totals.clear();
 
@@ -98,7 +112,7 @@ void MonthlyChart::show(const std::vector<MonthBar>& bars, bool dark) {
     m_chart->addSeries(line);
 
     auto* monthAxis = new QBarCategoryAxis;
-    monthAxis->append(months);
+    monthAxis->append(shortMonths(months));
     m_chart->addAxis(monthAxis, Qt::AlignBottom);
     QCategoryAxis* amounts = amountAxis(lowest, std::max<qint64>(highest + highest / 10, 1));
     m_chart->addAxis(amounts, Qt::AlignLeft);
@@ -111,6 +125,9 @@ void MonthlyChart::show(const std::vector<MonthBar>& bars, bool dark) {
     for (const MonthBar& bar : bars) {
         auto* total = new QGraphicsSimpleTextItem(groupedNumber(bar.total), m_chart);
         total->setBrush(m_chart->titleBrush());
+        QFont small = total->font();
+        small.setPointSizeF(small.pointSizeF() * 0.8);
+        total->setFont(small);
         m_totals.push_back(total);
     }
     placeTotals();
@@ -123,6 +140,8 @@ void MonthlyChart::placeTotals() {
             QPointF(double(i), double(std::max<qint64>(bar.domestic + bar.overseas, 0))));
         const QRectF box = m_totals[i]->boundingRect();
         m_totals[i]->setPos(top.x() - box.width() / 2, top.y() - box.height() - 2);
+        // Totals wider than their bar's slot would run into each other: leave them out then.
+        m_totals[i]->setVisible(box.width() < m_chart->plotArea().width() / double(m_bars.size()));
     }
 }
 

@@ -25,7 +25,6 @@ namespace {
 QChartView* makeChartView(QWidget* parent) {
     auto* view = new QChartView(new QChart, parent);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumHeight(160);
     return view;
 }
 
@@ -42,14 +41,13 @@ AnalysisTab::AnalysisTab(Workspace& workspace, AnalysisIndex& index, Dialogs& di
     connect(m_monthly, &AnalysisCharts::MonthlyChart::barClicked, this,
             &AnalysisTab::statementChosen);
 
-    auto* charts = new QSplitter(Qt::Horizontal);
+    auto* charts = m_charts = new QSplitter(Qt::Horizontal);
     charts->addWidget(m_monthlyView);
     charts->addWidget(makeBreakdownPanel());
-    auto* panes = new QSplitter(Qt::Vertical);
+    auto* panes = m_panes = new QSplitter(Qt::Vertical);
+    panes->setMinimumSize(0, 0);
     panes->addWidget(charts);
     panes->addWidget(makeSearchPanel());
-    panes->setStretchFactor(0, 3);
-    panes->setStretchFactor(1, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(panes);
 
@@ -130,6 +128,12 @@ QWidget* AnalysisTab::makeSearchPanel() {
 
 void AnalysisTab::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (!m_placed) {
+        // The charts take three fifths of the tab the first time it shows, side by side.
+        m_placed = true;
+        m_panes->setSizes({height() * 3 / 5, height() * 2 / 5});
+        m_charts->setSizes({width() / 2, width() / 2});
+    }
     if (m_stale)
         followStatements();
 }

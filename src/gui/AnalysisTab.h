@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSplitter;
 class QTableView;
 class Workspace;
 namespace AnalysisCharts {
@@ -34,6 +35,9 @@ public:
     QLabel* sumsLabel() const { return m_sums; }
     SearchResults& results() { return m_model; }
     void exportResults();
+    // The charts and the list shrink with the window, which can be made as small as without the
+    // tab.
+    QSize minimumSizeHint() const override { return {}; }
 
 signals:
     // A bar of the monthly chart was clicked: bring up its statement.
@@ -67,6 +71,9 @@ private:
     QTableView* m_results = nullptr;
     QLabel* m_sums = nullptr;
     QPushButton* m_export = nullptr;
+    QSplitter* m_panes = nullptr;
+    QSplitter* m_charts = nullptr;
+    bool m_placed = false;
     // The statements changed while the tab was hidden.
     bool m_stale = true;
 };

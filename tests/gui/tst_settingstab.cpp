@@ -229,7 +229,7 @@ void SettingsTabTest::pageTabsShareTheWindowsWidth() {
         h.form->resize(width, 500);
         QTRY_COMPARE(pages->width(), width);
         for (int tab = 0; tab < pages->count(); ++tab)
-            QTRY_COMPARE(pages->tabBar()->tabRect(tab).width(), width / 4);
+            QTRY_COMPARE(pages->tabBar()->tabRect(tab).width(), width / (pages->count() + 1));
     }
 }
 
@@ -237,8 +237,8 @@ void SettingsTabTest::helpBoxTakesHalfTheTab() {
     Harness h;
     h.start();
     auto* pages = h.named<QTabWidget>("PageControl0");
-    pages->setCurrentIndex(2);
     QWidget* help = h.named("tsHelp1");
+    pages->setCurrentWidget(help);
     QCOMPARE(h.named<QGroupBox>("GroupBox3")->title(), QString("サポート情報"));
     QTRY_COMPARE(h.named("GroupBox3")->width(), help->width() / 2);
 }

@@ -12,6 +12,7 @@ inline const QString exportFileName = QStringLiteral("利用明細の検索結�
 inline const QString exportFailed = QStringLiteral("CSVファイルを書き込めません\r\n%1\r\n%2");
 inline const QString exportButton = QStringLiteral("CSVに書き出す...");
 inline const QString monthlyTitle = QStringLiteral("月別のご利用金額");
+inline const QString monthlySpanTitle = QStringLiteral("月別のご利用金額 (%1〜%2)");
 inline const QString breakdownTitle = QStringLiteral("ご利用金額の内訳 (上位10件)");
 inline const QString domesticSeries = QStringLiteral("国内");
 inline const QString overseasSeries = QStringLiteral("海外");

@@ -1,0 +1,123 @@
+#include "core/sheets/Columns.h"
+#include "gui/AnalysisTab.h"
+#include "gui/ReportListView.h"
+#include "support/FormHarness.h"
+#include "support/StatementFixture.h"
+
+#include <QBarSet>
+#include <QChartView>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedBarSeries>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <sys/stat.h>
+
+using namespace StatementFixture;
+
+// The analysis tab in the real window, on the scripted services.
+class TestAnalysisTab : public QObject {
+    Q_OBJECT
+
+    FormHarness* h = nullptr;
+    std::unique_ptr<TCsvViewerForm> form;
+    AnalysisTab* tab = nullptr;
+    QTabWidget* tabs = nullptr;
+
+    void openYear() {
+        const QString march = writeStatement(
+            h->files.path(), u"202503meisai.csv"_qs,
+            statement(u"2025/03/10"_qs, {recordLine(u"2025/02/01"_qs, u"300"_qs, u"ローソン"_qs),
+                                         recordLine(u"2025/02/03"_qs, u"900"_qs, u"ﾛｰｿﾝ 駅前"_qs),
+                                         recordLine(u"2025/02/02"_qs, u"100"_qs)}));
+        const QString april =
+            writeStatement(h->files.path(), u"202504meisai.csv"_qs,
+                           statement(u"2025/04/10"_qs, {recordLine(u"2025/03/01"_qs, u"500"_qs)}));
+        form = h->makeForm({march, april});
+        tab = form->findChild<AnalysisTab*>();
+        tabs = form->findChild<QTabWidget*>(u"PageControl0"_qs);
+        form->show();
+        tabs->setCurrentWidget(tab);
+    }
+    int monthlyBarCount() const {
+        const auto series = tab->monthlyView()->chart()->series();
+        return int(static_cast<QStackedBarSeries*>(series.value(0))->barSets().value(0)->count());
+    }
+
+private slots:
+    void init() { h = new FormHarness; }
+    void cleanup() {
+        form.reset();
+        delete h;
+    }
+
+    void tabStandsBetweenViewAndHelp() {
+        openYear();
+        QStringList captions;
+        for (int i = 0; i < tabs->count(); ++i)
+            captions.append(tabs->tabText(i));
+        QCOMPARE(captions, (QStringList{u"設定"_qs, u"表示"_qs, u"分析"_qs, u"ヘルプ"_qs}));
+    }
+
+    void doubleClickBringsUpTheLineInItsSheet() {
+        openYear();
+        // The March sheet sorted by amount, descending: line 2 (900) is row 0 there.
+        tabs->setCurrentIndex(1);
+        form->workspace().setActiveSheet(1);
+        for (int click = 0; click < 2; ++click)
+            emit form->findChild<ReportListView*>(u"ListView1"_qs)
+                ->columnClicked(DetailColumns::useAmount);
+        tabs->setCurrentWidget(tab);
+        tab->queryField()->setText(u"ローソン"_qs);
+        QCOMPARE(tab->results().rowCount(), 2);
+        QCOMPARE(tab->sumsLabel()->text(), u"該当 2 件　利用金額 1,200　支払金額 1,200"_qs);
+        form->workspace().setActiveSheet(2);
+
+        emit tab->resultList()->doubleClicked(tab->results().index(1, 0));
+
+        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(form->workspace().activeSheet(), 1);
+        const ReportList& march = form->workspace().details(1);
+        QCOMPARE(march.firstSelectedRow(), 0);
+        QCOMPARE(march.text(0, DetailColumns::merchant), u"ﾛｰｿﾝ 駅前");
+    }
+
+    void chartsFollowRemovalAndBarClick() {
+        openYear();
+        QCOMPARE(monthlyBarCount(), 2);
+        auto* series =
+            static_cast<QStackedBarSeries*>(tab->monthlyView()->chart()->series().value(0));
+        emit series->clicked(0, series->barSets().value(0));
+        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(form->workspace().activeSheet(), 1);
+
+        form->pmDeleteItem1Click(false);
+        tabs->setCurrentWidget(tab);
+        QCOMPARE(monthlyBarCount(), 1);
+    }
+
+    void exportWritesTheChosenFileForItsOwnerAlone() {
+        openYear();
+        tab->queryField()->setText(u"ローソン"_qs);
+        const QString out = h->files.filePath(u"out.csv"_qs);
+        h->dialogs.choices = {{out}};
+        tab->exportResults();
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), tab->results().csvBytes());
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(out).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, 0600u);
+
+        h->dialogs.choices = {};
+        QVERIFY(QFile::remove(out));
+        tab->exportResults();
+        QVERIFY(!QFile::exists(out));
+        QCOMPARE(h->dialogs.errors, QStringList());
+    }
+};
+
+QTEST_MAIN(TestAnalysisTab)
+#include "tst_analysistab.moc"
