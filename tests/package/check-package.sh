@@ -153,6 +153,17 @@ cmp -s "$work/installed-page/normalised.html" "$work/built-page/normalised.html"
 cmp -s "$work/installed-page/page.ico" "$work/built-page/page.ico" || fail "html: the icons differ"
 echo "html: same page, but for its time and its icon's place"
 
+# The charts are drawn by the window's library, which the program loads from /usr/lib/quillmark.
+chart_run() { # program, then where the drawing goes
+    env -u DISPLAY "$1" --chart breakdown "$2" --by category "$work/202501meisai.csv" ||
+        fail "chart: $1 did not draw the chart"
+}
+chart_run quillmark "$work/installed.svg"
+chart_run "$built" "$work/built.svg"
+cmp -s "$work/installed.svg" "$work/built.svg" || fail "chart: the drawings differ"
+grep -q '<svg' "$work/installed.svg" || fail "chart: the installed program drew no SVG"
+echo "chart: same drawing"
+
 echo "== the installed window"
 home="$work/home"
 mkdir -p "$home/config" "$home/data" "$home/cache" "$home/runtime" "$home/tmp"
