@@ -133,14 +133,16 @@ same_run() { # what, then the arguments of both runs
 same_run json --json $files
 grep -q '"loaded": *false' "$work/installed.json" || fail "the broken statement was read"
 
-# The pages differ in the time they were written and in where their icons lie.
+# The pages differ in the time they were written (in a comment and on the page) and in where
+# their icons lie.
 mkdir "$work/installed-page" "$work/built-page"
 page_run() {
     program=$1
     folder=$2
     "$program" --html "$folder/page.html" --sort -5 --half-width "$work/202501meisai.csv" ||
         fail "html: $program did not write the page"
-    sed -e '/^Generated [0-9/]* [0-9:]* By /d' -e "s|file://$folder/page.ico|ICON|" \
+    sed -e '/^Generated [0-9/]* [0-9:]* By /d' -e 's|作表日時：[0-9/]*([^)]*) [0-9:]*|作表日時：|' \
+        -e "s|file://$folder/page.ico|ICON|" \
         "$folder/page.html" >"$folder/normalised.html"
 }
 page_run quillmark "$work/installed-page"
