@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,8 +22,8 @@ public:
 } // namespace
 
 // Any statement through the whole headless road: the report, and the print page sorted by any
-// column, half-width or not, of the month list or of the month's details. The first byte picks
-// the choices, the rest is the file.
+// column, half-width or not, of the month list or of the month's details, and a search for the
+// file's first few bytes. The first byte picks the choices, the rest is the file.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static int argc = 1;
     static char name[] = "fuzz_headless";
@@ -42,6 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     NoExit exit;
     const auto discard = [](QByteArrayView) {};
     (void)runHeadless({QStringLiteral("--json"), statement}, exit, discard);
+    const QString query = QString::fromUtf8(reinterpret_cast<const char*>(data + 1),
+                                            qsizetype(std::min<size_t>(size - 1, 4)));
+    (void)runHeadless({QStringLiteral("--find"), query, QStringLiteral("--"), statement}, exit,
+                      discard);
 
     const bool monthList = choice & 0x80;
     const int sort = (choice & 0x0f) % (monthList ? 6 : 13) * ((choice & 0x10) ? -1 : 1);

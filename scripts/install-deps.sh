@@ -14,8 +14,8 @@ case "${1:-}" in
     ;;
 --tests)
     packages="$packages $package_tools libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-xvfb xauth x11-utils dbus dbus-bin dbus-daemon chromium desktop-file-utils appstream python3
-lintian man-db xdg-utils"
+xvfb xauth x11-utils dbus dbus-bin dbus-daemon chromium poppler-utils desktop-file-utils appstream
+python3 lintian man-db xdg-utils"
     ;;
 esac
 missing=""

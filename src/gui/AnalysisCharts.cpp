@@ -9,10 +9,10 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFont>
 #include <QGraphicsSimpleTextItem>
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
-#include <QFont>
 #include <QPalette>
 #include <QPen>
 #include <QStackedBarSeries>
@@ -99,7 +99,7 @@ void MonthlyChart::show(const std::vector<MonthBar>& bars, bool dark) {
     series->append(overseas);
     connect(series, &QStackedBarSeries::clicked, this, [this](int index, QBarSet*) {
         if (index >= 0 && size_t(index) < m_bars.size())
-            emit barClicked(m_bars[size_t(index)].summaryRow);
+            emit barClicked(m_bars[size_t(index)]);
     });
     m_chart->addSeries(series);
 

@@ -15,7 +15,7 @@ class QGraphicsSimpleTextItem;
 namespace AnalysisCharts {
 
 // One stacked bar of domestic and overseas use per statement with its payment total above it,
-// and the average month as a line. barClicked tells the clicked bar's summary row.
+// and the average month as a line. barClicked tells the clicked bar.
 class MonthlyChart : public QObject {
     Q_OBJECT
 public:
@@ -23,7 +23,7 @@ public:
     void show(const std::vector<MonthBar>& bars, bool dark);
 
 signals:
-    void barClicked(int summaryRow);
+    void barClicked(const MonthBar& bar);
 
 private:
     void placeTotals();

@@ -39,7 +39,10 @@ AnalysisTab::AnalysisTab(Workspace& workspace, AnalysisIndex& index, Dialogs& di
     m_monthlyView->setObjectName(QStringLiteral("MonthlyChart1"));
     m_monthly = new AnalysisCharts::MonthlyChart(m_monthlyView->chart(), this);
     connect(m_monthly, &AnalysisCharts::MonthlyChart::barClicked, this,
-            &AnalysisTab::statementChosen);
+            [this](const MonthBar& bar) {
+                if (const int row = summaryRowOf(m_workspace, bar); row >= 0)
+                    emit statementChosen(row);
+            });
 
     auto* charts = m_charts = new QSplitter(Qt::Horizontal);
     charts->addWidget(m_monthlyView);
@@ -140,18 +143,25 @@ void AnalysisTab::showEvent(QShowEvent* event) {
 
 void AnalysisTab::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && isVisible())
+    // A new look: the charts take its light or dark theme.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::PaletteChange && type != QEvent::ApplicationPaletteChange &&
+        type != QEvent::StyleChange)
+        return;
+    if (isVisible())
         redrawCharts();
+    else
+        m_stale = true;
 }
 
 void AnalysisTab::followStatements() {
-    // A batch of many files redraws once, when the tab is next shown.
-    m_stale = !isVisible();
-    if (m_stale)
-        return;
-    redrawCharts();
+    // The search list never keeps lines of a removed statement; the charts of a batch of many
+    // files are drawn once, when the tab is next shown.
     m_model.refresh();
     searchChanged();
+    m_stale = !isVisible();
+    if (!m_stale)
+        redrawCharts();
 }
 
 void AnalysisTab::redrawCharts() {

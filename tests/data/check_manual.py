@@ -45,6 +45,10 @@ PROMISED = {
         "selectColumns", "calculator", "sourceCsv", "removeItem",
     ],
     "src/core/text/TextDialogTexts.h": ["close"],
+    "src/core/analysis/AnalysisTexts.h": [
+        "tab", "otherGroup", "searchPlaceholder", "exportButton", "activeScope", "allScope",
+        "byMerchant", "byCategory", "byUser",
+    ],
 }
 
 CONSTANT = re.compile(

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Writes a print page with quillmark --html and opens it in headless Chromium: the page must
-# render its tables, print to PDF, and show a merchant's markup as text.
+# render its tables, print to PDF, and show a merchant's markup as text; a statement of ten lines
+# with long texts prints on one landscape page.
 # usage: print-in-chromium.sh QUILLMARK
 set -eu
 quillmark=$1
@@ -32,4 +33,24 @@ if grep -q '<b>x</b>' "$work/dom.html"; then
 fi
 chromium --print-to-pdf="$work/page.pdf" "file://$work/page.html" >/dev/null
 head -c 4 "$work/page.pdf" | grep -q '%PDF' || { echo "no PDF printed" >&2; exit 1; }
-echo "1 passed, 0 failed"
+
+mkdir "$work/ten"
+{
+    head -n 5 "$work/202501meisai.csv"
+    printf '"ご利用者","カテゴリ","ご利用日","ご利用先など","ご利用金額(￥)","支払区分","今回回数","訂正サイン","お支払い金額(￥)","国内／海外","摘要","備考"\r\n'
+    for day in 01 02 03 04 05 06 07 08 09 10; do
+        printf '"****-****-****-1234　ＪＣＢカードＷ　山田　太郎　様","ショッピング"," 2024/12/%s",' "$day"
+        printf '"東京電力エナジーパートナー株式会社　電気料金","12,345","1回払い","","","12,345",'
+        printf '"国内","ご利用代金　年会費無料キャンペーン対象","ポイント対象"\r\n'
+    done
+} | iconv -f UTF-8 -t CP932 >"$work/ten/202501meisai.csv"
+"$quillmark" --html "$work/ten/page.html" "$work/ten/202501meisai.csv"
+chromium --print-to-pdf="$work/ten/page.pdf" "file://$work/ten/page.html" >/dev/null
+pages=$(pdfinfo "$work/ten/page.pdf" | sed -n 's/^Pages: *//p')
+[ "$pages" = 1 ] || { echo "ten lines printed on $pages pages" >&2; exit 1; }
+size=$(pdfinfo "$work/ten/page.pdf" | sed -n 's/^Page size: *//p')
+case "$size" in
+841.* | 842*) ;;
+*) echo "not A4 landscape: $size" >&2; exit 1 ;;
+esac
+echo "2 passed, 0 failed"

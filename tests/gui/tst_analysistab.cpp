@@ -87,6 +87,10 @@ private slots:
     void chartsFollowRemovalAndBarClick() {
         openYear();
         QCOMPARE(monthlyBarCount(), 2);
+        // The summary list sorted newest first: the first bar is still March's.
+        for (int click = 0; click < 2; ++click)
+            emit form->findChild<ReportListView*>(u"ListView0"_qs)->columnClicked(0);
+        QCOMPARE(form->workspace().summary().text(0, 0), u"2025/04/10(木)");
         auto* series =
             static_cast<QStackedBarSeries*>(tab->monthlyView()->chart()->series().value(0));
         emit series->clicked(0, series->barSets().value(0));

@@ -20,7 +20,8 @@ std::vector<MonthBar> monthlyBars(const Workspace& workspace) {
     std::vector<MonthBar> bars;
     bars.reserve(rows.size());
     for (int row : rows) {
-        bars.push_back({row, summary.text(row, SummaryColumns::payDate).left(7).toString(),
+        const QStringView payDate = summary.text(row, SummaryColumns::payDate);
+        bars.push_back({payDate.toString(), row, payDate.left(7).toString(),
                         AmountToInt(summary.text(row, SummaryColumns::domestic)),
                         AmountToInt(summary.text(row, SummaryColumns::overseas)),
                         AmountToInt(summary.text(row, SummaryColumns::total))});
@@ -34,6 +35,15 @@ std::vector<MonthBar> monthlyBars(const Workspace& workspace) {
             bar.month = summary.text(bar.summaryRow, SummaryColumns::payDate).left(10).toString();
     }
     return bars;
+}
+
+int summaryRowOf(const Workspace& workspace, const MonthBar& bar) {
+    const ReportList& summary = workspace.summary();
+    for (int row = 0; row < summary.rows(); ++row) {
+        if (summary.text(row, SummaryColumns::payDate) == bar.payDate)
+            return row;
+    }
+    return -1;
 }
 
 double averageTotal(const std::vector<MonthBar>& bars) {

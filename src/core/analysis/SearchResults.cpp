@@ -57,6 +57,8 @@ QString SearchResults::text(int row, int column) const {
     if (column == payMonth)
         return m_workspace.sheet(line.sheet).caption;
     const int listRow = m_index.rowOfLine(line.sheet, line.line);
+    if (listRow < 0)
+        return {};
     return m_workspace.details(line.sheet).text(listRow, detailColumnOf[column]).toString();
 }
 

@@ -245,8 +245,8 @@ void PageWriter::head() {
                   generatedBy + escaped(m_request.programFileName) + u' ' + version
            << copyright << homePage << commentClose << htmlOpen << headOpen << contentType
            << iconOpen + iconLink(m_request.iconPath) + iconClose << titleOpen << title
-           << titleClose << styleOpen << styleRule << styleClose << headClose << bodyOpen
-           << buttonDivOpen << printButton << divClose << topDivOpen
+           << titleClose << styleOpen << styleRule << printRule << styleClose << headClose
+           << bodyOpen << buttonDivOpen << printButton << divClose << topDivOpen
            << title + u' ' + version + lineBreak;
     if (m_request.document == PrintDocument::MonthDetails)
         m_page << fileNameLabel + escaped(m_request.sourceFileName) + lineBreak;
