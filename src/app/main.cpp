@@ -34,12 +34,23 @@ void keepFreedMemoryForReuse() {
     exit.exitNow(result.exitCode);
 }
 
-// The window lives in a module beside the program, so that the headless run loads no GUI; the
-// charts written without a window need it too.
-int runWindowMain(int argc, char** argv, const char* entry) {
+// The window lives in a module of its own, so that the headless run loads no GUI; the charts
+// written without a window need it too. Installed, it lies in the program's library folder; in
+// the build tree, beside the program. Its full path is given to dlopen, so no library search path
+// can swap it.
+std::string windowModulePath() {
     std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::string module = (program.parent_path() / QUILLMARK_WINDOW_LIBRARY).string();
+    const std::filesystem::path folder =
+        std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    const std::filesystem::path installed =
+        folder / QUILLMARK_WINDOW_LIBRARY_DIR / QUILLMARK_WINDOW_LIBRARY;
+    if (std::filesystem::is_regular_file(installed, error))
+        return installed.string();
+    return (folder / QUILLMARK_WINDOW_LIBRARY).string();
+}
+
+int runWindowMain(int argc, char** argv, const char* entry) {
+    const std::string module = windowModulePath();
     void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     using Run = int (*)(int, char**);
     const auto run = handle ? reinterpret_cast<Run>(dlsym(handle, entry)) : nullptr;

@@ -2,6 +2,7 @@
 # Checks the desktop files and the manual with the desktop's own tools, and where an install puts
 # them. A missing tool fails the check: CI installs them all (scripts/install-deps.sh --tests).
 # usage: check-data.sh desktop-entry|metainfo|manual SOURCE_DIR VERSION
+#        check-data.sh man-page SOURCE_DIR QUILLMARK
 #        check-data.sh install SOURCE_DIR BUILD_DIR CMAKE DATADIR OUTPUT_DIR
 set -eu
 what=$1
@@ -49,6 +50,22 @@ manual)
     need python3
     python3 "$source/tests/data/check_manual.py" "$source/doc/quillmark.html" "$source"
     ;;
+man-page)
+    need man
+    program=$3
+    page="$source/doc/quillmark.1"
+    # man reports what groff could not set, as lintian does for a package.
+    report=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
+        "$page" 2>&1 >/dev/null) || fail "$report"
+    [ -z "$report" ] || fail "$report"
+    # Every option the program's help lists has its place in the manual page.
+    missing=""
+    for option in $("$program" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+        grep -q -- "$(printf '%s' "$option" | sed 's/-/\\\\-/g')" "$page" ||
+            missing="$missing $option"
+    done
+    [ -z "$missing" ] || fail "the manual page does not describe:$missing"
+    ;;
 install)
     build=$3
     cmake=$4
@@ -61,8 +78,13 @@ install)
     share="$prefix/$datadir"
     missing=""
     for file in "applications/$id.desktop" "metainfo/$id.metainfo.xml" \
-        "icons/hicolor/scalable/apps/$id.svg" "quillmark/quillmark.html"; do
+        "icons/hicolor/scalable/apps/$id.svg" "quillmark/quillmark.html" \
+        man/man1/quillmark.1.gz doc/quillmark/copyright; do
         [ -f "$share/$file" ] || missing="$missing $datadir/$file"
+    done
+    for file in bin/quillmark lib/quillmark/libquillmark_core.so \
+        lib/quillmark/libquillmark_gui.so; do
+        [ -f "$prefix/$file" ] || missing="$missing $file"
     done
     for size in $sizes; do
         [ -f "$share/icons/hicolor/${size}x$size/apps/$id.png" ] ||
@@ -83,6 +105,10 @@ for size in sizes:
 print("\n".join(bad), file=sys.stderr)
 sys.exit(1 if bad else 0)
 PY
+    # The installed program finds its core through its run path, wherever the prefix is.
+    version=$(env -u LD_LIBRARY_PATH "$prefix/bin/quillmark" --version) ||
+        fail "the installed program does not start"
+    case $version in "quillmark "*) ;; *) fail "the installed program says \"$version\"" ;; esac
     # The help button finds the manual beside the program in the build tree too.
     cmp -s "$source/doc/quillmark.html" "$output/quillmark.html" ||
         fail "the build tree's $output/quillmark.html is not the manual"
