@@ -35,6 +35,22 @@ AnalysisTab::AnalysisTab(Workspace& workspace, AnalysisIndex& index, Dialogs& di
     : QWidget(parent), m_workspace(workspace), m_index(index), m_dialogs(dialogs),
       m_model(workspace, index) {
     setObjectName(QStringLiteral("tsAnalysis1"));
+    m_charts = new QSplitter(Qt::Horizontal);
+    auto* panes = m_panes = new QSplitter(Qt::Vertical);
+    panes->setMinimumSize(0, 0);
+    panes->addWidget(m_charts);
+    panes->addWidget(makeSearchPanel());
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(panes);
+
+    connect(&index, &AnalysisIndex::changed, this, &AnalysisTab::followStatements);
+    connect(&workspace, &Workspace::activeSheetChanged, this, [this] {
+        if (m_scope && m_scope->currentIndex() == 0 && isVisible())
+            redrawBreakdown();
+    });
+}
+
+void AnalysisTab::makeCharts() {
     m_monthlyView = makeChartView(this);
     m_monthlyView->setObjectName(QStringLiteral("MonthlyChart1"));
     m_monthly = new AnalysisCharts::MonthlyChart(m_monthlyView->chart(), this);
@@ -43,22 +59,11 @@ AnalysisTab::AnalysisTab(Workspace& workspace, AnalysisIndex& index, Dialogs& di
                 if (const int row = summaryRowOf(m_workspace, bar); row >= 0)
                     emit statementChosen(row);
             });
-
-    auto* charts = m_charts = new QSplitter(Qt::Horizontal);
-    charts->addWidget(m_monthlyView);
-    charts->addWidget(makeBreakdownPanel());
-    auto* panes = m_panes = new QSplitter(Qt::Vertical);
-    panes->setMinimumSize(0, 0);
-    panes->addWidget(charts);
-    panes->addWidget(makeSearchPanel());
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(panes);
-
-    connect(&index, &AnalysisIndex::changed, this, &AnalysisTab::followStatements);
-    connect(&workspace, &Workspace::activeSheetChanged, this, [this] {
-        if (m_scope->currentIndex() == 0 && isVisible())
-            redrawBreakdown();
-    });
+    m_charts->addWidget(m_monthlyView);
+    m_charts->addWidget(makeBreakdownPanel());
+    // The charts take three fifths of the tab, side by side.
+    m_panes->setSizes({height() * 3 / 5, height() * 2 / 5});
+    m_charts->setSizes({width() / 2, width() / 2});
 }
 
 QWidget* AnalysisTab::makeBreakdownPanel() {
@@ -131,11 +136,10 @@ QWidget* AnalysisTab::makeSearchPanel() {
 
 void AnalysisTab::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!m_placed) {
-        // The charts take three fifths of the tab the first time it shows, side by side.
-        m_placed = true;
-        m_panes->setSizes({height() * 3 / 5, height() * 2 / 5});
-        m_charts->setSizes({width() / 2, width() / 2});
+    // Made when first shown: a window that never shows the tab starts without them.
+    if (!m_monthlyView) {
+        makeCharts();
+        m_stale = true;
     }
     if (m_stale)
         followStatements();
@@ -165,11 +169,15 @@ void AnalysisTab::followStatements() {
 }
 
 void AnalysisTab::redrawCharts() {
+    if (!m_monthlyView)
+        return;
     m_monthly->show(monthlyBars(m_workspace), AnalysisCharts::darkPalette());
     redrawBreakdown();
 }
 
 void AnalysisTab::redrawBreakdown() {
+    if (!m_breakdownView)
+        return;
     const std::vector<int> sheets = m_scope->currentIndex() == 0
                                         ? std::vector<int>{m_workspace.activeSheet()}
                                         : m_index.statementSheets();

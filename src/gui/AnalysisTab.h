@@ -30,6 +30,7 @@ public:
     QTableView* resultList() const { return m_results; }
     QComboBox* scopeChoice() const { return m_scope; }
     QComboBox* groupChoice() const { return m_by; }
+    // The charts, made when the tab first shows; null before.
     QChartView* monthlyView() const { return m_monthlyView; }
     QChartView* breakdownView() const { return m_breakdownView; }
     QLabel* sumsLabel() const { return m_sums; }
@@ -50,6 +51,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void makeCharts();
     QWidget* makeBreakdownPanel();
     QWidget* makeSearchPanel();
     void followStatements();
@@ -73,7 +75,6 @@ private:
     QPushButton* m_export = nullptr;
     QSplitter* m_panes = nullptr;
     QSplitter* m_charts = nullptr;
-    bool m_placed = false;
     // The statements changed while the tab was hidden.
     bool m_stale = true;
 };
