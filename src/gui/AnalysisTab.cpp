@@ -110,7 +110,7 @@ QWidget* AnalysisTab::makeSearchPanel() {
     m_results->horizontalHeader()->setSectionResizeMode(SearchResults::merchant,
                                                         QHeaderView::Stretch);
     connect(m_results, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        const LineMatch& line = m_model.match(index.row());
+        const LineMatch& line = m_model.lineAt(index.row());
         emit lineChosen(line.sheet, line.line);
     });
     auto* copy = new QShortcut(QKeySequence::Copy, m_results, nullptr, nullptr,

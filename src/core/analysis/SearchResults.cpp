@@ -53,7 +53,7 @@ void SearchResults::refresh() {
 }
 
 QString SearchResults::text(int row, int column) const {
-    const LineMatch& line = match(row);
+    const LineMatch& line = lineAt(row);
     if (column == payMonth)
         return m_workspace.sheet(line.sheet).caption;
     const int listRow = m_index.rowOfLine(line.sheet, line.line);
