@@ -1,6 +1,7 @@
 #include "../sheets/SheetsFixture.h"
 
 #include "core/analysis/AnalysisIndex.h"
+#include "core/analysis/FoldedText.h"
 #include "core/analysis/MonthlyBars.h"
 #include "core/analysis/SearchResults.h"
 
@@ -102,6 +103,21 @@ private slots:
         QVERIFY(loadLines(u"202501meisai.csv"_qs, u"2025/01/10"_qs,
                           {Line(merchant, u"1"_qs, u"1"_qs, note), Line(u"他"_qs)}));
         QCOMPARE(foundMerchants(query), found ? QStringList{merchant} : QStringList());
+    }
+
+    // Code page 932 has no letter that folds to two, so UTF-8 statements show it: "ß" is "ss".
+    void foldingIsFull_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("folded");
+        QTest::newRow("sharp s") << u"Straße"_qs << u"strasse"_qs;
+        QTest::newRow("capital sharp s") << u"ẞ"_qs << u"ss"_qs;
+        QTest::newRow("ligature, by NFKC") << u"ﬁle"_qs << u"file"_qs;
+        QTest::newRow("full-width and half-width kana") << u"ＡＢｶﾞ"_qs << u"abガ"_qs;
+    }
+    void foldingIsFull() {
+        QFETCH(QString, text);
+        QFETCH(QString, folded);
+        QCOMPARE(foldedText(text), folded);
     }
 
     void searchCoversEveryStatementInTabOrderAndSums() {
