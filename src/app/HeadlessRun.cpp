@@ -102,10 +102,7 @@ HeadlessResult runFind(const QStringList& arguments, ProcessExit& exit, const Ou
     Workspace workspace;
     AnalysisIndex index(workspace);
     MessageLog log;
-    bool allLoaded = true;
-    OpenBatch batch(workspace, log, exit, shortcutTarget);
-    batch.openCommandLine(*files, true,
-                          [&](const OpenedFile& file) { allLoaded = allLoaded && file.loaded; });
+    const bool allLoaded = openQuietly(workspace, log, exit, *files);
     writeFindJson(query, workspace, index, output);
     return {allLoaded ? 0 : 1, log.takeAsLines()};
 }
@@ -116,10 +113,7 @@ HeadlessResult runHtml(const QStringList& arguments, ProcessExit& exit) {
         return {2, UsageTexts::usage};
     Workspace workspace;
     MessageLog log;
-    bool allLoaded = true;
-    OpenBatch batch(workspace, log, exit, shortcutTarget);
-    batch.openCommandLine(request->files, true,
-                          [&](const OpenedFile& file) { allLoaded = allLoaded && file.loaded; });
+    const bool allLoaded = openQuietly(workspace, log, exit, request->files);
     DisplayOptions options = workspace.options();
     options.cbZentoHan1 = request->halfWidth;
     workspace.setOptions(options);

@@ -3,9 +3,7 @@
 #include "core/analysis/ChartRequest.h"
 #include "core/help/UsageTexts.h"
 #include "core/opening/MessageLog.h"
-#include "core/opening/OpenBatch.h"
 #include "core/sheets/Workspace.h"
-#include "core/shortcut/ShortcutTarget.h"
 #include "gui/AnalysisCharts.h"
 #include "platform/linux/ImmediateExit.h"
 
@@ -65,10 +63,7 @@ extern "C" int quillmark_run_chart(int argc, char** argv) {
     AnalysisIndex index(workspace);
     MessageLog log;
     ImmediateExit exit;
-    bool allLoaded = true;
-    OpenBatch batch(workspace, log, exit, shortcutTarget);
-    batch.openCommandLine(request->files, true,
-                          [&](const OpenedFile& file) { allLoaded = allLoaded && file.loaded; });
+    const bool allLoaded = openQuietly(workspace, log, exit, request->files);
 
     QChartView view;
     view.setRenderHint(QPainter::Antialiasing);

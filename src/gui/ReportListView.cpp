@@ -1,5 +1,6 @@
 #include "gui/ReportListView.h"
 
+#include "core/sheets/CopiedLines.h"
 #include "core/sheets/ReportList.h"
 #include "gui/ReportListDisplay.h"
 #include "gui/ReportListHeader.h"
@@ -9,20 +10,6 @@
 #include <QKeyEvent>
 
 #include <algorithm>
-
-namespace {
-
-// A text as one field of tab-separated lines: quoted when it holds a tab or a line break, so
-// that it stays one field where it is pasted.
-QString tabField(QStringView text) {
-    if (!text.contains(u'\t') && !text.contains(u'\n') && !text.contains(u'\r'))
-        return text.toString();
-    QString quoted = text.toString();
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
-
-} // namespace
 
 ReportListView::ReportListView(QWidget* parent)
     : QTableView(parent), m_header(new ReportListHeader(this)) {
@@ -181,14 +168,7 @@ void ReportListView::copySelectedRows() const {
     const std::vector<int> rows = selectedRowNumbers();
     if (rows.empty())
         return;
-    const auto line = [&](const auto& textOf) {
-        QStringList fields;
-        for (int c = 0; c < m_list->columnCount(); ++c)
-            fields.append(tabField(textOf(c)));
-        return fields.join(u'\t') + u'\n';
-    };
-    QString text = line([&](int c) { return QStringView(m_list->column(c).caption); });
-    for (int row : rows)
-        text += line([&](int c) { return m_list->text(row, c); });
-    QGuiApplication::clipboard()->setText(text);
+    QGuiApplication::clipboard()->setText(copiedLines(
+        m_list->columnCount(), [&](int column) { return m_list->column(column).caption; }, rows,
+        [&](int row, int column) { return m_list->text(row, column).toString(); }));
 }

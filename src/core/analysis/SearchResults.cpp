@@ -2,6 +2,7 @@
 
 #include "core/analysis/AnalysisTexts.h"
 #include "core/sheets/Columns.h"
+#include "core/sheets/CopiedLines.h"
 #include "core/sheets/ListComparisons.h"
 #include "core/sheets/Workspace.h"
 #include "core/text/AmountText.h"
@@ -69,18 +70,8 @@ QString SearchResults::sumsText() const {
 }
 
 QString SearchResults::copiedText(const std::vector<int>& rows) const {
-    QStringList lines;
-    QStringList captions;
-    for (int column = 0; column < count; ++column)
-        captions.append(caption(column));
-    lines.append(captions.join(u'\t'));
-    for (int row : rows) {
-        QStringList texts;
-        for (int column = 0; column < count; ++column)
-            texts.append(text(row, column));
-        lines.append(texts.join(u'\t'));
-    }
-    return lines.join(u'\n') + u'\n';
+    return copiedLines(count, caption, rows,
+                       [this](int row, int column) { return text(row, column); });
 }
 
 QByteArray SearchResults::csvBytes() const {

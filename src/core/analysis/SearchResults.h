@@ -29,7 +29,7 @@ public:
     QString text(int row, int column) const;
     // "該当 12 件　利用金額 34,567　支払金額 34,567"
     QString sumsText() const;
-    // The rows with the captions first, tab-separated, as the lists copy them.
+    // The rows with the captions first, as the lists copy them.
     QString copiedText(const std::vector<int>& rows) const;
     // Every shown line as a spreadsheet program opens it as it is: UTF-8 with a byte-order mark,
     // every field quoted, CR LF, the captions first.

@@ -7,6 +7,9 @@
 
 #include <utility>
 
+class ProcessExit;
+class Workspace;
+
 // Keeps what the user would have been shown, for the runs without a window: every question is
 // answered as a user would who wants the files read and nothing else.
 class MessageLog : public Dialogs {
@@ -35,3 +38,8 @@ public:
 private:
     QStringList m_messages;
 };
+
+// Opens the files as the command line opens them beside a shown window, keeping the messages in
+// log: true when every file was read.
+bool openQuietly(Workspace& workspace, MessageLog& log, ProcessExit& exit,
+                 const QStringList& files);
