@@ -45,8 +45,13 @@ AnalysisTab::AnalysisTab(Workspace& workspace, AnalysisIndex& index, Dialogs& di
 
     connect(&index, &AnalysisIndex::changed, this, &AnalysisTab::followStatements);
     connect(&workspace, &Workspace::activeSheetChanged, this, [this] {
-        if (m_scope && m_scope->currentIndex() == 0 && isVisible())
+        if (!m_scope || m_scope->currentIndex() != 0)
+            return;
+        // Sheets change on the view tab: the active statement's breakdown follows on return.
+        if (isVisible())
             redrawBreakdown();
+        else
+            m_stale = true;
     });
 }
 
@@ -56,7 +61,7 @@ void AnalysisTab::makeCharts() {
     m_monthly = new AnalysisCharts::MonthlyChart(m_monthlyView->chart(), this);
     connect(m_monthly, &AnalysisCharts::MonthlyChart::barClicked, this,
             [this](const MonthBar& bar) {
-                if (const int row = summaryRowOf(m_workspace, bar); row >= 0)
+                if (const int row = m_workspace.summaryRowOfPayDate(bar.payDate); row >= 0)
                     emit statementChosen(row);
             });
     m_charts->addWidget(m_monthlyView);

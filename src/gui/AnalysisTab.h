@@ -28,11 +28,8 @@ public:
 
     QLineEdit* queryField() const { return m_query; }
     QTableView* resultList() const { return m_results; }
-    QComboBox* scopeChoice() const { return m_scope; }
-    QComboBox* groupChoice() const { return m_by; }
-    // The charts, made when the tab first shows; null before.
+    // The monthly chart, made when the tab first shows; null before.
     QChartView* monthlyView() const { return m_monthlyView; }
-    QChartView* breakdownView() const { return m_breakdownView; }
     QLabel* sumsLabel() const { return m_sums; }
     SearchResults& results() { return m_model; }
     void exportResults();

@@ -1,5 +1,6 @@
 #include "gui/WindowMain.h"
 
+#include "core/opening/CommandLineFiles.h"
 #include "core/text/AppTexts.h"
 #include "gui/AppStyle.h"
 #include "gui/ProgramIconImage.h"
@@ -24,17 +25,6 @@ void installQtJapaneseTranslations() {
         delete translator;
 }
 
-namespace {
-
-// "--" before the files lets a file's name begin with "-".
-QStringList filesFrom(QStringList arguments) {
-    if (arguments.value(0) == QStringLiteral("--"))
-        arguments.removeFirst();
-    return arguments;
-}
-
-} // namespace
-
 extern "C" int quillmark_run_window(int argc, char** argv) {
     QApplication app(argc, argv);
     installQtJapaneseTranslations();
@@ -47,8 +37,11 @@ extern "C" int quillmark_run_window(int argc, char** argv) {
     SystemClock clock;
     LinuxEnvironment environment;
     LinuxShell shell(dialogs);
+    // "--" before the files lets a file's name begin with "-"; the window takes any other
+    // argument as a file.
+    const QStringList arguments = QApplication::arguments().mid(1);
     TCsvViewerForm form({dialogs, exit, clock, environment, shell},
-                        filesFrom(QApplication::arguments().mid(1)));
+                        filesFrom(arguments).value_or(arguments));
     dialogs.setParentWindow(&form);
     SessionEndWatcher sessionEnd;
     QObject::connect(&sessionEnd, &SessionEndWatcher::sessionEnding, &form,

@@ -4,6 +4,7 @@
 #include "support/FormHarness.h"
 #include "support/StatementFixture.h"
 
+#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChartView>
 #include <QFile>
@@ -100,6 +101,22 @@ private slots:
         form->pmDeleteItem1Click(false);
         tabs->setCurrentWidget(tab);
         QCOMPARE(monthlyBarCount(), 1);
+    }
+
+    // The breakdown of the active statement follows a sheet brought up while the tab was hidden.
+    void breakdownFollowsTheActiveSheet() {
+        openYear();
+        const auto names = [&] {
+            auto* view = form->findChild<QChartView*>(u"BreakdownChart1"_qs);
+            const auto axes = view->chart()->axes(Qt::Vertical);
+            return static_cast<QBarCategoryAxis*>(axes.value(0))->categories();
+        };
+        QCOMPARE(names(), QStringList{u"セブン－イレブン  500"_qs});
+        tabs->setCurrentIndex(1);
+        form->workspace().setActiveSheet(1);
+        tabs->setCurrentWidget(tab);
+        QCOMPARE(names(), (QStringList{u"セブン－イレブン  100"_qs, u"ローソン  300"_qs,
+                                       u"ﾛｰｿﾝ 駅前  900"_qs}));
     }
 
     void exportWritesTheChosenFileForItsOwnerAlone() {

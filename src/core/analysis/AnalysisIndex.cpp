@@ -87,7 +87,7 @@ const AnalysisIndex::Statement* AnalysisIndex::statement(int sheet) const {
 std::vector<int> AnalysisIndex::statementSheets() const {
     std::vector<int> sheets;
     for (int sheet : m_workspace.pageOrder()) {
-        if (m_statements.count(sheet) && m_workspace.sheet(sheet).visible)
+        if (m_statements.count(sheet))
             sheets.push_back(sheet);
     }
     return sheets;

@@ -38,7 +38,7 @@ public:
     explicit AnalysisIndex(Workspace& workspace, QObject* parent = nullptr);
     ~AnalysisIndex() override;
 
-    // The sheets of the statements on tabs, in tab order.
+    // The sheets of the statements on tabs, in tab order (a removed one is forgotten).
     std::vector<int> statementSheets() const;
     // Lines whose merchant or note holds the query, both folded; in tab order, then line order.
     SearchMatches find(QStringView query) const;

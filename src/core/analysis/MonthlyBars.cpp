@@ -21,7 +21,7 @@ std::vector<MonthBar> monthlyBars(const Workspace& workspace) {
     bars.reserve(rows.size());
     for (int row : rows) {
         const QStringView payDate = summary.text(row, SummaryColumns::payDate);
-        bars.push_back({payDate.toString(), row, payDate.left(7).toString(),
+        bars.push_back({payDate.toString(), payDate.left(7).toString(),
                         AmountToInt(summary.text(row, SummaryColumns::domestic)),
                         AmountToInt(summary.text(row, SummaryColumns::overseas)),
                         AmountToInt(summary.text(row, SummaryColumns::total))});
@@ -32,18 +32,9 @@ std::vector<MonthBar> monthlyBars(const Workspace& workspace) {
         ++uses[bar.month];
     for (MonthBar& bar : bars) {
         if (uses.value(bar.month) > 1)
-            bar.month = summary.text(bar.summaryRow, SummaryColumns::payDate).left(10).toString();
+            bar.month = bar.payDate.left(10);
     }
     return bars;
-}
-
-int summaryRowOf(const Workspace& workspace, const MonthBar& bar) {
-    const ReportList& summary = workspace.summary();
-    for (int row = 0; row < summary.rows(); ++row) {
-        if (summary.text(row, SummaryColumns::payDate) == bar.payDate)
-            return row;
-    }
-    return -1;
 }
 
 double averageTotal(const std::vector<MonthBar>& bars) {

@@ -3,7 +3,7 @@
 #include "core/analysis/AnalysisTexts.h"
 #include "core/sheets/Columns.h"
 #include "core/sheets/CopiedLines.h"
-#include "core/sheets/ListComparisons.h"
+#include "core/sheets/SortOrder.h"
 #include "core/sheets/Workspace.h"
 #include "core/text/AmountText.h"
 #include "core/text/NumberText.h"
@@ -133,24 +133,30 @@ void SearchResults::sortMatches() {
     const int column = m_sortColumn;
     if (column < 0)
         return;
-    // Texts once per line, not once per comparison.
-    std::vector<std::pair<QString, qint64>> keys(m_matches.lines.size());
-    for (size_t row = 0; row < keys.size(); ++row) {
-        const QString value = text(int(row), column);
-        keys[row] = isAmount(column) ? std::pair{QString(), qint64(AmountToInt(value))}
-                                     : std::pair{value, qint64(0)};
+    const bool descending = m_sortOrder == Qt::DescendingOrder;
+    const size_t count = m_matches.lines.size();
+    std::vector<int> places;
+    if (isAmount(column)) {
+        // By value, a refund first: the lists' order of amounts as written goes by length.
+        std::vector<qint64> amounts(count);
+        for (size_t row = 0; row < count; ++row)
+            amounts[row] = AmountToInt(text(int(row), column));
+        places.resize(count);
+        std::iota(places.begin(), places.end(), 0);
+        std::stable_sort(places.begin(), places.end(), [&](int a, int b) {
+            return descending ? amounts[size_t(a)] > amounts[size_t(b)]
+                              : amounts[size_t(a)] < amounts[size_t(b)];
+        });
+    } else {
+        std::vector<QString> texts(count);
+        for (size_t row = 0; row < count; ++row)
+            texts[row] = text(int(row), column);
+        places = stableSortOrder(std::vector<QStringView>(texts.begin(), texts.end()),
+                                 CompareKind::CodeUnit, descending);
     }
-    std::vector<size_t> places(keys.size());
-    std::iota(places.begin(), places.end(), size_t(0));
-    std::stable_sort(places.begin(), places.end(), [&](size_t a, size_t b) {
-        const int result =
-            isAmount(column) ? (keys[a].second > keys[b].second) - (keys[a].second < keys[b].second)
-                             : compareCodeUnits(keys[a].first, keys[b].first);
-        return m_sortOrder == Qt::AscendingOrder ? result < 0 : result > 0;
-    });
     std::vector<LineMatch> sorted;
-    sorted.reserve(places.size());
-    for (size_t row : places)
-        sorted.push_back(m_matches.lines[row]);
+    sorted.reserve(count);
+    for (int row : places)
+        sorted.push_back(m_matches.lines[size_t(row)]);
     m_matches.lines = std::move(sorted);
 }

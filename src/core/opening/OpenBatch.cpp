@@ -136,7 +136,6 @@ bool OpenBatch::prepare(const QString& path, bool& skipped) {
 }
 
 bool OpenBatch::complete(ReadOutcome outcome) {
-    Workspace& ws = m_workspace;
     const int number = m_current.sheetNumber;
     OpenedFile done{m_current.file, number, false};
     if (outcome.openFailure) {
@@ -147,10 +146,6 @@ bool OpenBatch::complete(ReadOutcome outcome) {
     }
     done.loaded =
         m_loader.finish(m_current.file, number, std::move(outcome.statement)) == ReadResult::Loaded;
-    if (ws.sheet(number).details->rows() > 0) {
-        ws.setAllItems(number, ws.sheet(number).allItemsCaption, true);
-        ws.setPrintEnabled(number, true);
-    }
     if (m_batch.fileDone)
         m_batch.fileDone(done);
     return true;

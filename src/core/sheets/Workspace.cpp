@@ -85,7 +85,10 @@ void Workspace::setStatementRead(int number, const QString& payDate) {
 }
 
 int Workspace::summaryRowOfStatement(int number) const {
-    const QString& payDate = sheet(number).payDate;
+    return summaryRowOfPayDate(sheet(number).payDate);
+}
+
+int Workspace::summaryRowOfPayDate(QStringView payDate) const {
     for (int row = 0; row < m_summary->rows() && !payDate.isEmpty(); ++row) {
         if (m_summary->text(row, SummaryColumns::payDate) == payDate)
             return row;

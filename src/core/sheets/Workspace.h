@@ -66,6 +66,7 @@ public:
     // The summary row of the statement read into a sheet, and the shown sheet of a summary row's
     // statement; -1 and 0 when there is none.
     int summaryRowOfStatement(int number) const;
+    int summaryRowOfPayDate(QStringView payDate) const;
     int sheetOfSummaryRow(int row) const;
 
     void setAllItems(int number, const QString& caption, bool enabled);
