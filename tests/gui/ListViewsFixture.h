@@ -80,17 +80,10 @@ struct Harness : FormHarness {
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     }
     QStringList amounts(int sheet) const {
-        QStringList texts;
-        const ReportList& list = *form->workspace().sheet(sheet).details;
-        for (int row = 0; row < list.rows(); ++row)
-            texts.append(list.text(row, 4).toString());
-        return texts;
+        return ListRows::columnTexts(*form->workspace().sheet(sheet).details, 4);
     }
     QList<int> marks(int sheet) const {
-        QList<int> result;
-        for (const ReportColumn& column : form->workspace().sheet(sheet).details->columns())
-            result.append(column.imageIndex);
-        return result;
+        return ListRows::marks(*form->workspace().sheet(sheet).details);
     }
 };
 

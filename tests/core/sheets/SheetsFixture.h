@@ -43,20 +43,6 @@ inline QStringList amountRecords(const QStringList& amounts) {
     return records;
 }
 
-inline QStringList columnTexts(const ReportList& list, int column) {
-    QStringList texts;
-    for (int row = 0; row < list.rows(); ++row)
-        texts.append(list.text(row, column).toString());
-    return texts;
-}
-
-inline QList<int> marks(const ReportList& list) {
-    QList<int> result;
-    for (const ReportColumn& column : list.columns())
-        result.append(column.imageIndex);
-    return result;
-}
-
 inline QStringList reversed(QStringList texts) {
     std::reverse(texts.begin(), texts.end());
     return texts;
