@@ -32,7 +32,12 @@ struct AnalysisIndex::Statement {
 AnalysisIndex::AnalysisIndex(Workspace& workspace, QObject* parent)
     : QObject(parent), m_workspace(workspace) {
     connect(&workspace, &Workspace::statementRead, this, [this](int sheet) {
-        index(sheet);
+        forget(sheet);
+        Statement& statement = m_statements[sheet];
+        const auto reordered = [&statement] { statement.rowOfLine.clear(); };
+        statement.sorted = connect(&m_workspace.details(sheet), &QAbstractItemModel::layoutChanged,
+                                   this, reordered);
+        m_waiting.push_back(sheet);
         emit changed();
     });
     connect(&workspace, &Workspace::sheetChanged, this, [this](int sheet) {
@@ -49,10 +54,14 @@ AnalysisIndex::~AnalysisIndex() {
         disconnect(entry.second.sorted);
 }
 
-void AnalysisIndex::index(int sheet) {
-    forget(sheet);
+void AnalysisIndex::indexWaiting() const {
+    for (const int sheet : m_waiting)
+        index(sheet, m_statements.at(sheet));
+    m_waiting.clear();
+}
+
+void AnalysisIndex::index(int sheet, Statement& statement) const {
     const ReportList& list = m_workspace.details(sheet);
-    Statement& statement = m_statements[sheet];
     const size_t count = size_t(list.rows());
     for (std::vector<int>* ids : {&statement.merchant, &statement.note, &statement.category,
                                   &statement.user, &statement.useAmount, &statement.payAmount})
@@ -67,8 +76,6 @@ void AnalysisIndex::index(int sheet) {
         statement.useAmount[line] = AmountToInt(texts.text(DetailColumns::useAmount));
         statement.payAmount[line] = AmountToInt(texts.text(DetailColumns::payAmount));
     }
-    const auto reordered = [&statement] { statement.rowOfLine.clear(); };
-    statement.sorted = connect(&list, &QAbstractItemModel::layoutChanged, this, reordered);
 }
 
 void AnalysisIndex::forget(int sheet) {
@@ -77,6 +84,7 @@ void AnalysisIndex::forget(int sheet) {
         return;
     disconnect(found->second.sorted);
     m_statements.erase(found);
+    std::erase(m_waiting, sheet);
 }
 
 const AnalysisIndex::Statement* AnalysisIndex::statement(int sheet) const {
@@ -94,6 +102,7 @@ std::vector<int> AnalysisIndex::statementSheets() const {
 }
 
 SearchMatches AnalysisIndex::find(QStringView query) const {
+    indexWaiting();
     SearchMatches matches;
     const std::vector<bool> holds = m_dictionary.containing(foldedText(query));
     if (std::none_of(holds.begin(), holds.end(), [](bool held) { return held; }))
@@ -113,6 +122,7 @@ SearchMatches AnalysisIndex::find(QStringView query) const {
 
 std::vector<BreakdownItem> AnalysisIndex::breakdown(const std::vector<int>& sheets,
                                                     GroupBy by) const {
+    indexWaiting();
     std::vector<qint64> sums(size_t(m_dictionary.size()), 0);
     std::vector<bool> seen(sums.size(), false);
     std::vector<int> groups;
@@ -150,6 +160,7 @@ std::vector<BreakdownItem> AnalysisIndex::breakdown(const std::vector<int>& shee
 }
 
 int AnalysisIndex::rowOfLine(int sheet, int line) const {
+    indexWaiting();
     const Statement* lines = statement(sheet);
     if (!lines || line < 0 || size_t(line) >= lines->merchant.size())
         return -1;

@@ -31,7 +31,8 @@ struct BreakdownItem {
 
 // The loaded statements' lines prepared for the analysis tab: each line's merchant, note,
 // category and user as numbers of a shared dictionary of folded texts, and its amounts. A
-// statement is indexed once, when it is read; a search or a chart then needs no text work.
+// statement is indexed once, when first asked for after it was read, so that opening files does
+// not wait for an index the window may never use; a search or a chart then needs no text work.
 class AnalysisIndex : public QObject {
     Q_OBJECT
 public:
@@ -56,11 +57,16 @@ signals:
 
 private:
     struct Statement;
-    void index(int sheet);
+    // Indexes the statements read since the last call, in the order they were read: the first
+    // text seen of a folded form names it.
+    void indexWaiting() const;
+    void index(int sheet, Statement& statement) const;
     void forget(int sheet);
     const Statement* statement(int sheet) const;
 
     Workspace& m_workspace;
-    TextDictionary m_dictionary;
-    std::map<int, Statement> m_statements;
+    // Filled by indexWaiting(), which the answers call first.
+    mutable TextDictionary m_dictionary;
+    mutable std::map<int, Statement> m_statements;
+    mutable std::vector<int> m_waiting;
 };
