@@ -12,6 +12,7 @@
 #include "core/statement/ReaderTexts.h"
 #include "core/text/AppTexts.h"
 #include "core/text/ClockText.h"
+#include "gui/AfterFirstPaint.h"
 #include "gui/AnalysisTab.h"
 #include "gui/BatchProgress.h"
 #include "gui/FontTextMeasure.h"
@@ -42,7 +43,7 @@ constexpr int clockInterval = 1009;
 } // namespace
 
 TCsvViewerForm::TCsvViewerForm(const FormServices& services, const QStringList& arguments,
-                               QWidget* parent)
+                               std::shared_ptr<StatementPrefetch> prefetched, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TCsvViewerForm>()), m_services(services),
       m_batch(
           m_workspace, services.dialogs, services.exit,
@@ -81,7 +82,7 @@ TCsvViewerForm::TCsvViewerForm(const FormServices& services, const QStringList& 
     connect(&Timer1, &QTimer::timeout, this, &TCsvViewerForm::Timer1Timer);
     Timer1.start();
     connect(ui->btnOpenFile1, &QPushButton::clicked, this, &TCsvViewerForm::btnOpenFile1Click);
-    FormCreate(arguments);
+    FormCreate(arguments, std::move(prefetched));
     // The text dialog comes right after the window, sized from it.
     Form2 = new TForm2(this);
     Form3 = new TForm3(this, m_workspace.columnChoice());
@@ -276,12 +277,13 @@ void TCsvViewerForm::fitColumnWidths() {
                          FontTextMeasure(*m_pages[size_t(active - 1)].list));
 }
 
-void TCsvViewerForm::FormCreate(const QStringList& arguments) {
+void TCsvViewerForm::FormCreate(const QStringList& arguments,
+                                std::shared_ptr<StatementPrefetch> prefetched) {
     Timer1Timer();
     ui->PageControl0->setCurrentWidget(ui->tsListView1);
     loadSettings();
     if (!arguments.isEmpty())
-        m_batch.openCommandLine(arguments, m_windowShowing);
+        m_batch.openCommandLine(arguments, m_windowShowing, {}, std::move(prefetched));
     m_workspace.selectLastSummaryRowOfMany();
     m_settingsTab->rbAlLeft1Click();
     m_settingsTab->rbAtTop1Click();
@@ -357,7 +359,7 @@ void TCsvViewerForm::tsHelp1Resize() {
 
 void TCsvViewerForm::formTempFileNames() {
     const QString tempFolder = m_services.environment.tempFolder();
-    removeAbandonedPageFolders(tempFolder);
+    afterFirstPaint(*this, [tempFolder] { removeAbandonedPageFolders(tempFolder); });
     const TempPageFiles files = createTempPageFiles(tempFolder);
     if (!files.error.isEmpty()) {
         m_services.dialogs.showError(files.error);

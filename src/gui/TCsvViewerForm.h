@@ -44,9 +44,10 @@ struct FormServices {
 class TCsvViewerForm : public QMainWindow {
     Q_OBJECT
 public:
-    // Runs the whole creation: files named in arguments are read before the window shows.
+    // Runs the whole creation: files named in arguments are read before the window shows, or
+    // taken from prefetched when they were read meanwhile.
     TCsvViewerForm(const FormServices& services, const QStringList& arguments,
-                   QWidget* parent = nullptr);
+                   std::shared_ptr<StatementPrefetch> prefetched = {}, QWidget* parent = nullptr);
     ~TCsvViewerForm() override;
 
     // Height of the summary list's panel as designed.
@@ -82,7 +83,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void FormCreate(const QStringList& arguments);
+    void FormCreate(const QStringList& arguments, std::shared_ptr<StatementPrefetch> prefetched);
     void setUpStatusBar();
     void applyTexts();
     void bindWorkspace();

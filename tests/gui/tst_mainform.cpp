@@ -73,7 +73,7 @@ private slots:
     void sessionEndClosesWithoutAsking();
     void sessionEndWhileAskedStillCloses();
     void unusableTempFolderIsReportedAndPrintingSaysSo();
-    void startRemovesThePagesOfKilledRuns();
+    void startRemovesThePagesOfKilledRunsOnceShown();
     void qtOwnTextsAreJapanese();
     void openButtonReadsTheChosenFiles();
     void dropKeepsLocalFilesOnly();
@@ -253,7 +253,7 @@ void MainFormTest::unusableTempFolderIsReportedAndPrintingSaysSo() {
     QVERIFY(h.shell.opened.isEmpty());
 }
 
-void MainFormTest::startRemovesThePagesOfKilledRuns() {
+void MainFormTest::startRemovesThePagesOfKilledRunsOnceShown() {
     Harness h;
     // Its process number is beyond any Linux hands out.
     const QString killedRun = h.temp.filePath("quillmark-999999999-AbC123");
@@ -261,8 +261,11 @@ void MainFormTest::startRemovesThePagesOfKilledRuns() {
     write(killedRun, "tmpAbC123.html", "\xEF\xBB\xBFsecret");
 
     auto form = h.start({});
+    // Left until the window has painted: the user waits for the window, not for this.
+    QVERIFY(QFileInfo::exists(killedRun));
+    form->show();
 
-    QVERIFY(!QFileInfo::exists(killedRun));
+    QTRY_VERIFY(!QFileInfo::exists(killedRun));
     QVERIFY(QFile::exists(form->tempHtmlFileName1()));
 }
 

@@ -102,6 +102,9 @@ std::vector<int> AnalysisIndex::statementSheets() const {
 }
 
 SearchMatches AnalysisIndex::find(QStringView query) const {
+    // The search list asks with its empty query whenever statements come and go.
+    if (query.isEmpty())
+        return {};
     indexWaiting();
     SearchMatches matches;
     const std::vector<bool> holds = m_dictionary.containing(foldedText(query));

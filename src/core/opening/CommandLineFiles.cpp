@@ -1,5 +1,7 @@
 #include "core/opening/CommandLineFiles.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 std::optional<QStringList> filesFrom(QStringList arguments) {
@@ -9,4 +11,11 @@ std::optional<QStringList> filesFrom(QStringList arguments) {
                     [](const QString& file) { return file.startsWith(u"--"); }))
         return std::nullopt;
     return arguments;
+}
+
+QStringList absoluteFilePaths(const QStringList& files) {
+    QStringList absolute;
+    for (const QString& file : files)
+        absolute.append(QDir::cleanPath(QDir::current().absoluteFilePath(file)));
+    return absolute;
 }

@@ -1,5 +1,7 @@
 #include "core/opening/OpenBatch.h"
 
+#include "core/opening/CommandLineFiles.h"
+#include "core/opening/StatementPrefetch.h"
 #include "core/sheets/Workspace.h"
 #include "core/statement/ReaderTexts.h"
 #include "core/statement/StatementFile.h"
@@ -49,15 +51,14 @@ QStringList OpenBatch::ordered(const QStringList& paths) {
 }
 
 void OpenBatch::openCommandLine(const QStringList& arguments, bool windowShowing,
-                                const FileDone& fileDone) {
-    QStringList absolute;
-    for (const QString& argument : arguments)
-        absolute.append(QDir::cleanPath(QDir::current().absoluteFilePath(argument)));
-    run({absolute, BatchSource::CommandLine, windowShowing, fileDone});
+                                const FileDone& fileDone,
+                                std::shared_ptr<StatementPrefetch> prefetched) {
+    run({absoluteFilePaths(arguments), BatchSource::CommandLine, windowShowing, fileDone,
+         std::move(prefetched)});
 }
 
 void OpenBatch::openDropped(const QStringList& paths) {
-    run({paths, BatchSource::Drop, true, {}});
+    run({paths, BatchSource::Drop, true, {}, {}});
 }
 
 void OpenBatch::openWithDialog(Shell& shell) {
@@ -69,7 +70,7 @@ void OpenBatch::openWithDialog(Shell& shell) {
     if (chosen.isEmpty())
         return;
     m_dialogFileName = fileNamePart(chosen.first());
-    run({chosen, BatchSource::Dialog, true, {}});
+    run({chosen, BatchSource::Dialog, true, {}, {}});
 }
 
 void OpenBatch::run(Batch batch) {
@@ -107,7 +108,7 @@ void OpenBatch::advance() {
             readInBackground();
             return;
         }
-        if (!complete(readStatementOutcome(m_current.file))) {
+        if (!complete(readCurrent())) {
             endBatch(false);
             return;
         }
@@ -151,6 +152,14 @@ bool OpenBatch::complete(ReadOutcome outcome) {
     return true;
 }
 
+ReadOutcome OpenBatch::readCurrent() {
+    if (m_batch.prefetched) {
+        if (std::optional<ReadOutcome> read = m_batch.prefetched->take(m_current.file))
+            return std::move(*read);
+    }
+    return readStatementOutcome(m_current.file);
+}
+
 void OpenBatch::readInBackground() {
     auto outcome = std::make_shared<ReadOutcome>();
     m_reader = QThread::create(
@@ -170,6 +179,8 @@ void OpenBatch::readInBackground() {
 }
 
 void OpenBatch::endBatch(bool completed) {
+    // Reads the batch did not take go now.
+    m_batch.prefetched.reset();
     if (completed)
         finish(m_batch);
     m_workspace.setBusy(false);

@@ -5,12 +5,13 @@
 #include <QObject>
 #include <QStringList>
 
-class QThread;
-
 #include <deque>
 #include <functional>
+#include <memory>
 
+class QThread;
 class Shell;
+class StatementPrefetch;
 
 // What became of one file of a batch.
 struct OpenedFile {
@@ -47,9 +48,10 @@ public:
     static QStringList ordered(const QStringList& paths);
 
     // Files named on the command line; windowShowing is false at start-up, when a file that is no
-    // CSV file ends the program.
+    // CSV file ends the program. Files already read ahead are taken from prefetched.
     void openCommandLine(const QStringList& arguments, bool windowShowing,
-                         const FileDone& fileDone = {});
+                         const FileDone& fileDone = {},
+                         std::shared_ptr<StatementPrefetch> prefetched = {});
     void openDropped(const QStringList& paths);
     // Asks for files with the open dialog, starting on the desktop the first time.
     void openWithDialog(Shell& shell);
@@ -70,6 +72,7 @@ private:
         BatchSource source;
         bool windowShowing;
         FileDone fileDone;
+        std::shared_ptr<StatementPrefetch> prefetched;
     };
     // The file being opened: where it goes and what became of it.
     struct Current {
@@ -85,6 +88,7 @@ private:
     // False when the batch ends here: the file could not be read, or the program is ending.
     bool prepare(const QString& path, bool& skipped);
     bool complete(ReadOutcome outcome);
+    ReadOutcome readCurrent();
     void readInBackground();
     void endBatch(bool completed);
     void finish(const Batch& batch);

@@ -9,12 +9,12 @@
 #include "platform/Dialogs.h"
 #include "platform/ProcessExit.h"
 
-namespace {
-
-bool hasCsvExtension(const QString& name) {
+bool hasCsvExtension(QStringView name) {
     const qsizetype dot = name.lastIndexOf(u'.');
-    return dot >= 0 && QStringView(name).sliced(dot).compare(u".csv", Qt::CaseInsensitive) == 0;
+    return dot >= 0 && name.sliced(dot).compare(u".csv", Qt::CaseInsensitive) == 0;
 }
+
+namespace {
 
 bool isKnownPayDate(const ReportList& summary, int newRow, const QString& payDate) {
     for (int row = 0; row < summary.rows(); ++row) {

@@ -20,6 +20,9 @@ struct ReadOutcome {
 };
 ReadOutcome readStatementOutcome(const QString& fileName);
 
+// Whether the name ends in ".csv", in any case: other files are not read.
+bool hasCsvExtension(QStringView name);
+
 // Reads one statement file into the summary list and a sheet's detail list, and tells the user
 // what was wrong with it, one message per failed stage.
 class StatementLoader {

@@ -1,4 +1,5 @@
 #include "core/opening/OpenBatch.h"
+#include "core/opening/StatementPrefetch.h"
 #include "core/sheets/Workspace.h"
 #include "support/FakeServices.h"
 #include "support/StatementFixture.h"
@@ -37,6 +38,7 @@ private slots:
     void shortcutsFollowedExceptFromDialog_data();
     void shortcutsFollowedExceptFromDialog();
     void dropDuringABatchWaitsForIt();
+    void takesReadsMadeAheadOnce();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -385,4 +387,28 @@ void TestOpenBatch::dropDuringABatchWaitsForIt() {
 }
 
 QTEST_GUILESS_MAIN(TestOpenBatch)
+// Files named on the command line are read ahead while the window is made; the batch takes those
+// reads instead of reading again, and reads itself what was not read ahead.
+void TestOpenBatch::takesReadsMadeAheadOnce() {
+    writeGood(u"a.csv"_qs, u"2025/01/10"_qs);
+    writeGood(u"b.csv"_qs, u"2025/02/10"_qs);
+    writeGood(u"c.txt"_qs, u"2025/03/10"_qs);
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(m_dir->path());
+    auto prefetched =
+        std::make_shared<StatementPrefetch>(QStringList{u"b.csv"_qs, u"c.txt"_qs, u"a.csv"_qs});
+    QDir::setCurrent(current);
+
+    // Read in the batch's order: once b is there, so is a.
+    QVERIFY(prefetched->take(path(u"b.csv"_qs)));
+    QVERIFY(!prefetched->take(path(u"b.csv"_qs)));
+    QVERIFY(!prefetched->take(path(u"c.txt"_qs)));
+    writeGood(u"a.csv"_qs, u"2025/05/10"_qs);
+    writeGood(u"b.csv"_qs, u"2025/06/10"_qs);
+    batch().openCommandLine({path(u"a.csv"_qs), path(u"b.csv"_qs)}, true, {}, prefetched);
+
+    QCOMPARE(m_workspace->summary().text(0, 0).left(10), u"2025/01/10"_qs);
+    QCOMPARE(m_workspace->summary().text(1, 0).left(10), u"2025/06/10"_qs);
+}
+
 #include "tst_openbatch.moc"

@@ -1,0 +1,58 @@
+#include "core/opening/StatementPrefetch.h"
+
+#include "core/opening/CommandLineFiles.h"
+#include "core/opening/OpenBatch.h"
+
+#include <system_error>
+
+StatementPrefetch::StatementPrefetch(const QStringList& files) {
+    for (const QString& path : OpenBatch::ordered(absoluteFilePaths(files))) {
+        if (hasCsvExtension(path))
+            m_paths.append(path);
+    }
+    m_reads.resize(size_t(m_paths.size()));
+    if (m_paths.isEmpty())
+        return;
+    try {
+        m_thread = std::thread(&StatementPrefetch::readAll, this);
+    } catch (const std::system_error&) {
+        // The batch reads the files itself.
+        m_paths.clear();
+    }
+}
+
+StatementPrefetch::~StatementPrefetch() {
+    if (!m_thread.joinable())
+        return;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_thread.join();
+}
+
+void StatementPrefetch::readAll() {
+    for (qsizetype index = 0; index < m_paths.size(); ++index) {
+        std::optional<ReadOutcome> read;
+        try {
+            read = readStatementOutcome(m_paths[index]);
+        } catch (...) {
+            // Left to the batch, which meets the failure where it can report it.
+        }
+        const std::lock_guard lock(m_mutex);
+        m_reads[size_t(index)] = std::move(read);
+        m_done = index + 1;
+        m_readDone.notify_all();
+        if (m_stopping)
+            return;
+    }
+}
+
+std::optional<ReadOutcome> StatementPrefetch::take(const QString& path) {
+    const qsizetype index = m_paths.indexOf(path);
+    if (index < 0)
+        return std::nullopt;
+    std::unique_lock lock(m_mutex);
+    m_readDone.wait(lock, [&] { return m_done > index; });
+    return std::exchange(m_reads[size_t(index)], std::nullopt);
+}
