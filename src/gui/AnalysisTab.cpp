@@ -35,14 +35,7 @@ AnalysisTab::AnalysisTab(Workspace& workspace, AnalysisIndex& index, Dialogs& di
     : QWidget(parent), m_workspace(workspace), m_index(index), m_dialogs(dialogs),
       m_model(workspace, index) {
     setObjectName(QStringLiteral("tsAnalysis1"));
-    m_charts = new QSplitter(Qt::Horizontal);
-    auto* panes = m_panes = new QSplitter(Qt::Vertical);
-    panes->setMinimumSize(0, 0);
-    panes->addWidget(m_charts);
-    panes->addWidget(makeSearchPanel());
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(panes);
-
+    new QVBoxLayout(this);
     connect(&index, &AnalysisIndex::changed, this, &AnalysisTab::followStatements);
     connect(&workspace, &Workspace::activeSheetChanged, this, [this] {
         if (!m_scope || m_scope->currentIndex() != 0)
@@ -53,6 +46,16 @@ AnalysisTab::AnalysisTab(Workspace& workspace, AnalysisIndex& index, Dialogs& di
         else
             m_stale = true;
     });
+}
+
+void AnalysisTab::makeContents() {
+    m_charts = new QSplitter(Qt::Horizontal);
+    m_panes = new QSplitter(Qt::Vertical);
+    m_panes->setMinimumSize(0, 0);
+    m_panes->addWidget(m_charts);
+    m_panes->addWidget(makeSearchPanel());
+    layout()->addWidget(m_panes);
+    makeCharts();
 }
 
 void AnalysisTab::makeCharts() {
@@ -141,9 +144,9 @@ QWidget* AnalysisTab::makeSearchPanel() {
 
 void AnalysisTab::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // Made when first shown: a window that never shows the tab starts without them.
-    if (!m_monthlyView) {
-        makeCharts();
+    // Made when first shown: a window that never shows the tab starts without its widgets.
+    if (!m_panes) {
+        makeContents();
         m_stale = true;
     }
     if (m_stale)
@@ -167,7 +170,8 @@ void AnalysisTab::followStatements() {
     // The search list never keeps lines of a removed statement; the charts of a batch of many
     // files are drawn once, when the tab is next shown.
     m_model.refresh();
-    searchChanged();
+    if (m_query)
+        searchChanged();
     m_stale = !isVisible();
     if (!m_stale)
         redrawCharts();

@@ -26,9 +26,9 @@ public:
     AnalysisTab(Workspace& workspace, AnalysisIndex& index, Dialogs& dialogs,
                 QWidget* parent = nullptr);
 
+    // The tab's widgets are made when it first shows; these are null before.
     QLineEdit* queryField() const { return m_query; }
     QTableView* resultList() const { return m_results; }
-    // The monthly chart, made when the tab first shows; null before.
     QChartView* monthlyView() const { return m_monthlyView; }
     QLabel* sumsLabel() const { return m_sums; }
     SearchResults& results() { return m_model; }
@@ -48,6 +48,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void makeContents();
     void makeCharts();
     QWidget* makeBreakdownPanel();
     QWidget* makeSearchPanel();
