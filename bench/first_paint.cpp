@@ -1,6 +1,8 @@
 // quillmark_first_paint [--bare | FILE...]: shows a window and ends the process right after
 // its first paint, for timing the whole process. With --bare an empty main window, the floor
 // of any Qt window; else Quillmark's window with the files given, as the program starts it.
+#include "core/opening/CommandLineFiles.h"
+#include "core/opening/StatementPrefetch.h"
 #include "gui/WindowMain.h"
 
 #include <QApplication>
@@ -43,5 +45,7 @@ int main(int argc, char** argv) {
         window.show();
         return QApplication::exec();
     }
-    return quillmark_run_window(argc, argv);
+    // As the program does before it loads the window's module.
+    return quillmark_run_window(argc, argv,
+                                new StatementPrefetch(windowFiles(programArguments(argc, argv))));
 }

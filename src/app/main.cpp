@@ -1,4 +1,6 @@
 #include "app/HeadlessRun.h"
+#include "core/opening/CommandLineFiles.h"
+#include "core/opening/StatementPrefetch.h"
 #include "platform/linux/ImmediateExit.h"
 
 #include <QCoreApplication>
@@ -49,24 +51,38 @@ std::string windowModulePath() {
     return (folder / QUILLMARK_WINDOW_LIBRARY).string();
 }
 
-int runWindowMain(int argc, char** argv, const char* entry) {
+template <typename Run> Run windowEntry(const char* name) {
     const std::string module = windowModulePath();
     void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
-    using Run = int (*)(int, char**);
-    const auto run = handle ? reinterpret_cast<Run>(dlsym(handle, entry)) : nullptr;
-    if (!run) {
+    const auto run = handle ? reinterpret_cast<Run>(dlsym(handle, name)) : nullptr;
+    if (!run)
         std::fprintf(stderr, "quillmark: cannot load the window: %s\n", dlerror());
+    return run;
+}
+
+int runChartMain(int argc, char** argv) {
+    const auto run = windowEntry<int (*)(int, char**)>("quillmark_run_chart");
+    return run ? run(argc, argv) : 1;
+}
+
+int runWindowMain(int argc, char** argv) {
+    // The statements named are read on another core while the window's libraries load and Qt
+    // starts. Qt's own options are no CSV files and are not read.
+    auto* prefetched = new StatementPrefetch(windowFiles(programArguments(argc, argv)));
+    const auto run = windowEntry<int (*)(int, char**, StatementPrefetch*)>("quillmark_run_window");
+    if (!run) {
+        delete prefetched;
         return 1;
     }
-    return run(argc, argv);
+    return run(argc, argv, prefetched);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == "--chart")
-        return runWindowMain(argc, argv, "quillmark_run_chart");
+        return runChartMain(argc, argv);
     if (argc > 1 && isHeadlessRequest({QString::fromLocal8Bit(argv[1])}))
         runHeadlessMain(argc, argv);
-    return runWindowMain(argc, argv, "quillmark_run_window");
+    return runWindowMain(argc, argv);
 }

@@ -27,14 +27,8 @@ void installQtJapaneseTranslations() {
         delete translator;
 }
 
-extern "C" int quillmark_run_window(int argc, char** argv) {
-    // The statements named are read on another core while Qt and the window start. Qt takes its
-    // own options out of argv later: such a word is no CSV file and is not read.
-    QStringList rawArguments;
-    for (int i = 1; i < argc; ++i)
-        rawArguments.append(QString::fromLocal8Bit(argv[i]));
-    auto prefetched =
-        std::make_shared<StatementPrefetch>(filesFrom(rawArguments).value_or(rawArguments));
+extern "C" int quillmark_run_window(int argc, char** argv, StatementPrefetch* prefetched) {
+    std::shared_ptr<StatementPrefetch> reads(prefetched);
     QApplication app(argc, argv);
     installQtJapaneseTranslations();
     applyLook(AppTexts::styleNames.front());
@@ -45,11 +39,8 @@ extern "C" int quillmark_run_window(int argc, char** argv) {
     SystemClock clock;
     LinuxEnvironment environment;
     LinuxShell shell(dialogs);
-    // "--" before the files lets a file's name begin with "-"; the window takes any other
-    // argument as a file.
-    const QStringList arguments = QApplication::arguments().mid(1);
     TCsvViewerForm form({dialogs, exit, clock, environment, shell},
-                        filesFrom(arguments).value_or(arguments), std::move(prefetched));
+                        windowFiles(QApplication::arguments().mid(1)), std::move(reads));
     dialogs.setParentWindow(&form);
     // Finding the icon in the desktop's theme reads the theme's index: not before the window shows.
     afterFirstPaint(form, [] { QApplication::setWindowIcon(programIconImage()); });

@@ -1,7 +1,10 @@
 #pragma once
 
-// The program with its window, loaded by the executable when it is not run headless.
-extern "C" int quillmark_run_window(int argc, char** argv);
+class StatementPrefetch;
+
+// The program with its window, loaded by the executable when it is not run headless. Takes over
+// prefetched, the command-line files being read meanwhile (may be null).
+extern "C" int quillmark_run_window(int argc, char** argv, StatementPrefetch* prefetched);
 
 // Qt's own texts in Japanese, as the rest of the window: the buttons of message boxes and the
 // file dialog. Without the translations installed they stay English.

@@ -13,6 +13,18 @@ std::optional<QStringList> filesFrom(QStringList arguments) {
     return arguments;
 }
 
+QStringList windowFiles(const QStringList& arguments) {
+    // "--" before the files lets a file's name begin with "-".
+    return filesFrom(arguments).value_or(arguments);
+}
+
+QStringList programArguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
 QStringList absoluteFilePaths(const QStringList& files) {
     QStringList absolute;
     for (const QString& file : files)

@@ -1,6 +1,7 @@
 #include "core/sheets/ColumnWidthFit.h"
 
 #include "core/sheets/ReportList.h"
+#include "core/statement/Parallel.h"
 
 #include <algorithm>
 #include <vector>
@@ -52,6 +53,12 @@ public:
         m_candidates.insert(place, {cells, text});
     }
 
+    // Another part's texts, as if they had been offered after this part's.
+    void take(const WidestTexts& later) {
+        for (const Candidate& candidate : later.m_candidates)
+            offer(candidate.second);
+    }
+
     int width(const TextMeasure& measure) const {
         int widest = 0;
         for (const Candidate& candidate : m_candidates)
@@ -91,12 +98,26 @@ void fitDetailColumns(ReportList& list, const TextMeasure& measure) {
     if (list.rows() == 0)
         return;
     const int further = std::min(list.row(0).count() - 1, int(list.columns().size()) - 1);
-    // One pass over the rows for every column: a row's texts lie together in memory.
-    std::vector<WidestTexts> widest(size_t(std::max(further, 0)) + 1);
-    for (int row = 0; row < list.rows(); ++row) {
-        const ReportRow& texts = list.row(row);
-        for (size_t c = 0; c < widest.size(); ++c)
-            widest[c].offer(texts.text(int(c)).left(ReportList::shownLength + 1));
+    const size_t columns = size_t(std::max(further, 0)) + 1;
+    // One pass over the rows for every column, as a row's texts lie together in memory; a long
+    // list in parts side by side, each part's texts then offered after those of the parts before.
+    const int rows = list.rows();
+    const int parts = partsFor(rows, 20000);
+    const std::vector<WidestTexts> none(columns);
+    std::vector<std::vector<WidestTexts>> partWidest(size_t(parts), none);
+    runParts(parts, [&](int part) {
+        std::vector<WidestTexts>& widest = partWidest[size_t(part)];
+        const int end = int(qint64(rows) * (part + 1) / parts);
+        for (int row = int(qint64(rows) * part / parts); row < end; ++row) {
+            const ReportRow& texts = list.row(row);
+            for (size_t c = 0; c < columns; ++c)
+                widest[c].offer(texts.text(int(c)).left(ReportList::shownLength + 1));
+        }
+    });
+    std::vector<WidestTexts>& widest = partWidest.front();
+    for (size_t part = 1; part < partWidest.size(); ++part) {
+        for (size_t c = 0; c < columns; ++c)
+            widest[c].take(partWidest[part][c]);
     }
     const auto captionWidth = [&](int c) { return shownWidth(list.column(c).caption, measure); };
     setFittedWidth(list, 0, std::max(captionWidth(0), widest[0].width(measure)) + 3 * margin,

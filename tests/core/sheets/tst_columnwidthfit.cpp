@@ -60,6 +60,8 @@ private slots:
     void fits();
     void hugeTextsAreMeasuredByWhatShows();
     void fewTextsOfManyAreMeasured();
+    void widestTextCountsAnywhereInALongList_data();
+    void widestTextCountsAnywhereInALongList();
     void shownText_data();
     void shownText();
 };
@@ -137,6 +139,25 @@ void ColumnWidthFitTest::fewTextsOfManyAreMeasured() {
     fitDetailColumns(*list, measure);
     QCOMPARE(list->column(0).width, 5 * 10 + 36);
     QVERIFY2(measure.measured < 40, qPrintable(QString::number(measure.measured)));
+}
+
+// A long list is passed over in parts side by side.
+void ColumnWidthFitTest::widestTextCountsAnywhereInALongList_data() {
+    QTest::addColumn<int>("at");
+    QTest::newRow("first row") << 0;
+    QTest::newRow("middle") << 29'999;
+    QTest::newRow("last row") << 59'999;
+}
+
+void ColumnWidthFitTest::widestTextCountsAnywhereInALongList() {
+    QFETCH(int, at);
+    QList<QStringList> rows;
+    for (int i = 0; i < 60'000; ++i)
+        rows.append({QString::number(i % 100'000), i == at ? u"ＷＩＤＥ"_qs : u"wide"_qs});
+    const auto list = listOf({"a", "b"}, rows);
+    const TenPixels measure;
+    fitDetailColumns(*list, measure);
+    QCOMPARE(list->column(1).width, 8 * 10 + 18);
 }
 
 void ColumnWidthFitTest::shownText_data() {
