@@ -39,11 +39,12 @@ public:
         // Two cells a character at most: many texts are passed over without a look inside.
         if (full && 2 * int(text.size()) <= m_candidates.back().first)
             return;
-        const int cells = cellsOf(text);
-        if (full && cells <= m_candidates.back().first)
+        // While there is room, most texts of a column are ones already kept: known before they
+        // are counted.
+        if (!full && isKept(text))
             return;
-        const auto same = [&](const Candidate& candidate) { return candidate.second == text; };
-        if (std::any_of(m_candidates.cbegin(), m_candidates.cend(), same))
+        const int cells = cellsOf(text);
+        if (full && (cells <= m_candidates.back().first || isKept(text)))
             return;
         if (full)
             m_candidates.pop_back();
@@ -67,6 +68,12 @@ public:
     }
 
 private:
+    bool isKept(QStringView text) const {
+        return std::any_of(m_candidates.cbegin(), m_candidates.cend(), [&](const Candidate& kept) {
+            return kept.second.size() == text.size() && kept.second == text;
+        });
+    }
+
     using Candidate = std::pair<int, QStringView>; // cells and text
     std::vector<Candidate> m_candidates;           // widest first
 };
