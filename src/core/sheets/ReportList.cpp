@@ -264,6 +264,10 @@ void ReportList::sortBy(int column, CompareKind kind, bool descending) {
         ReportRow first = std::move(m_rows[size_t(start)]);
         int place = start;
         for (int from = order[size_t(place)]; from != start; from = order[size_t(place)]) {
+            // The rows of a long cycle lie anywhere: ask for the next ones ahead of the move.
+            const int next = order[size_t(from)];
+            __builtin_prefetch(&m_rows[size_t(order[size_t(next)])]);
+            __builtin_prefetch(&m_rows[size_t(next)]);
             m_rows[size_t(place)] = std::move(m_rows[size_t(from)]);
             placed[size_t(place)] = true;
             place = from;
