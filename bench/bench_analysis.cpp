@@ -1,5 +1,6 @@
 // The analysis tab over a year of large statements: twelve of 100,000 lines, 1.2 million lines
-// in all. A search across them, and both charts made again as after a batch.
+// in all. A search across them, both charts made again as after a batch, and the indexing the
+// first search pays.
 #include "BenchSupport.h"
 #include "StatementGenerator.h"
 
@@ -61,6 +62,20 @@ void BM_BreakdownByUser(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * recordCount * months);
 }
 BENCHMARK(BM_BreakdownByUser)->Unit(benchmark::kMillisecond);
+
+// Statements are indexed when first asked for: the first search after the year was read, which
+// is what the tab's first showing costs. Each iteration indexes the year in a new index.
+void BM_FirstSearchIndexesYear(benchmark::State& state) {
+    const std::vector<int> sheets = analysisIndex->statementSheets();
+    for (auto _ : state) {
+        const AnalysisIndex fresh(*workspace);
+        for (const int sheet : sheets)
+            emit workspace->statementRead(sheet);
+        benchmark::DoNotOptimize(fresh.find(u"amazon"_qs).useSum);
+    }
+    state.SetItemsProcessed(state.iterations() * recordCount * months);
+}
+BENCHMARK(BM_FirstSearchIndexesYear)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // One statement per month of 2025, each its own lines.
 QString writeMonth(const QTemporaryDir& folder, int month) {
