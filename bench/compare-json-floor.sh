@@ -11,11 +11,9 @@ sizes=("${@:-100000}")
 here=$(cd "$(dirname "$0")" && pwd)
 quillmark=$build/src/quillmark
 generator=$build/bench/quillmark_make_statement
-for program in "$quillmark" "$generator"; do
-    [[ -x $program ]] || { echo "missing $program (build with -DQUILLMARK_BENCH=ON)" >&2; exit 2; }
-done
 # shellcheck source=paired-runs.sh
 source "$here/paired-runs.sh"
+require_built "$quillmark" "$generator"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -8,9 +8,9 @@ records=${2:-100000}
 here=$(cd "$(dirname "$0")" && pwd)
 quillmark=$build/src/quillmark
 generator=$build/bench/quillmark_make_statement
-for program in "$quillmark" "$generator"; do
-    [[ -x $program ]] || { echo "missing $program (build with -DQUILLMARK_BENCH=ON)" >&2; exit 2; }
-done
+# shellcheck source=paired-runs.sh
+source "$here/paired-runs.sh"
+require_built "$quillmark" "$generator"
 
 # The interpreter itself: a version manager's shim (pyenv) would add its own start-up to every run.
 python=$(python3 -c 'import sys; print(sys.executable)')

@@ -7,11 +7,9 @@ build=${1:?usage: compare-start.sh BUILD_DIR [RUNS]}
 runs=${2:-31}
 here=$(cd "$(dirname "$0")" && pwd)
 quillmark=$build/src/quillmark
-for program in "$quillmark" "$build/bench/quillmark_make_statement" "$build/bench/quillmark_bare_start"; do
-    [[ -x $program ]] || { echo "missing $program (build with -DQUILLMARK_BENCH=ON)" >&2; exit 2; }
-done
 # shellcheck source=paired-runs.sh
 source "$here/paired-runs.sh"
+require_built "$quillmark" "$build/bench/quillmark_make_statement" "$build/bench/quillmark_bare_start"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

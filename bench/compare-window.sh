@@ -13,11 +13,9 @@ if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} && -z ${QT_QPA_PLATFORM:-} ]]; 
     exec xvfb-run -a "$0" "$@"
 fi
 painter=$build/bench/quillmark_first_paint
-for program in "$painter" "$build/bench/quillmark_make_statement"; do
-    [[ -x $program ]] || { echo "missing $program (build with -DQUILLMARK_BENCH=ON)" >&2; exit 2; }
-done
 # shellcheck source=paired-runs.sh
 source "$here/paired-runs.sh"
+require_built "$painter" "$build/bench/quillmark_make_statement"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,9 +1,17 @@
 # shellcheck shell=bash
-# Sourced by the compare-*.sh scripts. paired_runs RUNS FLOOR_NAME OURS_NAME runs the commands
+# Sourced by the compare-*.sh scripts. require_built PROGRAM... ends the script when a program
+# of the build is missing. paired_runs RUNS FLOOR_NAME OURS_NAME runs the commands
 # in the arrays floor and ours alternately, RUNS times each with output to /dev/null, so that a
 # busy machine slows both alike; then prints the median wall time, CPU time and page faults of
 # each, its peak memory, and the ratio of the median wall times. Needs GNU time (/usr/bin/time)
 # and $work, a scratch folder.
+
+require_built() {
+    local program
+    for program in "$@"; do
+        [[ -x $program ]] || { echo "missing $program (build with -DQUILLMARK_BENCH=ON)" >&2; exit 2; }
+    done
+}
 
 # Wall time in microseconds, then CPU seconds (user, system), page faults and peak KiB.
 timed_run() {
