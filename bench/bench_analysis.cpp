@@ -102,5 +102,8 @@ int main(int argc, char** argv) {
         loadStatement(loaded, writeMonth(folder, month), recordCount);
     workspace = &loaded;
     analysisIndex = &analysis;
+    // Indexed before the searches are timed: the first search pays for it, and has a benchmark
+    // of its own.
+    analysis.find(u"amazon"_qs);
     return runBenchmarks(argc, argv);
 }

@@ -14,7 +14,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
+        // A window shown minimised paints only when restored: its work need not wait for that.
+        const bool shownMinimized =
+            event->type() == QEvent::Show && static_cast<QWidget*>(watched)->isMinimized();
+        if (event->type() == QEvent::Paint || shownMinimized) {
             watched->removeEventFilter(this);
             // Queued, so that the rest of the window paints and reaches the screen first.
             QMetaObject::invokeMethod(

@@ -4,6 +4,6 @@
 
 class QWidget;
 
-// Runs work once the window has painted for the first time: what the user does not see at once
-// waits until the window is on the screen.
+// Runs work once the window has painted for the first time, or was shown minimised: what the
+// user does not see at once waits until the window is on the screen.
 void afterFirstPaint(QWidget& window, std::function<void()> work);

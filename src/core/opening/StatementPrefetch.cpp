@@ -2,13 +2,17 @@
 
 #include "core/opening/CommandLineFiles.h"
 #include "core/opening/OpenBatch.h"
+#include "core/shortcut/ShortcutTarget.h"
 
 #include <system_error>
+#include <utility>
 
 StatementPrefetch::StatementPrefetch(const QStringList& files) {
     for (const QString& path : OpenBatch::ordered(absoluteFilePaths(files))) {
-        if (hasCsvExtension(path))
-            m_paths.append(path);
+        // The file the batch reads: a link's or shortcut's target.
+        const QString target = shortcutTarget(path);
+        if (hasCsvExtension(target))
+            m_paths.append(target);
     }
     m_reads.resize(size_t(m_paths.size()));
     if (m_paths.isEmpty())
@@ -35,7 +39,7 @@ void StatementPrefetch::readAll() {
     for (qsizetype index = 0; index < m_paths.size(); ++index) {
         std::optional<ReadOutcome> read;
         try {
-            read = readStatementOutcome(m_paths[index]);
+            read = readStatementOutcome(std::as_const(m_paths)[index]);
         } catch (...) {
             // Left to the batch, which meets the failure where it can report it.
         }
@@ -54,5 +58,10 @@ std::optional<ReadOutcome> StatementPrefetch::take(const QString& path) {
         return std::nullopt;
     std::unique_lock lock(m_mutex);
     m_readDone.wait(lock, [&] { return m_done > index; });
-    return std::exchange(m_reads[size_t(index)], std::nullopt);
+    std::optional<ReadOutcome> read = std::exchange(m_reads[size_t(index)], std::nullopt);
+    // The system's reason came in the C locale, the user's not being set yet: the batch opens
+    // such a file again and tells why in the user's language.
+    if (read && read->openFailure)
+        return std::nullopt;
+    return read;
 }

@@ -14,7 +14,8 @@
 // is being made; the batch that opens them takes each read from here instead of reading again.
 class StatementPrefetch {
 public:
-    // Reads the CSV files among the command-line files, in the order a batch opens them.
+    // Reads the CSV files among the command-line files, in the order a batch opens them, a link
+    // or shortcut through to its target.
     explicit StatementPrefetch(const QStringList& files);
     // Reads nothing after the file being read, and waits for that one.
     ~StatementPrefetch();
@@ -22,7 +23,7 @@ public:
     StatementPrefetch& operator=(const StatementPrefetch&) = delete;
 
     // The read of the file at this absolute path, waiting for it if need be; none when the file
-    // is not among those read here or was taken before.
+    // is not among those read here, could not be opened, or was taken before.
     std::optional<ReadOutcome> take(const QString& path);
 
 private:

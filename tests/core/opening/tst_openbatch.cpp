@@ -5,6 +5,7 @@
 #include "support/StatementFixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
@@ -393,16 +394,22 @@ void TestOpenBatch::takesReadsMadeAheadOnce() {
     writeGood(u"a.csv"_qs, u"2025/01/10"_qs);
     writeGood(u"b.csv"_qs, u"2025/02/10"_qs);
     writeGood(u"c.txt"_qs, u"2025/03/10"_qs);
+    writeGood(u"d.csv"_qs, u"2025/04/10"_qs);
+    QVERIFY(QFile::link(path(u"d.csv"_qs), path(u"link.csv"_qs)));
     const QString current = QDir::currentPath();
     QDir::setCurrent(m_dir->path());
-    auto prefetched =
-        std::make_shared<StatementPrefetch>(QStringList{u"b.csv"_qs, u"c.txt"_qs, u"a.csv"_qs});
+    auto prefetched = std::make_shared<StatementPrefetch>(
+        QStringList{u"b.csv"_qs, u"c.txt"_qs, u"missing.csv"_qs, u"a.csv"_qs, u"link.csv"_qs});
     QDir::setCurrent(current);
 
     // Read in the batch's order: once b is there, so is a.
     QVERIFY(prefetched->take(path(u"b.csv"_qs)));
     QVERIFY(!prefetched->take(path(u"b.csv"_qs)));
     QVERIFY(!prefetched->take(path(u"c.txt"_qs)));
+    // Why a file cannot be opened is told by the batch, in the user's language.
+    QVERIFY(!prefetched->take(path(u"missing.csv"_qs)));
+    // A link is read through to its target, which the batch asks for.
+    QVERIFY(prefetched->take(path(u"d.csv"_qs)));
     writeGood(u"a.csv"_qs, u"2025/05/10"_qs);
     writeGood(u"b.csv"_qs, u"2025/06/10"_qs);
     batch().openCommandLine({path(u"a.csv"_qs), path(u"b.csv"_qs)}, true, {}, prefetched);

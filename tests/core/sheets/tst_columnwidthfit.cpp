@@ -145,7 +145,7 @@ void ColumnWidthFitTest::fewTextsOfManyAreMeasured() {
 void ColumnWidthFitTest::widestTextCountsAnywhereInALongList_data() {
     QTest::addColumn<int>("at");
     QTest::newRow("first row") << 0;
-    QTest::newRow("middle") << 29'999;
+    QTest::newRow("first row of the second half") << 30'000;
     QTest::newRow("last row") << 59'999;
 }
 
