@@ -13,9 +13,10 @@ if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} && -z ${QT_QPA_PLATFORM:-} ]]; 
     exec xvfb-run -a "$0" "$@"
 fi
 painter=$build/bench/quillmark_first_paint
+bare=$build/bench/quillmark_bare_window
 # shellcheck source=paired-runs.sh
 source "$here/paired-runs.sh"
-require_built "$painter" "$build/bench/quillmark_make_statement"
+require_built "$painter" "$bare" "$build/bench/quillmark_make_statement"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -24,6 +25,6 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/
 mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 statement=$work/202501meisai.csv
 "$build/bench/quillmark_make_statement" "$records" "$statement"
-floor=("$painter" --bare)
+floor=("$bare")
 ours=("$painter" "$statement")
 paired_runs "$runs" "empty Qt main window" "quillmark, $records records"

@@ -1,51 +1,25 @@
-// quillmark_first_paint [--bare | FILE...]: shows a window and ends the process right after
-// its first paint, for timing the whole process. With --bare an empty main window, the floor
-// of any Qt window; else Quillmark's window with the files given, as the program starts it.
+// quillmark_first_paint FILE...: Quillmark's window with the files given, started as the
+// program starts it (the files read ahead, then the window's module loaded), until its first
+// paint.
+#include "FirstPaint.h"
+
 #include "core/opening/CommandLineFiles.h"
 #include "core/opening/StatementPrefetch.h"
 #include "gui/WindowMain.h"
 
-#include <QApplication>
-#include <QEvent>
-#include <QMainWindow>
-
-#include <cstdlib>
-#include <cstring>
-
-namespace {
-
-// Sees every event of the program; the first paint ends it once the painting is through.
-class EndAtFirstPaint : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !m_painted) {
-            m_painted = true;
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [] { std::_Exit(0); }, Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool m_painted = false;
-};
-
-void watchForFirstPaint() {
-    QCoreApplication::instance()->installEventFilter(new EndAtFirstPaint);
-}
-
-} // namespace
+#include <cstdio>
+#include <dlfcn.h>
 
 int main(int argc, char** argv) {
-    // Called as the application object is made, which the window's own start-up does.
-    qAddPreRoutine(watchForFirstPaint);
-    if (argc > 1 && std::strcmp(argv[1], "--bare") == 0) {
-        QApplication app(argc, argv);
-        QMainWindow window;
-        window.show();
-        return QApplication::exec();
+    endAtFirstPaint();
+    auto* prefetched = new StatementPrefetch(windowFiles(programArguments(argc, argv)));
+    void* module = dlopen(QUILLMARK_WINDOW_MODULE, RTLD_LAZY | RTLD_LOCAL);
+    const auto run = module ? reinterpret_cast<decltype(&quillmark_run_window)>(
+                                  dlsym(module, "quillmark_run_window"))
+                            : nullptr;
+    if (!run) {
+        std::fprintf(stderr, "cannot load the window: %s\n", dlerror());
+        return 1;
     }
-    // As the program does before it loads the window's module.
-    return quillmark_run_window(argc, argv,
-                                new StatementPrefetch(windowFiles(programArguments(argc, argv))));
+    return run(argc, argv, prefetched);
 }

@@ -53,7 +53,9 @@ std::string windowModulePath() {
 
 template <typename Run> Run windowEntry(const char* name) {
     const std::string module = windowModulePath();
-    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Functions are bound when first called, as Qt loads its own plugins: binding all of the
+    // window's libraries at once would hold up the window's start by several milliseconds.
+    void* handle = dlopen(module.c_str(), RTLD_LAZY | RTLD_LOCAL);
     const auto run = handle ? reinterpret_cast<Run>(dlsym(handle, name)) : nullptr;
     if (!run)
         std::fprintf(stderr, "quillmark: cannot load the window: %s\n", dlerror());
