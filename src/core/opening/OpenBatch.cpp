@@ -97,12 +97,12 @@ void OpenBatch::advance() {
     while (m_next < m_paths.size()) {
         const QString& path = m_paths[m_next++];
         emit progress(int(m_next), int(m_paths.size()), fileNamePart(path));
-        bool skipped = false;
-        if (!prepare(path, skipped)) {
+        const Prepared prepared = prepare(path);
+        if (prepared == Prepared::endOfBatch) {
             endBatch(false);
             return;
         }
-        if (skipped)
+        if (prepared == Prepared::skipped)
             continue;
         if (m_background && m_batch.source != BatchSource::CommandLine) {
             readInBackground();
@@ -116,24 +116,22 @@ void OpenBatch::advance() {
     endBatch(true);
 }
 
-bool OpenBatch::prepare(const QString& path, bool& skipped) {
+OpenBatch::Prepared OpenBatch::prepare(const QString& path) {
     Workspace& ws = m_workspace;
     ws.setCsvFileName1(path);
     if (m_batch.source != BatchSource::CommandLine && ws.holdsStatement(path)) {
         m_dialogs.showMessage(ReaderTexts::alreadyOpen + ReaderTexts::lineBreak + path);
-        skipped = true;
-        return true;
+        return Prepared::skipped;
     }
     if (m_batch.source != BatchSource::Dialog && m_resolveShortcut)
         ws.setCsvFileName1(m_resolveShortcut(path));
     m_current = {ws.CsvFileName1(), ws.prepareSheetFor(ws.CsvFileName1())};
     if (m_loader.begin(m_current.file, m_current.sheetNumber, m_batch.windowShowing))
-        return true;
+        return Prepared::toRead;
     if (m_batch.fileDone)
         m_batch.fileDone({m_current.file, m_current.sheetNumber, false});
-    skipped = true;
     // A file that is no CSV file at start-up ends the program; nothing after it is read.
-    return m_batch.windowShowing;
+    return m_batch.windowShowing ? Prepared::skipped : Prepared::endOfBatch;
 }
 
 bool OpenBatch::complete(ReadOutcome outcome) {

@@ -85,8 +85,10 @@ private:
     // Opens the batch's files from the next one on, until one is being read in the background
     // or the batch ends.
     void advance();
-    // False when the batch ends here: the file could not be read, or the program is ending.
-    bool prepare(const QString& path, bool& skipped);
+    // What becomes of a file before it is read: it is read, passed over (already shown, or no
+    // CSV file), or the batch ends with it (no CSV file at start-up ends the program).
+    enum class Prepared { toRead, skipped, endOfBatch };
+    Prepared prepare(const QString& path);
     bool complete(ReadOutcome outcome);
     ReadOutcome readCurrent();
     void readInBackground();
