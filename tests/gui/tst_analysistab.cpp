@@ -1,6 +1,7 @@
 #include "core/sheets/Columns.h"
 #include "gui/AnalysisTab.h"
 #include "gui/ReportListView.h"
+#include "support/FileMode.h"
 #include "support/FormHarness.h"
 #include "support/StatementFixture.h"
 
@@ -13,8 +14,6 @@
 #include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QTableView>
-
-#include <sys/stat.h>
 
 using namespace StatementFixture;
 
@@ -128,9 +127,7 @@ private slots:
         QFile file(out);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), tab->results().csvBytes());
-        struct stat status {};
-        QCOMPARE(::stat(QFile::encodeName(out).constData(), &status), 0);
-        QCOMPARE(status.st_mode & 0777, 0600u);
+        QCOMPARE(modeOf(out), mode_t(0600));
 
         h->dialogs.choices = {};
         QVERIFY(QFile::remove(out));

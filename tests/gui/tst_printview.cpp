@@ -1,6 +1,7 @@
 #include "core/sheets/ReportList.h"
 #include "gui/ReportListView.h"
 #include "gui/TCsvViewerForm.h"
+#include "support/FileMode.h"
 #include "support/FormHarness.h"
 #include "support/StatementFixture.h"
 
@@ -17,8 +18,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
-
-#include <sys/stat.h>
 
 using namespace StatementFixture;
 
@@ -53,12 +52,6 @@ struct Harness : FormHarness {
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 };
-
-mode_t modeOf(const QString& path) {
-    struct stat status = {};
-    ::lstat(QFile::encodeName(path).constData(), &status);
-    return status.st_mode & 07777;
-}
 
 // Runs action on the modal window that is about to show, then closes it.
 void whenModalShows(const std::function<void(QDialog*)>& action) {

@@ -1,4 +1,5 @@
 #include "core/session/TempPageFiles.h"
+#include "support/FileMode.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,17 +10,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-mode_t modeOf(const QString& path) {
-    struct stat status = {};
-    ::lstat(QFile::encodeName(path).constData(), &status);
-    return status.st_mode & 07777;
-}
 
 void write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
