@@ -73,6 +73,9 @@ void BM_FirstSearchIndexesYear(benchmark::State& state) {
             emit workspace->statementRead(sheet);
         benchmark::DoNotOptimize(fresh.find(u"amazon"_qs).useSum);
     }
+    // The shared index heard the same signals and forgot its statements: index them again, so
+    // that a benchmark run after this one times what it names.
+    analysisIndex->find(u"amazon"_qs);
     state.SetItemsProcessed(state.iterations() * recordCount * months);
 }
 BENCHMARK(BM_FirstSearchIndexesYear)->Unit(benchmark::kMillisecond)->Iterations(3);

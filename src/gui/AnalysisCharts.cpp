@@ -146,7 +146,7 @@ void MonthlyChart::placeTotals() {
 }
 
 void showBreakdown(QChart* chart, const std::vector<BreakdownItem>& items, bool dark) {
-    reset(chart, AnalysisTexts::breakdownTitle, dark);
+    reset(chart, AnalysisTexts::breakdownTitle.arg(AnalysisIndex::topGroups), dark);
     chart->legend()->setVisible(false);
     auto* amounts = new QBarSet(AnalysisTexts::useAmountSeries);
     QStringList labels;

@@ -38,13 +38,9 @@ AnalysisTab::AnalysisTab(Workspace& workspace, AnalysisIndex& index, Dialogs& di
     new QVBoxLayout(this);
     connect(&index, &AnalysisIndex::changed, this, &AnalysisTab::followStatements);
     connect(&workspace, &Workspace::activeSheetChanged, this, [this] {
-        if (!m_scope || m_scope->currentIndex() != 0)
-            return;
         // Sheets change on the view tab: the active statement's breakdown follows on return.
-        if (isVisible())
-            redrawBreakdown();
-        else
-            m_stale = true;
+        if (m_scope && m_scope->currentIndex() == 0)
+            redrawWhenShown(&AnalysisTab::redrawBreakdown);
     });
 }
 
@@ -138,19 +134,16 @@ QWidget* AnalysisTab::makeSearchPanel() {
     layout->addWidget(m_query);
     layout->addWidget(m_results);
     layout->addLayout(footer);
-    searchChanged();
     return panel;
 }
 
 void AnalysisTab::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Made when first shown: a window that never shows the tab starts without its widgets.
-    if (!m_panes) {
+    if (!m_panes)
         makeContents();
-        m_stale = true;
-    }
     if (m_stale)
-        followStatements();
+        refreshAll();
 }
 
 void AnalysisTab::changeEvent(QEvent* event) {
@@ -160,21 +153,25 @@ void AnalysisTab::changeEvent(QEvent* event) {
     if (type != QEvent::PaletteChange && type != QEvent::ApplicationPaletteChange &&
         type != QEvent::StyleChange)
         return;
+    redrawWhenShown(&AnalysisTab::redrawCharts);
+}
+
+void AnalysisTab::redrawWhenShown(void (AnalysisTab::*redraw)()) {
     if (isVisible())
-        redrawCharts();
+        (this->*redraw)();
     else
         m_stale = true;
 }
 
 void AnalysisTab::followStatements() {
-    // The search list never keeps lines of a removed statement; the charts of a batch of many
-    // files are drawn once, when the tab is next shown.
+    redrawWhenShown(&AnalysisTab::refreshAll);
+}
+
+void AnalysisTab::refreshAll() {
+    m_stale = false;
     m_model.refresh();
-    if (m_query)
-        searchChanged();
-    m_stale = !isVisible();
-    if (!m_stale)
-        redrawCharts();
+    searchChanged();
+    redrawCharts();
 }
 
 void AnalysisTab::redrawCharts() {

@@ -52,7 +52,12 @@ private:
     void makeCharts();
     QWidget* makeBreakdownPanel();
     QWidget* makeSearchPanel();
+    // The statements changed: search and draw again, now when the tab is shown, else once when
+    // it next shows (a batch of many files is searched and drawn once).
     void followStatements();
+    void refreshAll();
+    // Now when the tab is shown; else everything is refreshed when it next shows.
+    void redrawWhenShown(void (AnalysisTab::*redraw)());
     void redrawCharts();
     void redrawBreakdown();
     void searchChanged();
@@ -73,6 +78,6 @@ private:
     QPushButton* m_export = nullptr;
     QSplitter* m_panes = nullptr;
     QSplitter* m_charts = nullptr;
-    // The statements changed while the tab was hidden.
+    // Something changed while the tab was hidden.
     bool m_stale = true;
 };

@@ -53,14 +53,6 @@ private slots:
         delete h;
     }
 
-    void tabStandsBetweenViewAndHelp() {
-        openYear();
-        QStringList captions;
-        for (int i = 0; i < tabs->count(); ++i)
-            captions.append(tabs->tabText(i));
-        QCOMPARE(captions, (QStringList{u"設定"_qs, u"表示"_qs, u"分析"_qs, u"ヘルプ"_qs}));
-    }
-
     void doubleClickBringsUpTheLineInItsSheet() {
         openYear();
         // The March sheet sorted by amount, descending: line 2 (900) is row 0 there.

@@ -49,10 +49,8 @@ AnalysisIndex::AnalysisIndex(Workspace& workspace, QObject* parent)
     connect(&workspace, &Workspace::pageOrderChanged, this, &AnalysisIndex::changed);
 }
 
-AnalysisIndex::~AnalysisIndex() {
-    for (const auto& entry : m_statements)
-        disconnect(entry.second.sorted);
-}
+// Where Statement is whole; its connections end with this object.
+AnalysisIndex::~AnalysisIndex() = default;
 
 void AnalysisIndex::indexWaiting() const {
     for (const int sheet : m_waiting)

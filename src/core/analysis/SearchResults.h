@@ -24,7 +24,6 @@ public:
     // Searches again, as the loaded statements changed.
     void refresh();
 
-    const SearchMatches& matches() const { return m_matches; }
     const LineMatch& lineAt(int row) const { return m_matches.lines[size_t(row)]; }
     QString text(int row, int column) const;
     // "該当 12 件　利用金額 34,567　支払金額 34,567"

@@ -387,7 +387,6 @@ void TestOpenBatch::dropDuringABatchWaitsForIt() {
     QCOMPARE(m_workspace->statusText(), u"202504meisai.csv"_qs);
 }
 
-QTEST_GUILESS_MAIN(TestOpenBatch)
 // Files named on the command line are read ahead while the window is made; the batch takes those
 // reads instead of reading again, and reads itself what was not read ahead.
 void TestOpenBatch::takesReadsMadeAheadOnce() {
@@ -418,4 +417,5 @@ void TestOpenBatch::takesReadsMadeAheadOnce() {
     QCOMPARE(m_workspace->summary().text(1, 0).left(10), u"2025/06/10"_qs);
 }
 
+QTEST_GUILESS_MAIN(TestOpenBatch)
 #include "tst_openbatch.moc"
