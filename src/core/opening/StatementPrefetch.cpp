@@ -7,21 +7,16 @@
 #include <system_error>
 #include <utility>
 
-StatementPrefetch::StatementPrefetch(const QStringList& files) {
-    for (const QString& path : OpenBatch::ordered(absoluteFilePaths(files))) {
-        // The file the batch reads: a link's or shortcut's target.
-        const QString target = shortcutTarget(path);
-        if (hasCsvExtension(target))
-            m_paths.append(target);
-    }
-    m_reads.resize(size_t(m_paths.size()));
-    if (m_paths.isEmpty())
+StatementPrefetch::StatementPrefetch(const QStringList& files) : m_files(absoluteFilePaths(files)) {
+    if (m_files.isEmpty()) {
+        m_pathsKnown = true;
         return;
+    }
     try {
         m_thread = std::thread(&StatementPrefetch::readAll, this);
     } catch (const std::system_error&) {
         // The batch reads the files itself.
-        m_paths.clear();
+        m_pathsKnown = true;
     }
 }
 
@@ -36,28 +31,44 @@ StatementPrefetch::~StatementPrefetch() {
 }
 
 void StatementPrefetch::readAll() {
-    for (qsizetype index = 0; index < m_paths.size(); ++index) {
+    // Ordering and following links are done here too, not on the thread that starts the window.
+    QStringList paths;
+    for (const QString& path : OpenBatch::ordered(m_files)) {
+        // The file the batch reads: a link's or shortcut's target.
+        const QString target = shortcutTarget(path);
+        if (hasCsvExtension(target))
+            paths.append(target);
+    }
+    {
+        const std::lock_guard lock(m_mutex);
+        m_paths = paths;
+        m_reads.resize(size_t(paths.size()));
+        m_pathsKnown = true;
+        m_progress.notify_all();
+    }
+    for (qsizetype index = 0; index < paths.size(); ++index) {
         std::optional<ReadOutcome> read;
         try {
-            read = readStatementOutcome(std::as_const(m_paths)[index]);
+            read = readStatementOutcome(std::as_const(paths)[index]);
         } catch (...) {
             // Left to the batch, which meets the failure where it can report it.
         }
         const std::lock_guard lock(m_mutex);
         m_reads[size_t(index)] = std::move(read);
         m_done = index + 1;
-        m_readDone.notify_all();
+        m_progress.notify_all();
         if (m_stopping)
             return;
     }
 }
 
 std::optional<ReadOutcome> StatementPrefetch::take(const QString& path) {
+    std::unique_lock lock(m_mutex);
+    m_progress.wait(lock, [&] { return m_pathsKnown; });
     const qsizetype index = m_paths.indexOf(path);
     if (index < 0)
         return std::nullopt;
-    std::unique_lock lock(m_mutex);
-    m_readDone.wait(lock, [&] { return m_done > index; });
+    m_progress.wait(lock, [&] { return m_done > index; });
     std::optional<ReadOutcome> read = std::exchange(m_reads[size_t(index)], std::nullopt);
     // The system's reason came in the C locale, the user's not being set yet: the batch opens
     // such a file again and tells why in the user's language.

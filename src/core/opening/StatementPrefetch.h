@@ -29,10 +29,13 @@ public:
 private:
     void readAll();
 
+    const QStringList m_files; // absolute, as named
+    // What the thread reads, in order, once m_pathsKnown; all under m_mutex.
     QStringList m_paths;
+    bool m_pathsKnown = false;
     std::vector<std::optional<ReadOutcome>> m_reads;
     std::mutex m_mutex;
-    std::condition_variable m_readDone;
+    std::condition_variable m_progress;
     qsizetype m_done = 0;
     bool m_stopping = false;
     std::thread m_thread;
