@@ -2,6 +2,7 @@
 
 #include "core/opening/OpenBatch.h"
 #include "core/sheets/Workspace.h"
+#include "core/text/JsonText.h"
 
 #include <algorithm>
 #include <string_view>
@@ -31,8 +32,8 @@ public:
     }
 
     void string(QStringView text) {
-        char* const begin = room(text.size() * maxBytesPerUnit + 2);
-        m_size += encode(text, begin) - begin;
+        char* const begin = room(text.size() * maxJsonBytesPerUnit + 2);
+        m_size += writeJsonString(text, begin) - begin;
     }
 
     void strings(const QStringList& texts) {
@@ -63,7 +64,7 @@ public:
             for (int i = 0; i < texts.count(); ++i) {
                 if (i > 0)
                     *out++ = ',', *out++ = ' ';
-                out = encode(texts.text(i), out);
+                out = writeJsonString(texts.text(i), out);
             }
             *out++ = ']';
             m_size += out - begin;
@@ -80,77 +81,9 @@ private:
         return m_buffer.data() + m_size;
     }
 
-    // At most six bytes for each UTF-16 unit (\u001f).
-    static constexpr qsizetype maxBytesPerUnit = 6;
-
     // Room for a whole row: its texts, quotes and separators.
     static qsizetype rowRoom(const ReportRow& texts) {
-        return texts.length() * maxBytesPerUnit + 4 * texts.count() + 4;
-    }
-
-    // The text in quotes, escaped and encoded, written at out; returns the end.
-    static char* encode(QStringView text, char* out) {
-        *out++ = '"';
-        const char16_t* p = text.utf16();
-        const char16_t* const end = p + text.size();
-        while (p < end) {
-            const char16_t c = *p++;
-            if (c < 0x80) {
-                if (c >= 0x20 && c != u'"' && c != u'\\')
-                    *out++ = char(c);
-                else
-                    out = escape(c, out);
-            } else if (c < 0x800) {
-                *out++ = char(0xC0 | (c >> 6));
-                *out++ = char(0x80 | (c & 0x3F));
-            } else if (c < 0xD800 || c > 0xDFFF) {
-                *out++ = char(0xE0 | (c >> 12));
-                *out++ = char(0x80 | ((c >> 6) & 0x3F));
-                *out++ = char(0x80 | (c & 0x3F));
-            } else if (c <= 0xDBFF && p < end && *p >= 0xDC00 && *p <= 0xDFFF) {
-                const char32_t code = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (*p++ - 0xDC00);
-                *out++ = char(0xF0 | (code >> 18));
-                *out++ = char(0x80 | ((code >> 12) & 0x3F));
-                *out++ = char(0x80 | ((code >> 6) & 0x3F));
-                *out++ = char(0x80 | (code & 0x3F));
-            } else {
-                // A lone surrogate has no UTF-8 form: the replacement character stands for it.
-                *out++ = char(0xEF);
-                *out++ = char(0xBF);
-                *out++ = char(0xBD);
-            }
-        }
-        *out++ = '"';
-        return out;
-    }
-
-    static char* escape(char16_t c, char* out) {
-        *out++ = '\\';
-        switch (c) {
-        case u'"':
-            *out++ = '"';
-            break;
-        case u'\\':
-            *out++ = '\\';
-            break;
-        case u'\n':
-            *out++ = 'n';
-            break;
-        case u'\r':
-            *out++ = 'r';
-            break;
-        case u'\t':
-            *out++ = 't';
-            break;
-        default:
-            static constexpr char hex[] = "0123456789abcdef";
-            *out++ = 'u';
-            *out++ = '0';
-            *out++ = '0';
-            *out++ = hex[c >> 4];
-            *out++ = hex[c & 0xF];
-        }
-        return out;
+        return texts.length() * maxJsonBytesPerUnit + 4 * texts.count() + 4;
     }
 
     const std::function<void(QByteArrayView)>& m_output;
