@@ -155,7 +155,13 @@ void showBreakdown(QChart* chart, const std::vector<BreakdownItem>& items, bool 
     // The bars go up from the first category: the largest comes last to stand on top.
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         amounts->append(double(item->amount));
-        labels.append(shortLabel(item->label) + QStringLiteral("  ") + groupedNumber(item->amount));
+        QString label =
+            shortLabel(item->label) + QStringLiteral("  ") + groupedNumber(item->amount);
+        // The axis keeps one category of a name: two groups cut to the same name and amount
+        // are told apart by an invisible mark.
+        while (labels.contains(label))
+            label += QChar(0x200B);
+        labels.append(label);
         lowest = std::min(lowest, item->amount);
         highest = std::max(highest, item->amount);
     }

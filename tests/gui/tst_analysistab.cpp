@@ -1,4 +1,5 @@
 #include "core/sheets/Columns.h"
+#include "gui/AnalysisCharts.h"
 #include "gui/AnalysisTab.h"
 #include "gui/ReportListView.h"
 #include "support/FileMode.h"
@@ -126,6 +127,19 @@ private slots:
         tab->exportResults();
         QVERIFY(!QFile::exists(out));
         QCOMPARE(h->dialogs.errors, QStringList());
+    }
+
+    // Names cut to the same first characters, with the same amount, still get a bar each.
+    void breakdownKeepsABarForNamesAlike() {
+        QChart chart;
+        AnalysisCharts::showBreakdown(&chart,
+                                      {{u"とても長い加盟店の名前のお店その一"_qs, 500},
+                                       {u"とても長い加盟店の名前のお店その二"_qs, 500},
+                                       {u"とても長い加盟店の名前のお店その三"_qs, 500}},
+                                      false);
+        const auto axes = chart.axes(Qt::Vertical);
+        QCOMPARE(axes.size(), 1);
+        QCOMPARE(static_cast<QBarCategoryAxis*>(axes.first())->count(), 3);
     }
 };
 
