@@ -160,6 +160,14 @@ std::vector<BreakdownItem> AnalysisIndex::breakdown(const std::vector<int>& shee
     return items;
 }
 
+LineAmounts AnalysisIndex::amountsOf(const LineMatch& line) const {
+    indexWaiting();
+    const Statement* lines = statement(line.sheet);
+    if (!lines || line.line < 0 || size_t(line.line) >= lines->useAmount.size())
+        return {};
+    return {lines->useAmount[size_t(line.line)], lines->payAmount[size_t(line.line)]};
+}
+
 int AnalysisIndex::rowOfLine(int sheet, int line) const {
     indexWaiting();
     const Statement* lines = statement(sheet);

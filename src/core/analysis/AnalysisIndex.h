@@ -24,6 +24,11 @@ struct SearchMatches {
     qint64 paySum = 0;
 };
 
+struct LineAmounts {
+    qint64 use = 0;
+    qint64 pay = 0;
+};
+
 struct BreakdownItem {
     QString label;
     qint64 amount = 0;
@@ -46,6 +51,8 @@ public:
     // Use amounts summed by group over the sheets' lines: the ten largest, largest first, then
     // "その他" with the rest when there are more.
     std::vector<BreakdownItem> breakdown(const std::vector<int>& sheets, GroupBy by) const;
+    // A found line's amounts as numbers (0 for a text that is none).
+    LineAmounts amountsOf(const LineMatch& line) const;
     // The row of the sheet's list that holds a line now, after any sorting.
     int rowOfLine(int sheet, int line) const;
 

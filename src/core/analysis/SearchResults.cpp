@@ -5,7 +5,6 @@
 #include "core/sheets/CopiedLines.h"
 #include "core/sheets/SortOrder.h"
 #include "core/sheets/Workspace.h"
-#include "core/text/AmountText.h"
 #include "core/text/NumberText.h"
 
 #include <algorithm>
@@ -54,13 +53,17 @@ void SearchResults::refresh() {
 }
 
 QString SearchResults::text(int row, int column) const {
+    return cell(row, column).toString();
+}
+
+QStringView SearchResults::cell(int row, int column) const {
     const LineMatch& line = lineAt(row);
     if (column == payMonth)
         return m_workspace.sheet(line.sheet).caption;
     const int listRow = m_index.rowOfLine(line.sheet, line.line);
     if (listRow < 0)
         return {};
-    return m_workspace.details(line.sheet).text(listRow, detailColumnOf[column]).toString();
+    return m_workspace.details(line.sheet).text(listRow, detailColumnOf[column]);
 }
 
 QString SearchResults::sumsText() const {
@@ -139,8 +142,10 @@ void SearchResults::sortMatches() {
     if (isAmount(column)) {
         // By value, a refund first: the lists' order of amounts as written goes by length.
         std::vector<qint64> amounts(count);
-        for (size_t row = 0; row < count; ++row)
-            amounts[row] = AmountToInt(text(int(row), column));
+        for (size_t row = 0; row < count; ++row) {
+            const LineAmounts line = m_index.amountsOf(m_matches.lines[row]);
+            amounts[row] = column == useAmount ? line.use : line.pay;
+        }
         places.resize(count);
         std::iota(places.begin(), places.end(), 0);
         std::stable_sort(places.begin(), places.end(), [&](int a, int b) {
@@ -148,11 +153,10 @@ void SearchResults::sortMatches() {
                               : amounts[size_t(a)] < amounts[size_t(b)];
         });
     } else {
-        std::vector<QString> texts(count);
+        std::vector<QStringView> texts(count);
         for (size_t row = 0; row < count; ++row)
-            texts[row] = text(int(row), column);
-        places = stableSortOrder(std::vector<QStringView>(texts.begin(), texts.end()),
-                                 CompareKind::CodeUnit, descending);
+            texts[row] = cell(int(row), column);
+        places = stableSortOrder(texts, CompareKind::CodeUnit, descending);
     }
     std::vector<LineMatch> sorted;
     sorted.reserve(count);

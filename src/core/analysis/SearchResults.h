@@ -41,6 +41,7 @@ public:
     void sort(int column, Qt::SortOrder order) override;
 
 private:
+    QStringView cell(int row, int column) const;
     void sortMatches();
 
     Workspace& m_workspace;
