@@ -22,8 +22,8 @@ struct Line {
 QStringList records(const QList<Line>& lines) {
     QStringList result;
     for (const Line& line : lines)
-        result.append(quoted({line.user, line.category, u" 2024/12/01"_qs, line.merchant, line.use,
-                              u"1回"_qs, "", "", line.pay, u"国内"_qs, line.note, ""}));
+        result.append(record(line.user, u"2024/12/01"_qs, line.use, line.pay, line.merchant,
+                             line.category, line.note));
     return result;
 }
 

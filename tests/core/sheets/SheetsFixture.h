@@ -27,9 +27,11 @@ constexpr int useColumn = 4;
 constexpr int payColumn = 8;
 
 inline QString record(const QString& user, const QString& date, const QString& use,
-                      const QString& pay, const QString& merchant = QStringLiteral("ローソン")) {
+                      const QString& pay, const QString& merchant = QStringLiteral("ローソン"),
+                      const QString& category = QStringLiteral("ショッピング"),
+                      const QString& note = {}) {
     return quoted(
-        {user, "ショッピング", " " + date, merchant, use, "1回", "", "", pay, "国内", "", ""});
+        {user, category, " " + date, merchant, use, "1回", "", "", pay, "国内", note, ""});
 }
 
 inline QString amountRecord(const QString& use, const QString& pay) {
