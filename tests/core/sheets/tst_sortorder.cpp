@@ -55,17 +55,22 @@ private slots:
 void TestSortOrder::matchesPairwiseSort_data() {
     QTest::addColumn<CompareKind>("kind");
     QTest::addColumn<QStringList>("texts");
+    // Where given, the ascending order as it must come out, not only as the pairwise sort has it.
+    QTest::addColumn<QStringList>("ascending");
 
     QTest::newRow("locale: card lines repeated, ties keep their order")
-        << CompareKind::Locale << QStringList{card, family, card, "", family, card, ""};
+        << CompareKind::Locale << QStringList{card, family, card, "", family, card, ""}
+        << QStringList{};
     QTest::newRow("locale: case, widths and kana")
         << CompareKind::Locale
         << QStringList{"abc", "ABC",  "Abc",        "ａｂｃ",    "ＡＢＣ", "abc",
                        "あ",  "ア",   "ｱ",          "か",        "が",     "カ",
-                       "ｶﾞ",  "山田", "山田　太郎", "山田 太郎", "本人",   "家族"};
+                       "ｶﾞ",  "山田", "山田　太郎", "山田 太郎", "本人",   "家族"}
+        << QStringList{};
     QTest::newRow("locale: texts that collate alike but differ")
         << CompareKind::Locale
-        << QStringList{"ab", "a\u00ADb", "a\u200Bb", "ab", "a\u0001b", "a\u00ADb", "b", "a"};
+        << QStringList{"ab", "a\u00ADb", "a\u200Bb", "ab", "a\u0001b", "a\u00ADb", "b", "a"}
+        << QStringList{};
     QTest::newRow("code units: case, widths, a pair above U+FFFF") << CompareKind::CodeUnit
                                                                    << QStringList{"B",
                                                                                   "a",
@@ -80,19 +85,41 @@ void TestSortOrder::matchesPairwiseSort_data() {
                                                                                   " 2024/12/01",
                                                                                   "2024/12/01(日)",
                                                                                   "2024/11/30(土)",
-                                                                                  "B"};
+                                                                                  "B"}
+                                                                   << QStringList{"",
+                                                                                  " 2024/12/01",
+                                                                                  "2024/11/30(土)",
+                                                                                  "2024/12/01(日)",
+                                                                                  "B",
+                                                                                  "B",
+                                                                                  "a",
+                                                                                  "a",
+                                                                                  "a b",
+                                                                                  "ab",
+                                                                                  "い",
+                                                                                  "ア",
+                                                                                  "\U0001F600",
+                                                                                  "\uFF21"};
     QTest::newRow("numbers: by length, then code units")
         << CompareKind::Number
         << QStringList{"980",    "1,200", "12,000", "9,999", "",        "0", "-500",
-                       "-1,200", "980",   "１２３", "1,200", "300,000", "",  "99"};
-    QTest::newRow("one text") << CompareKind::Number << QStringList{"1"};
-    QTest::newRow("none") << CompareKind::Locale << QStringList{};
+                       "-1,200", "980",   "１２３", "1,200", "300,000", "",  "99"}
+        << QStringList{};
+    QTest::newRow("one text") << CompareKind::Number << QStringList{"1"} << QStringList{};
+    QTest::newRow("none") << CompareKind::Locale << QStringList{} << QStringList{};
 }
 
 void TestSortOrder::matchesPairwiseSort() {
     QFETCH(CompareKind, kind);
     QFETCH(QStringList, texts);
+    QFETCH(QStringList, ascending);
     const std::vector<QStringView> views(texts.cbegin(), texts.cend());
+    if (!ascending.isEmpty()) {
+        QStringList sorted;
+        for (const int index : stableSortOrder(views, kind, false))
+            sorted.append(texts[index]);
+        QCOMPARE(sorted, ascending);
+    }
     for (const bool descending : {false, true}) {
         const std::vector<int> ranked = stableSortOrder(views, kind, descending);
         const std::vector<int> pairwise = pairwiseOrder(views, kind, descending);
