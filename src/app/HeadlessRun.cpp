@@ -1,18 +1,18 @@
 #include "app/HeadlessRun.h"
 
 #include "core/analysis/AnalysisIndex.h"
-#include "core/analysis/FindJson.h"
+#include "core/reports/SearchReport.h"
 
 #include "core/help/UsageTexts.h"
 #include "core/opening/CommandLineFiles.h"
 #include "core/opening/MessageLog.h"
 #include "core/opening/OpenBatch.h"
 #include "core/print/PrintView.h"
+#include "core/reports/StatementReport.h"
 #include "core/sheets/Columns.h"
 #include "core/sheets/ViewCommands.h"
 #include "core/sheets/Workspace.h"
 #include "core/shortcut/ShortcutTarget.h"
-#include "core/statement/StatementJson.h"
 #include "platform/Dialogs.h"
 #include "platform/linux/SystemServices.h"
 
@@ -86,7 +86,7 @@ HeadlessResult runJson(const QStringList& arguments, ProcessExit& exit, const Ou
         return {2, UsageTexts::usage};
     Workspace workspace;
     MessageLog log;
-    StatementJson report;
+    StatementReport report;
     OpenBatch batch(workspace, log, exit, shortcutTarget);
     batch.openCommandLine(
         *files, true, [&](const OpenedFile& file) { report.addFile(workspace, file, log.take()); });
@@ -103,7 +103,7 @@ HeadlessResult runFind(const QStringList& arguments, ProcessExit& exit, const Ou
     AnalysisIndex index(workspace);
     MessageLog log;
     const bool allLoaded = openQuietly(workspace, log, exit, *files);
-    writeFindJson(query, workspace, index, output);
+    writeSearchReport(query, workspace, index, output);
     return {allLoaded ? 0 : 1, log.takeAsLines()};
 }
 

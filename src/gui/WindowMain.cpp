@@ -7,6 +7,7 @@
 #include "gui/AppStyle.h"
 #include "gui/ProgramIconImage.h"
 #include "gui/TCsvViewerForm.h"
+#include "gui/WindowModel.h"
 #include "platform/linux/ImmediateExit.h"
 #include "platform/linux/LinuxDialogs.h"
 #include "platform/linux/LinuxShell.h"
@@ -39,7 +40,8 @@ extern "C" int quillmark_run_window(int argc, char** argv, StatementPrefetch* pr
     SystemClock clock;
     LinuxEnvironment environment;
     LinuxShell shell(dialogs);
-    TCsvViewerForm form({dialogs, exit, clock, environment, shell},
+    WindowModel model(dialogs, exit, shell);
+    TCsvViewerForm form(model, {dialogs, exit, clock, environment, shell},
                         windowFiles(QApplication::arguments().mid(1)), std::move(reads));
     dialogs.setParentWindow(&form);
     // Finding the icon in the desktop's theme reads the theme's index: not before the window shows.

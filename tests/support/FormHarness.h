@@ -1,12 +1,14 @@
 #pragma once
 
 #include "gui/TCsvViewerForm.h"
+#include "gui/WindowModel.h"
 #include "support/FakeServices.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 // Files dropped or chosen are read in the background: true once the window has put them in.
 inline bool batchEnds(const TCsvViewerForm& form) {
@@ -34,11 +36,17 @@ struct FormHarness {
         return config.filePath(QStringLiteral("Sorlumen/quillmark/quillmark.ini"));
     }
 
+    // What each window made here shows; kept until the harness goes, as a program keeps it
+    // until its window has gone.
+    std::vector<std::unique_ptr<WindowModel>> models;
+
     // Runs the window's whole creation with these files on its command line.
     std::unique_ptr<TCsvViewerForm> makeForm(const QStringList& arguments,
                                              Shell* realShell = nullptr) {
+        Shell& chosenShell = realShell ? *realShell : shell;
+        models.push_back(std::make_unique<WindowModel>(dialogs, exit, chosenShell));
         return std::make_unique<TCsvViewerForm>(
-            FormServices{dialogs, exit, clock, environment, realShell ? *realShell : shell},
+            *models.back(), FormServices{dialogs, exit, clock, environment, chosenShell},
             arguments);
     }
 };

@@ -17,3 +17,7 @@ QStringList programArguments(int argc, char** argv);
 
 // The files as absolute, clean paths from the current folder.
 QStringList absoluteFilePaths(const QStringList& files);
+
+// The order in which a batch opens files, whether named on the command line, dropped or chosen:
+// ascending without regard to case; a path given twice is read once.
+QStringList openingOrder(const QStringList& paths);

@@ -8,10 +8,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QThread>
 
 #include <algorithm>
@@ -31,23 +29,6 @@ OpenBatch::~OpenBatch() {
 void OpenBatch::stop() {
     m_stopped = true;
     m_waiting.clear();
-}
-
-QStringList OpenBatch::ordered(const QStringList& paths) {
-    QCollator collator{QLocale(QLocale::Japanese, QLocale::Japan)};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    // Names that differ in case are different files here; only the same path twice is dropped.
-    QStringList result = paths;
-    result.removeDuplicates();
-    // Ties of the collation keep a fixed order by code, whatever order the paths came in.
-    std::sort(result.begin(), result.end(), [&](const QString& a, const QString& b) {
-        if (const int order = collator.compare(a, b); order != 0)
-            return order < 0;
-        if (const int order = a.compare(b, Qt::CaseInsensitive); order != 0)
-            return order < 0;
-        return a < b;
-    });
-    return result;
 }
 
 void OpenBatch::openCommandLine(const QStringList& arguments, bool windowShowing,
@@ -86,7 +67,7 @@ void OpenBatch::run(Batch batch) {
 void OpenBatch::start(Batch batch) {
     m_running = true;
     m_batch = std::move(batch);
-    m_paths = ordered(m_batch.paths);
+    m_paths = openingOrder(m_batch.paths);
     m_next = 0;
     m_workspace.setBusy(true);
     emit batchStarted();
@@ -200,8 +181,9 @@ void OpenBatch::finish(const Batch& batch) {
         ws.setStatusText(fileNamePart(ws.CsvFileName1()));
     } else if (!batch.paths.isEmpty()) {
         // The first name as the source lists its files (the dialog by name), the last as read.
-        const QString first = batch.source == BatchSource::Dialog ? ordered(batch.paths).first()
-                                                                  : batch.paths.first();
+        const QString first = batch.source == BatchSource::Dialog
+                                  ? openingOrder(batch.paths).first()
+                                  : batch.paths.first();
         ws.setStatusText(ReaderTexts::batchStatus.arg(fileNamePart(first),
                                                       fileNamePart(ws.CsvFileName1()),
                                                       QString::number(batch.paths.size())));

@@ -44,9 +44,6 @@ public:
     // The window is closing: nothing more is read or put into sheets.
     void stop();
 
-    // Ascending without regard to case; a path given twice is read once.
-    static QStringList ordered(const QStringList& paths);
-
     // Files named on the command line; windowShowing is false at start-up, when a file that is no
     // CSV file ends the program. Files already read ahead are taken from prefetched.
     void openCommandLine(const QStringList& arguments, bool windowShowing,

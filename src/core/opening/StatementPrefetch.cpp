@@ -1,7 +1,6 @@
 #include "core/opening/StatementPrefetch.h"
 
 #include "core/opening/CommandLineFiles.h"
-#include "core/opening/OpenBatch.h"
 #include "core/shortcut/ShortcutTarget.h"
 
 #include <system_error>
@@ -33,7 +32,7 @@ StatementPrefetch::~StatementPrefetch() {
 void StatementPrefetch::readAll() {
     // Ordering and following links are done here too, not on the thread that starts the window.
     QStringList paths;
-    for (const QString& path : OpenBatch::ordered(m_files)) {
+    for (const QString& path : openingOrder(m_files)) {
         // The file the batch reads: a link's or shortcut's target.
         const QString target = shortcutTarget(path);
         if (hasCsvExtension(target))

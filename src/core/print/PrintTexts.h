@@ -29,10 +29,10 @@ inline const QString styleOpen = QStringLiteral("<style type=\"text/css\">");
 inline const QString styleRule = QStringLiteral("table, td {padding: 0px 4px;}");
 // On paper: A4 landscape in a smaller type, no button, headings whole, long texts wrapped at
 // blanks (inside a word only when it has none and outgrows the page).
-inline const QString printRule =
-    QStringLiteral("@media print {@page {size: A4 landscape; margin: 10mm;} body {font-size: 7.5pt;} "
-                   "#button {display: none;} thead td {white-space: nowrap;} "
-                   "td {word-break: keep-all; overflow-wrap: break-word;}}");
+inline const QString printRule = QStringLiteral(
+    "@media print {@page {size: A4 landscape; margin: 10mm;} body {font-size: 7.5pt;} "
+    "#button {display: none;} thead td {white-space: nowrap;} "
+    "td {word-break: keep-all; overflow-wrap: break-word;}}");
 inline const QString styleClose = QStringLiteral("</style>");
 inline const QString headClose = QStringLiteral("</head>");
 inline const QString bodyOpen = QStringLiteral("<body>");

@@ -1,16 +1,11 @@
 #pragma once
 
+#include "core/settings/SettingsSave.h"
 #include "core/sheets/DisplayOptions.h"
 
 #include <QByteArray>
 
 #include <functional>
-
-// What closing the window saves of the settings.
-enum class SettingsSave {
-    ProgramOnly, // the program section alone; the state sections are dropped
-    Full,
-};
 
 struct CloseDecision {
     bool close = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/session/CloseProcedure.h"
+#include "core/settings/SettingsSave.h"
 #include "core/settings/SettingsValues.h"
 
 #include <QSize>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/settings/SettingsSchema.h"
+#include "core/sheets/WindowPlacement.h"
 
 #include <QList>
 #include <QString>
@@ -22,6 +23,9 @@ public:
     // The options of the settings tab; a look outside the list is no look.
     DisplayOptions options() const;
     void setOptions(const DisplayOptions& options);
+    // The window's placement; a state other than the three known is normal.
+    WindowPlacement placement() const;
+    void setPlacement(const WindowPlacement& placement);
 
 private:
     struct Value {

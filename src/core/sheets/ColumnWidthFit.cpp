@@ -1,7 +1,7 @@
 #include "core/sheets/ColumnWidthFit.h"
 
 #include "core/sheets/ReportList.h"
-#include "core/statement/Parallel.h"
+#include "core/table/Parallel.h"
 
 #include <algorithm>
 #include <vector>

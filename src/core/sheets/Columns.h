@@ -2,34 +2,12 @@
 
 #include "core/sheets/ListComparisons.h"
 #include "core/sheets/ReportList.h"
+#include "core/statement/RecordLayout.h"
 
 #include <QStringView>
 
-// The columns of the lists, in one table each (Columns.cpp). A column added to a table is read,
-// shown, sorted, totalled and printed from there; the names below give the columns that other
-// code relies on by position.
-namespace DetailColumns {
-enum : int {
-    user,
-    category,
-    date,
-    merchant,
-    useAmount,
-    payKind,
-    instalment,
-    correction,
-    payAmount,
-    region,
-    note,
-    remarks,
-    count
-};
-} // namespace DetailColumns
-
-namespace SummaryColumns {
-enum : int { payDate, total, lineCount, domestic, overseas, count };
-} // namespace SummaryColumns
-
+// The columns of the lists, in one table each (Columns.cpp), in the order of RecordLayout.h. A
+// column added to a table is read, shown, sorted, totalled and printed from there.
 struct ColumnSpec {
     const char16_t* caption;
     Qt::Alignment alignment;

@@ -1,17 +1,14 @@
 #pragma once
 
-// The options of the settings tab.
+// The options of the settings tab, with the values a first start has.
 struct DisplayOptions {
-    // The values a first start has, from the settings table.
-    DisplayOptions();
-
-    bool rbAlLeft1;
-    bool rbAtTop1;
-    bool cbAlterItem1;
-    bool cbAlterColumn1;
-    bool cbGridLine1;
-    bool cbZentoHan1;
-    bool cbCloseQuery1;
-    bool cbSaveStatus1;
-    int styleIndex; // the chosen look; -1 when none is chosen
+    bool rbAlLeft1 = true;
+    bool rbAtTop1 = true;
+    bool cbAlterItem1 = false;
+    bool cbAlterColumn1 = false;
+    bool cbGridLine1 = false;
+    bool cbZentoHan1 = false;
+    bool cbCloseQuery1 = false;
+    bool cbSaveStatus1 = true;
+    int styleIndex = 0; // the chosen look; -1 when none is chosen
 };

@@ -1,7 +1,7 @@
 #include "core/statement/StatementFile.h"
 
-#include "core/statement/HugePages.h"
 #include "core/statement/ReaderTexts.h"
+#include "core/table/HugePages.h"
 
 #include <QFile>
 

@@ -1,14 +1,14 @@
 #include "core/statement/StatementReader.h"
 #include "core/text/TrimmedText.h"
 
-#include "core/sheets/Columns.h"
 #include "core/statement/CsvFields.h"
-#include "core/statement/HugePages.h"
-#include "core/statement/Parallel.h"
 #include "core/statement/ReadFailure.h"
 #include "core/statement/ReaderTexts.h"
+#include "core/statement/RecordLayout.h"
 #include "core/statement/StatementText.h"
 #include "core/statement/TradeDate.h"
+#include "core/table/HugePages.h"
+#include "core/table/Parallel.h"
 
 #include <algorithm>
 

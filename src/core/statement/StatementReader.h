@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/sheets/ReportList.h"
+#include "core/table/ReportRows.h"
 
 #include <QByteArray>
 #include <QString>

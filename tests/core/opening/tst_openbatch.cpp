@@ -1,3 +1,4 @@
+#include "core/opening/CommandLineFiles.h"
 #include "core/opening/OpenBatch.h"
 #include "core/opening/StatementPrefetch.h"
 #include "core/sheets/Workspace.h"
@@ -111,7 +112,7 @@ void TestOpenBatch::ordersBatch_data() {
 void TestOpenBatch::ordersBatch() {
     QFETCH(QStringList, paths);
     QFETCH(QStringList, ordered);
-    QCOMPARE(OpenBatch::ordered(paths), ordered);
+    QCOMPARE(openingOrder(paths), ordered);
 }
 
 void TestOpenBatch::readsInOrderIntoSheets() {

@@ -1,6 +1,6 @@
 #include "core/settings/IniFile.h"
 #include "core/settings/SettingsFile.h"
-#include "core/settings/WindowPlacement.h"
+#include "core/sheets/WindowPlacement.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +26,7 @@ SettingsValues read(const QByteArray& ini) {
 }
 
 QList<int> placementOf(const SettingsValues& values) {
-    const WindowPlacement p = WindowPlacement::from(values);
+    const WindowPlacement p = values.placement();
     return {p.flags, p.showCmd, p.maxX, p.maxY, p.left, p.top, p.right, p.bottom, p.state};
 }
 
@@ -265,7 +265,7 @@ void SettingsFileTest::writesAChangedSet() {
     placement.showCmd = 3;
     placement.setScreenGeometry(QRect(10, 20, 800, 600), QRect(0, 0, 1920, 1040));
     placement.state = WindowPlacement::Maximized;
-    placement.storeIn(values);
+    values.setPlacement(placement);
     DisplayOptions options;
     options.rbAlLeft1 = false;
     options.rbAtTop1 = false;

@@ -1,4 +1,4 @@
-#include "core/statement/StatementJson.h"
+#include "core/reports/StatementReport.h"
 
 #include "core/opening/OpenBatch.h"
 #include "core/sheets/Workspace.h"
@@ -93,21 +93,21 @@ private:
 
 } // namespace
 
-void StatementJson::addFile(const Workspace& workspace, const OpenedFile& file,
-                            QStringList messages) {
+void StatementReport::addFile(const Workspace& workspace, const OpenedFile& file,
+                              QStringList messages) {
     const StatementSheet& sheet = workspace.sheet(file.sheetNumber);
     m_entries.push_back({file.path, file.sheetNumber, sheet.caption, file.loaded,
                          std::move(messages), sheet.details->captions(),
                          sheet.details->rows() > 0});
 }
 
-bool StatementJson::allLoaded() const {
+bool StatementReport::allLoaded() const {
     return std::all_of(m_entries.cbegin(), m_entries.cend(),
                        [](const Entry& entry) { return entry.loaded; });
 }
 
-void StatementJson::write(const Workspace& workspace,
-                          const std::function<void(QByteArrayView)>& output) const {
+void StatementReport::write(const Workspace& workspace,
+                            const std::function<void(QByteArrayView)>& output) const {
     JsonWriter out(output);
     out.raw("{\"statements\": [");
     for (size_t i = 0; i < m_entries.size(); ++i) {

@@ -11,7 +11,7 @@ class Workspace;
 struct OpenedFile;
 
 // The headless report of a batch: each file as it was read, then the summary list.
-class StatementJson {
+class StatementReport {
 public:
     // Call right after each file, with the messages the user was shown for it.
     void addFile(const Workspace& workspace, const OpenedFile& file, QStringList messages);

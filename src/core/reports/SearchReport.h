@@ -10,5 +10,5 @@ class Workspace;
 
 // The headless search's document: the query, each matching line with its statement's path and
 // sheet, its place in the statement from 1 and its texts, then the count and both sums.
-void writeFindJson(const QString& query, const Workspace& workspace, const AnalysisIndex& index,
-                   const std::function<void(QByteArrayView)>& output);
+void writeSearchReport(const QString& query, const Workspace& workspace, const AnalysisIndex& index,
+                       const std::function<void(QByteArrayView)>& output);

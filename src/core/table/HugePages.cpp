@@ -1,4 +1,4 @@
-#include "core/statement/HugePages.h"
+#include "core/table/HugePages.h"
 
 #include <cstdint>
 #include <sys/mman.h>

@@ -1,23 +1,26 @@
-#include "gui/TCsvViewerForm.h"
+#include "gui/WindowSettings.h"
 
 #include "ui_TCsvViewerForm.h"
 
+#include "core/opening/OpenBatch.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/IniFileName.h"
 #include "core/settings/SettingsFile.h"
+#include "core/sheets/Workspace.h"
 #include "core/text/AppTexts.h"
 #include "gui/SettingsTab.h"
+#include "gui/TCsvViewerForm.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
 #include "platform/Shell.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMainWindow>
 #include <QScreen>
 #include <QStyle>
-
-// The settings file: the window's placement, the options and the column widths.
 
 namespace {
 
@@ -52,21 +55,15 @@ Qt::WindowState windowStateOf(int state) {
     }
 }
 
-QList<int> widthsOf(const ReportList& list) {
-    QList<int> widths;
-    for (const ReportColumn& column : list.columns())
-        widths.append(column.width);
-    return widths;
-}
-
-void setWidths(ReportList& list, const QList<int>& widths) {
-    for (int column = 0; column < widths.size(); ++column)
-        list.setWidth(column, widths[column]);
-}
-
 } // namespace
 
-QString TCsvViewerForm::settingsPath() const {
+WindowSettings::WindowSettings(QMainWindow& window, Ui::TCsvViewerForm& ui,
+                               SettingsTab& settingsTab, Workspace& workspace, OpenBatch& batch,
+                               const FormServices& services)
+    : m_window(window), ui(ui), m_settingsTab(settingsTab), m_workspace(workspace), m_batch(batch),
+      m_services(services) {}
+
+QString WindowSettings::settingsPath() const {
     // Without an application-data folder there is no settings file to read, and the settings
     // are written beside the program.
     try {
@@ -79,68 +76,80 @@ QString TCsvViewerForm::settingsPath() const {
     return {};
 }
 
-std::pair<int, int> TCsvViewerForm::listClientWidths() const {
+std::pair<int, int> WindowSettings::listClientWidths() const {
     // The window is not laid out before it shows, so the lists' widths are worked out from the
     // window's.
-    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    const int pageWidth = width() - 4 * frame;
-    const QMargins margins = ui->TabSheet1->layout()->contentsMargins();
-    return {pageWidth - ui->btnOpenFile1->maximumWidth() - 2 * ui->ListView0->frameWidth(),
+    const int frame = m_window.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int pageWidth = m_window.width() - 4 * frame;
+    const QMargins margins = ui.TabSheet1->layout()->contentsMargins();
+    return {pageWidth - ui.btnOpenFile1->maximumWidth() - 2 * ui.ListView0->frameWidth(),
             pageWidth - 4 * frame - margins.left() - margins.right() -
-                2 * ui->ListView1->frameWidth()};
+                2 * ui.ListView1->frameWidth()};
 }
 
-void TCsvViewerForm::loadSettings() {
+void WindowSettings::load() {
     const QRect area = workArea();
     SettingsBasis basis;
     basis.workArea = area.size();
-    basis.window = {{Setting::State, placementState(windowState())},
+    basis.window = {{Setting::State, placementState(m_window.windowState())},
                     {Setting::Height0, designedSummaryHeight}};
     const IniFile file = IniFile::read(settingsPath());
 
     // The window takes its place and state before it first shows; the lists' default widths
     // are shares of the widths they have in that place.
-    m_placement = WindowPlacement::from(readSettings(file, basis));
-    setGeometry(m_placement.screenGeometry(area, screenGeometries()));
-    setWindowState(windowStateOf(m_placement.state));
+    m_placement = readSettings(file, basis).placement();
+    m_window.setGeometry(m_placement.screenGeometry(area, screenGeometries()));
+    m_window.setWindowState(windowStateOf(m_placement.state));
     const auto [summaryWidth, detailWidth] = listClientWidths();
     basis.listClientWidth = {{Setting::SummaryWidths, summaryWidth},
                              {Setting::DetailWidths, detailWidth}};
     const SettingsValues values = readSettings(file, basis);
 
-    m_settingsTab->restore(values.options());
+    m_settingsTab.restore(values.options());
     m_workspace.setCsvFileName1(values.text(Setting::LastOpenFileName));
     setOpenDialogFolder();
 
-    setWidths(m_workspace.summary(), values.widths(Setting::SummaryWidths));
-    ui->Splitter1->setSizes({values.number(Setting::Height0), height()});
+    m_workspace.summary().setWidths(values.widths(Setting::SummaryWidths));
+    ui.Splitter1->setSizes({values.number(Setting::Height0), m_window.height()});
     // Sheets made later copy the design-time list's widths.
-    setWidths(m_workspace.details(1), values.widths(Setting::DetailWidths));
+    m_workspace.details(1).setWidths(values.widths(Setting::DetailWidths));
 }
 
-void TCsvViewerForm::saveSettings(SettingsSave save) {
+void WindowSettings::save(SettingsSave save, bool quietly) {
     SettingsValues values;
     recordProgram(values, m_services.environment.programPath(), m_services.clock.now(),
                   QLocale::system());
     if (save == SettingsSave::Full) {
-        m_placement.setScreenGeometry(normalGeometry(), workArea());
-        m_placement.state = placementState(windowState());
-        m_placement.storeIn(values);
+        m_placement.setScreenGeometry(m_window.normalGeometry(), workArea());
+        m_placement.state = placementState(m_window.windowState());
+        values.setPlacement(m_placement);
         values.setOptions(m_workspace.options());
         values.setText(Setting::LastOpenFileName, m_workspace.CsvFileName1());
-        values.setWidths(Setting::SummaryWidths, widthsOf(m_workspace.summary()));
-        values.setNumber(Setting::Height0, ui->Panel5->height());
+        values.setWidths(Setting::SummaryWidths, m_workspace.summary().widths());
+        values.setNumber(Setting::Height0, ui.Panel5->height());
         // With every sheet removed, the design-time list stands for them.
         const int active = m_workspace.activeSheet();
         values.setWidths(Setting::DetailWidths,
-                         widthsOf(m_workspace.details(active > 0 ? active : 1)));
+                         m_workspace.details(active > 0 ? active : 1).widths());
     }
     const SettingsSaveResult saved = saveSettingsFile(
         settingsPath(), fallbackIniFileName(m_services.environment.programPath()), values, save);
-    // A box would hold up the end of the session.
-    if (!saved.error.isEmpty() && !m_sessionEnding) {
+    if (!saved.error.isEmpty() && !quietly) {
         const QString lineBreak = QStringLiteral("\r\n");
         m_services.dialogs.showError(AppTexts::settingsNotSaved + lineBreak + saved.path +
                                      lineBreak + saved.error);
+    }
+}
+
+void WindowSettings::setOpenDialogFolder() {
+    const QString& current = m_workspace.CsvFileName1();
+    if (!current.isEmpty()) {
+        m_batch.setDialogFolder(QFileInfo(current).path());
+        return;
+    }
+    try {
+        m_batch.setDialogFolder(m_services.shell.GetSpecialFolder(Csidl::desktop));
+    } catch (const ShellError& error) {
+        m_services.dialogs.showError(error.text());
     }
 }

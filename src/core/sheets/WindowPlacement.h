@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/settings/SettingsValues.h"
-
 #include <QList>
 #include <QRect>
 
@@ -20,9 +18,6 @@ struct WindowPlacement {
     int right = 0;
     int bottom = 0;
     int state = Normal;
-
-    static WindowPlacement from(const SettingsValues& values);
-    void storeIn(SettingsValues& values) const;
 
     // The normal geometry on the screens as they are now. A rectangle without size or on no
     // screen gives way to the middle three fifths of the work area.

@@ -1,4 +1,4 @@
-#include "core/analysis/FindJson.h"
+#include "core/reports/SearchReport.h"
 
 #include "core/analysis/AnalysisIndex.h"
 #include "core/sheets/Workspace.h"
@@ -8,8 +8,8 @@ namespace {
 constexpr qsizetype pieceSize = 1 << 16;
 } // namespace
 
-void writeFindJson(const QString& query, const Workspace& workspace, const AnalysisIndex& index,
-                   const std::function<void(QByteArrayView)>& output) {
+void writeSearchReport(const QString& query, const Workspace& workspace, const AnalysisIndex& index,
+                       const std::function<void(QByteArrayView)>& output) {
     const SearchMatches matches = index.find(query);
     QByteArray out = "{\"query\": ";
     appendJsonString(out, query);

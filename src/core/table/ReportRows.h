@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QVarLengthArray>
+
+#include <vector>
+
+// Memory for the texts of many rows, taken in large pieces that never move, so that rows can
+// point into it and a list of 100,000 lines costs a handful of allocations, not one per line.
+class TextPool {
+public:
+    // Room for size characters, valid as long as the pool; say how much was used with keep().
+    QChar* take(qsizetype size);
+    // Room for about size characters in one piece, when a list's size is known beforehand: a
+    // large piece is backed by huge pages, and only what is written costs memory.
+    void reserve(qsizetype size);
+    void keep(const QChar* end) { m_used = end - m_chunks.back().constData(); }
+    void adopt(TextPool&& other);
+    void clear();
+
+private:
+    bool hasRoom(qsizetype size) const {
+        return !m_chunks.empty() && m_chunks.back().size() - m_used >= size;
+    }
+    void addChunk(qsizetype size);
+
+    std::vector<QString> m_chunks;
+    qsizetype m_used = 0;
+};
+
+// One row of a list: its texts (the first is the row's caption), kept one after another in
+// the list's pool.
+class ReportRow {
+public:
+    int count() const { return int(m_ends.size()); }
+    QStringView text(int index) const;
+    // Characters of all texts together.
+    qsizetype length() const { return m_ends.isEmpty() ? 0 : m_ends.back(); }
+    QStringList texts() const;
+    // Texts written at base: text i ends ends[i] characters after base.
+    void point(const QChar* base, const int* ends, int count);
+
+    bool checked = false;
+    bool selected = false;
+    // Where the row stood when it was added, which sorting leaves as it is.
+    int line = 0;
+
+private:
+    const QChar* m_base = nullptr;
+    QVarLengthArray<int, 12> m_ends;
+};
+
+// Rows made elsewhere, with the memory that holds their texts.
+struct ReportRows {
+    TextPool pool;
+    std::vector<ReportRow> rows;
+};

@@ -1,0 +1,107 @@
+#include "gui/ContextMenu.h"
+
+#include "core/print/ColumnChoice.h"
+#include "core/sheets/ColumnWidthFit.h"
+#include "core/sheets/MenuRules.h"
+#include "core/statement/SourceText.h"
+#include "core/text/NumberText.h"
+#include "core/text/TextDialogTexts.h"
+#include "gui/FontTextMeasure.h"
+#include "gui/ReportListView.h"
+#include "gui/SheetPages.h"
+#include "gui/StatementMenu.h"
+#include "gui/TCsvViewerForm.h"
+#include "gui/TForm2.h"
+#include "gui/TForm3.h"
+#include "gui/WindowModel.h"
+#include "platform/Dialogs.h"
+#include "platform/Shell.h"
+#include "platform/linux/CalculatorProgram.h"
+
+#include <QMainWindow>
+
+ContextMenu::ContextMenu(QMainWindow& window, ReportListView* summary, ReportListView* designList,
+                         const SheetPages& pages, WindowModel& model, const FormServices& services)
+    : QObject(&window), m_window(window), m_summary(summary), m_designList(designList),
+      m_pages(pages), m_model(model), m_services(services), m_menu(new StatementMenu(&window)) {}
+
+void ContextMenu::createDialogs() {
+    Form2 = new TForm2(&m_window);
+    Form3 = new TForm3(&m_window, m_model.workspace.columnChoice());
+}
+
+void ContextMenu::prepare() {
+    const MenuOpenedOn openedOn = m_component == m_summary      ? MenuOpenedOn::SummaryList
+                                  : m_component == m_designList ? MenuOpenedOn::DesignDetailList
+                                                                : MenuOpenedOn::Elsewhere;
+    m_onSummary = openedOn == MenuOpenedOn::SummaryList;
+    const MenuEnabling enabling = menuEnabling(m_model.workspace, openedOn);
+    for (QAction* action : m_menu->actions())
+        action->setEnabled(enabling.items);
+    m_menu->pmLoadCsv1->setEnabled(true);
+    m_menu->pmPrintView1->setEnabled(enabling.monthDetails);
+    m_menu->pmShowCsv1->setEnabled(enabling.sourceCsv);
+}
+
+bool ContextMenu::openedOnSummary() const {
+    return m_component == m_summary;
+}
+
+void ContextMenu::fitColumnWidths() {
+    Workspace& workspace = m_model.workspace;
+    const int active = workspace.activeSheet();
+    if (m_onSummary)
+        fitSummaryColumns(workspace.summary(), FontTextMeasure(*m_summary));
+    else if (active > 0)
+        fitDetailColumns(workspace.details(active), FontTextMeasure(*m_pages.list(active)));
+}
+
+void ContextMenu::scrollListTo(bool last) {
+    // Only a list with lines scrolls; the sheet area or an empty list does nothing.
+    auto* list = qobject_cast<ReportListView*>(m_component);
+    if (!list || list->model()->rowCount() == 0)
+        return;
+    const int row = last ? list->model()->rowCount() - 1 : 0;
+    list->scrollTo(list->model()->index(row, 0), QAbstractItemView::EnsureVisible);
+}
+
+std::optional<PrintDocument> ContextMenu::chooseColumnsToPrint() {
+    Workspace& workspace = m_model.workspace;
+    const bool onSummary = openedOnSummary();
+    const int active = workspace.activeSheet();
+    if (!onSummary && active == 0)
+        return std::nullopt;
+    ReportList& list = onSummary ? workspace.summary() : workspace.details(active);
+    fillColumnChoiceOnce(workspace.columnChoice(), list);
+    if (!Form3->choose(fileNamePart(workspace.CsvFileName1()), list.columnCount()))
+        return std::nullopt;
+    applyColumnChoice(workspace.columnChoice(), list);
+    return onSummary ? PrintDocument::MonthList : PrintDocument::MonthDetails;
+}
+
+void ContextMenu::openCalculator() {
+    const QString program = calculatorProgram();
+    if (program.isEmpty())
+        m_services.shell.ShellOpen(QStringLiteral("calc"));
+    else
+        m_services.shell.ShellOpenBy(program, QString());
+}
+
+void ContextMenu::showSourceText() {
+    Workspace& workspace = m_model.workspace;
+    const int active = workspace.activeSheet();
+    if (active == 0)
+        return;
+    workspace.setCsvFileName1(workspace.sheet(active).hint);
+    Form2->clearText();
+    const SourceText source = readSourceText(workspace.CsvFileName1());
+    if (source.error.isEmpty()) {
+        Form2->setText(source.text);
+        Form2->setWindowTitle(fileNamePart(workspace.CsvFileName1()));
+        Form2->setStatus(TextDialogTexts::lineCount.arg(groupedNumber(source.lineCount)));
+    }
+    // The window shows in any case; a failure to read follows once it is closed.
+    Form2->exec();
+    if (!source.error.isEmpty())
+        m_services.dialogs.showError(source.error);
+}

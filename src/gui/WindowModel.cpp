@@ -1,0 +1,7 @@
+#include "gui/WindowModel.h"
+
+#include "platform/Shell.h"
+
+WindowModel::WindowModel(Dialogs& dialogs, ProcessExit& exit, Shell& shell)
+    : batch(workspace, dialogs, exit,
+            [&shell](const QString& path) { return shell.GetShortcutTarget(path); }) {}
