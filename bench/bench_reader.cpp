@@ -91,10 +91,11 @@ void BM_HeadlessJson(benchmark::State& state) {
     qsizetype outputSize = 0;
     for (auto _ : state) {
         outputSize = 0;
-        const HeadlessResult result = runHeadless(arguments, exit, [&](QByteArrayView piece) {
-            benchmark::DoNotOptimize(piece.data());
-            outputSize += piece.size();
-        });
+        const HeadlessResult result =
+            runHeadless(parseCommandLine(arguments), exit, [&](QByteArrayView piece) {
+                benchmark::DoNotOptimize(piece.data());
+                outputSize += piece.size();
+            });
         if (result.exitCode != 0) {
             state.SkipWithError("the --json run failed");
             break;

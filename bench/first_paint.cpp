@@ -3,7 +3,7 @@
 // paint.
 #include "FirstPaint.h"
 
-#include "core/opening/CommandLineFiles.h"
+#include "app/CommandLine.h"
 #include "core/opening/StatementPrefetch.h"
 #include "gui/WindowMain.h"
 
@@ -21,5 +21,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot load the window: %s\n", dlerror());
         return 1;
     }
-    return run(argc, argv, prefetched);
+    return run(argc, argv, prefetched, windowFiles);
 }

@@ -42,11 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     NoExit exit;
     const auto discard = [](QByteArrayView) {};
-    (void)runHeadless({QStringLiteral("--json"), statement}, exit, discard);
+    (void)runHeadless(parseCommandLine({QStringLiteral("--json"), statement}), exit, discard);
     const QString query = QString::fromUtf8(reinterpret_cast<const char*>(data + 1),
                                             qsizetype(std::min<size_t>(size - 1, 4)));
-    (void)runHeadless({QStringLiteral("--find"), query, QStringLiteral("--"), statement}, exit,
-                      discard);
+    (void)runHeadless(
+        parseCommandLine({QStringLiteral("--find"), query, QStringLiteral("--"), statement}), exit,
+        discard);
 
     const bool monthList = choice & 0x80;
     const int sort = (choice & 0x0f) % (monthList ? 6 : 13) * ((choice & 0x10) ? -1 : 1);
@@ -58,6 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (choice & 0x20)
         html.append(QStringLiteral("--half-width"));
     html << QStringLiteral("--") << statement;
-    (void)runHeadless(html, exit, discard);
+    (void)runHeadless(parseCommandLine(html), exit, discard);
     return 0;
 }

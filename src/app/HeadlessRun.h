@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/CommandLine.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QStringList>
 
 #include <functional>
 
@@ -17,7 +18,5 @@ struct HeadlessResult {
 // Receives the report for standard output, piece after piece.
 using OutputSink = std::function<void(QByteArrayView)>;
 
-// arguments: the program's arguments after its own name.
-bool isHeadlessRequest(const QStringList& arguments);
-HeadlessResult runHeadless(const QStringList& arguments, ProcessExit& exit,
-                           const OutputSink& output);
+// Runs what the command line asks for but the window and the charts; bad usage is told here.
+HeadlessResult runHeadless(const CommandLine& line, ProcessExit& exit, const OutputSink& output);

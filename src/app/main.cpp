@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "core/opening/CommandLineFiles.h"
 #include "core/opening/StatementPrefetch.h"
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <malloc.h>
 #include <string>
-#include <string_view>
 
 namespace {
 
@@ -23,14 +23,13 @@ void keepFreedMemoryForReuse() {
     mallopt(M_ARENA_MAX, 1);
 }
 
-[[noreturn]] void runHeadlessMain(int argc, char** argv) {
+[[noreturn]] void runHeadlessMain(int argc, char** argv, const CommandLine& line) {
     keepFreedMemoryForReuse();
     QCoreApplication app(argc, argv);
     ImmediateExit exit;
-    const HeadlessResult result =
-        runHeadless(QCoreApplication::arguments().mid(1), exit, [](QByteArrayView piece) {
-            std::fwrite(piece.data(), 1, size_t(piece.size()), stdout);
-        });
+    const HeadlessResult result = runHeadless(line, exit, [](QByteArrayView piece) {
+        std::fwrite(piece.data(), 1, size_t(piece.size()), stdout);
+    });
     std::fwrite(result.errors.constData(), 1, size_t(result.errors.size()), stderr);
     // Nothing is left to save: skip tearing down the statements' memory piece by piece.
     exit.exitNow(result.exitCode);
@@ -62,29 +61,34 @@ template <typename Run> Run windowEntry(const char* name) {
     return run;
 }
 
-int runChartMain(int argc, char** argv) {
-    const auto run = windowEntry<int (*)(int, char**)>("quillmark_run_chart");
-    return run ? run(argc, argv) : 1;
+int runChartMain(int argc, char** argv, const ChartRequest& request) {
+    const auto run = windowEntry<int (*)(int, char**, const ChartRequest*)>("quillmark_run_chart");
+    return run ? run(argc, argv, &request) : 1;
 }
 
-int runWindowMain(int argc, char** argv) {
+int runWindowMain(int argc, char** argv, const QStringList& files) {
     // The statements named are read on another core while the window's libraries load and Qt
     // starts. Qt's own options are no CSV files and are not read.
-    auto* prefetched = new StatementPrefetch(windowFiles(programArguments(argc, argv)));
-    const auto run = windowEntry<int (*)(int, char**, StatementPrefetch*)>("quillmark_run_window");
+    auto* prefetched = new StatementPrefetch(files);
+    const auto run = windowEntry<int (*)(int, char**, StatementPrefetch*, WindowFilesOf)>(
+        "quillmark_run_window");
     if (!run) {
         delete prefetched;
         return 1;
     }
-    return run(argc, argv, prefetched);
+    return run(argc, argv, prefetched, windowFiles);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string_view(argv[1]) == "--chart")
-        return runChartMain(argc, argv);
-    if (argc > 1 && isHeadlessRequest({QString::fromLocal8Bit(argv[1])}))
-        runHeadlessMain(argc, argv);
-    return runWindowMain(argc, argv);
+    const CommandLine line = parseCommandLine(programArguments(argc, argv));
+    switch (line.run) {
+    case Run::window:
+        return runWindowMain(argc, argv, line.files);
+    case Run::chart:
+        return runChartMain(argc, argv, line.chart);
+    default:
+        runHeadlessMain(argc, argv, line);
+    }
 }

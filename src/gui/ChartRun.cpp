@@ -1,7 +1,6 @@
 #include "gui/ChartRun.h"
 
 #include "core/analysis/ChartRequest.h"
-#include "core/help/UsageTexts.h"
 #include "core/opening/MessageLog.h"
 #include "core/sheets/Workspace.h"
 #include "gui/AnalysisCharts.h"
@@ -46,7 +45,7 @@ bool writeChart(QChartView& view, const ChartRequest& request) {
 
 } // namespace
 
-extern "C" int quillmark_run_chart(int argc, char** argv) {
+extern "C" int quillmark_run_chart(int argc, char** argv, const ChartRequest* request) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Standard error carries the messages about the files alone, not Qt's notes on the platform.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
@@ -54,11 +53,6 @@ extern "C" int quillmark_run_chart(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", qPrintable(text));
     });
     QApplication app(argc, argv);
-    const std::optional<ChartRequest> request = parseChartRequest(QApplication::arguments().mid(1));
-    if (!request) {
-        std::fwrite(UsageTexts::usage.constData(), 1, size_t(UsageTexts::usage.size()), stderr);
-        return 2;
-    }
     Workspace workspace;
     AnalysisIndex index(workspace);
     MessageLog log;

@@ -1,6 +1,5 @@
 #include "gui/WindowMain.h"
 
-#include "core/opening/CommandLineFiles.h"
 #include "core/opening/StatementPrefetch.h"
 #include "core/text/AppTexts.h"
 #include "gui/AfterFirstPaint.h"
@@ -28,7 +27,8 @@ void installQtJapaneseTranslations() {
         delete translator;
 }
 
-extern "C" int quillmark_run_window(int argc, char** argv, StatementPrefetch* prefetched) {
+extern "C" int quillmark_run_window(int argc, char** argv, StatementPrefetch* prefetched,
+                                    WindowFilesOf filesOf) {
     std::shared_ptr<StatementPrefetch> reads(prefetched);
     QApplication app(argc, argv);
     installQtJapaneseTranslations();
@@ -42,7 +42,7 @@ extern "C" int quillmark_run_window(int argc, char** argv, StatementPrefetch* pr
     LinuxShell shell(dialogs);
     WindowModel model(dialogs, exit, shell);
     TCsvViewerForm form(model, {dialogs, exit, clock, environment, shell},
-                        windowFiles(QApplication::arguments().mid(1)), std::move(reads));
+                        filesOf(QApplication::arguments().mid(1)), std::move(reads));
     dialogs.setParentWindow(&form);
     // Finding the icon in the desktop's theme reads the theme's index: not before the window shows.
     afterFirstPaint(form, [] { QApplication::setWindowIcon(programIconImage()); });

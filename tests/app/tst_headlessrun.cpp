@@ -82,8 +82,9 @@ void TestHeadlessRun::reportsEachFileAndSummary() {
     RecordingExit exit;
 
     QByteArray output;
-    const HeadlessResult result = runHeadless({u"--json"_qs, good, path(u"202412meisai.csv"_qs)},
-                                              exit, [&](QByteArrayView piece) { output += piece; });
+    const HeadlessResult result =
+        runHeadless(parseCommandLine({u"--json"_qs, good, path(u"202412meisai.csv"_qs)}), exit,
+                    [&](QByteArrayView piece) { output += piece; });
 
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.errors, QByteArray());
@@ -152,8 +153,8 @@ void TestHeadlessRun::exitCode() {
     RecordingExit exit;
 
     QByteArray output;
-    const HeadlessResult result =
-        runHeadless(arguments, exit, [&](QByteArrayView piece) { output += piece; });
+    const HeadlessResult result = runHeadless(parseCommandLine(arguments), exit,
+                                              [&](QByteArrayView piece) { output += piece; });
 
     QCOMPARE(result.exitCode, exitCode);
     if (exitCode == 2) {
@@ -193,14 +194,14 @@ void TestHeadlessRun::programOptions() {
     QFETCH(int, exitCode);
     QFETCH(QByteArray, output);
     QFETCH(QByteArray, errors);
-    QCOMPARE(isHeadlessRequest(arguments), headless);
+    QCOMPARE(parseCommandLine(arguments).run != Run::window, headless);
     if (!headless)
         return;
     RecordingExit exit;
     QByteArray printed;
 
-    const HeadlessResult result =
-        runHeadless(arguments, exit, [&](QByteArrayView piece) { printed += piece; });
+    const HeadlessResult result = runHeadless(parseCommandLine(arguments), exit,
+                                              [&](QByteArrayView piece) { printed += piece; });
 
     QCOMPARE(result.exitCode, exitCode);
     QVERIFY2(printed.startsWith(output) && (output.isEmpty() == printed.isEmpty()),
@@ -221,8 +222,9 @@ void TestHeadlessRun::findsLinesAcrossStatements() {
     RecordingExit exit;
     QByteArray output;
 
-    const HeadlessResult result = runHeadless({u"--find"_qs, u"ｾﾌﾞﾝ"_qs, u"--"_qs, april, march},
-                                              exit, [&](QByteArrayView piece) { output += piece; });
+    const HeadlessResult result =
+        runHeadless(parseCommandLine({u"--find"_qs, u"ｾﾌﾞﾝ"_qs, u"--"_qs, april, march}), exit,
+                    [&](QByteArrayView piece) { output += piece; });
 
     QCOMPARE(result.exitCode, 0);
     const auto row = [](const char* date, const char* amount) {
@@ -265,8 +267,8 @@ void TestHeadlessRun::findUsage() {
     RecordingExit exit;
     QByteArray printed;
 
-    const HeadlessResult result =
-        runHeadless(arguments, exit, [&](QByteArrayView piece) { printed += piece; });
+    const HeadlessResult result = runHeadless(parseCommandLine(arguments), exit,
+                                              [&](QByteArrayView piece) { printed += piece; });
 
     QCOMPARE(result.exitCode, exitCode);
     QCOMPARE(printed, output);
@@ -289,8 +291,8 @@ void TestHeadlessRun::fifoEndsTheBatchAtOnce() {
 
     QByteArray output;
     const Watchdog watchdog(std::chrono::seconds(10));
-    const HeadlessResult result = runHeadless({u"--json"_qs, later, fifo, good}, exit,
-                                              [&](QByteArrayView piece) { output += piece; });
+    const HeadlessResult result = runHeadless(parseCommandLine({u"--json"_qs, later, fifo, good}),
+                                              exit, [&](QByteArrayView piece) { output += piece; });
 
     QCOMPARE(result.exitCode, 1);
     const QJsonArray statements = parse(output)[u"statements"].toArray();
@@ -349,7 +351,8 @@ void TestHeadlessRun::writesThePrintPage() {
     arguments += options;
     arguments.append(statementPath);
 
-    const HeadlessResult result = runHeadless(arguments, exit, [](QByteArrayView) {});
+    const HeadlessResult result =
+        runHeadless(parseCommandLine(arguments), exit, [](QByteArrayView) {});
 
     QCOMPARE(result.exitCode, exitCode);
     QFile page(out);
@@ -372,9 +375,9 @@ void TestHeadlessRun::iconLinkIsAFileAddress() {
     const QString current = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_dir.path()));
     RecordingExit exit;
-    const HeadlessResult result =
-        runHeadless({u"--html"_qs, u"sub dir/out.html"_qs, path(u"202501meisai.csv"_qs)}, exit,
-                    [](QByteArrayView) {});
+    const HeadlessResult result = runHeadless(
+        parseCommandLine({u"--html"_qs, u"sub dir/out.html"_qs, path(u"202501meisai.csv"_qs)}),
+        exit, [](QByteArrayView) {});
     QDir::setCurrent(current);
 
     QCOMPARE(result.exitCode, 0);
@@ -409,7 +412,8 @@ void TestHeadlessRun::iconIsNeverWrittenThroughALink() {
     RecordingExit exit;
 
     const HeadlessResult result =
-        runHeadless({u"--html"_qs, dir.filePath(u"out.html"_qs), path(u"202501meisai.csv"_qs)},
+        runHeadless(parseCommandLine(
+                        {u"--html"_qs, dir.filePath(u"out.html"_qs), path(u"202501meisai.csv"_qs)}),
                     exit, [](QByteArrayView) {});
 
     QCOMPARE(result.exitCode, 0);

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 enum class ChartKind { monthly, breakdown };
 
 // quillmark --chart monthly|breakdown OUT.png|OUT.svg [--by merchant|category|user] [--] FILE...
@@ -17,6 +15,3 @@ struct ChartRequest {
     GroupBy by = GroupBy::merchant;
     QStringList files;
 };
-
-// arguments: from "--chart" on; none on bad usage.
-std::optional<ChartRequest> parseChartRequest(const QStringList& arguments);

@@ -2,18 +2,8 @@
 
 #include <QStringList>
 
-#include <optional>
-
-// The files after the options; none when an unknown option stands among them.
-std::optional<QStringList> filesFrom(QStringList arguments);
-
-// The files the window opens: those after the options, or every argument when an unknown option
-// stands among them, as the window takes any other argument as a file.
-QStringList windowFiles(const QStringList& arguments);
-
-// The program's arguments after its name, decoded as Qt decodes them; Qt's own options are still
-// among them when this is called before the application object takes them out.
-QStringList programArguments(int argc, char** argv);
+// How the window learns its files from its arguments, once Qt has taken its own options out.
+using WindowFilesOf = QStringList (*)(const QStringList& arguments);
 
 // The files as absolute, clean paths from the current folder.
 QStringList absoluteFilePaths(const QStringList& files);
