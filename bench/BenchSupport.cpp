@@ -2,7 +2,7 @@
 
 #include "StatementGenerator.h"
 
-#include "core/opening/StatementLoader.h"
+#include "core/opening/OpenBatch.h"
 #include "core/sheets/Workspace.h"
 
 #include <QFile>
@@ -24,10 +24,11 @@ QString writeGeneratedStatement(const QTemporaryDir& folder, int records) {
 int loadStatement(Workspace& workspace, const QString& path, int records) {
     SilentDialogs dialogs;
     NoExit exit;
-    const int sheet = workspace.prepareSheetFor(path);
-    if (StatementLoader(workspace, dialogs, exit).LoadCsvFile1(path, sheet, true) !=
-            ReadResult::Loaded ||
-        workspace.sheet(sheet).details->rows() != records)
+    OpenedFile opened;
+    OpenBatch(workspace, dialogs, exit, {})
+        .openCommandLine({path}, true, [&](const OpenedFile& file) { opened = file; });
+    const int sheet = opened.sheetNumber;
+    if (!opened.loaded || workspace.sheet(sheet).details->rows() != records)
         qFatal("the generated statement did not load");
     return sheet;
 }

@@ -41,17 +41,6 @@ void BM_PageBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_PageBytes)->ArgName("halfWidth")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The page as a list of lines, then encoded: a text per line.
-void BM_LinesThenBytes(benchmark::State& state) {
-    request.halfWidth = false;
-    for (auto _ : state) {
-        const QByteArray bytes = encodePrintPage(buildPrintPage(request));
-        benchmark::DoNotOptimize(bytes.data());
-    }
-    reportRows(state);
-}
-BENCHMARK(BM_LinesThenBytes)->Unit(benchmark::kMillisecond);
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -76,8 +65,7 @@ int main(int argc, char** argv) {
     request.computerName = QStringLiteral("bench-host");
     request.userName = QStringLiteral("bench");
     request.generatedAt = request.madeAt = QDateTime(QDate(2025, 1, 10), QTime(9, 0));
-    const QStringList lines = buildPrintPage(request);
-    if (lines.filter(QStringLiteral("小計 (")).isEmpty())
+    if (!printPageBytes(request).contains(QStringLiteral("小計 (").toUtf8()))
         qFatal("the page has no subtotal rows; the list was not sorted by day");
 
     return runBenchmarks(argc, argv);

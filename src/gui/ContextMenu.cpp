@@ -94,14 +94,14 @@ void ContextMenu::showSourceText() {
         return;
     workspace.setCsvFileName1(workspace.sheet(active).hint);
     Form2->clearText();
-    const SourceText source = readSourceText(workspace.CsvFileName1());
-    if (source.error.isEmpty()) {
-        Form2->setText(source.text);
+    const Result<SourceText> source = readSourceText(workspace.CsvFileName1());
+    if (source) {
+        Form2->setText(source.value().text);
         Form2->setWindowTitle(fileNamePart(workspace.CsvFileName1()));
-        Form2->setStatus(TextDialogTexts::lineCount.arg(groupedNumber(source.lineCount)));
+        Form2->setStatus(TextDialogTexts::lineCount.arg(groupedNumber(source.value().lineCount)));
     }
     // The window shows in any case; a failure to read follows once it is closed.
     Form2->exec();
-    if (!source.error.isEmpty())
-        m_services.dialogs.showError(source.error);
+    if (!source)
+        m_services.dialogs.showError(source.error());
 }

@@ -132,13 +132,10 @@ void WindowSettings::save(SettingsSave save, bool quietly) {
         values.setWidths(Setting::DetailWidths,
                          m_workspace.details(active > 0 ? active : 1).widths());
     }
-    const SettingsSaveResult saved = saveSettingsFile(
+    const Result<QString> saved = saveSettingsFile(
         settingsPath(), fallbackIniFileName(m_services.environment.programPath()), values, save);
-    if (!saved.error.isEmpty() && !quietly) {
-        const QString lineBreak = QStringLiteral("\r\n");
-        m_services.dialogs.showError(AppTexts::settingsNotSaved + lineBreak + saved.path +
-                                     lineBreak + saved.error);
-    }
+    if (!saved && !quietly)
+        m_services.dialogs.showError(saved.error());
 }
 
 void WindowSettings::setOpenDialogFolder() {

@@ -115,41 +115,41 @@ OpenBatch::Prepared OpenBatch::prepare(const QString& path) {
     return m_batch.windowShowing ? Prepared::skipped : Prepared::endOfBatch;
 }
 
-bool OpenBatch::complete(ReadOutcome outcome) {
+bool OpenBatch::complete(Result<Statement> read) {
     const int number = m_current.sheetNumber;
     OpenedFile done{m_current.file, number, false};
-    if (outcome.openFailure) {
-        m_dialogs.showError(*outcome.openFailure);
+    if (!read) {
+        m_dialogs.showError(read.error());
         if (m_batch.fileDone)
             m_batch.fileDone(done);
         return false;
     }
     done.loaded =
-        m_loader.finish(m_current.file, number, std::move(outcome.statement)) == ReadResult::Loaded;
+        m_loader.finish(m_current.file, number, std::move(read).value()) == ReadResult::Loaded;
     if (m_batch.fileDone)
         m_batch.fileDone(done);
     return true;
 }
 
-ReadOutcome OpenBatch::readCurrent() {
+Result<Statement> OpenBatch::readCurrent() {
     if (m_batch.prefetched) {
-        if (std::optional<ReadOutcome> read = m_batch.prefetched->take(m_current.file))
+        if (std::optional<Statement> read = m_batch.prefetched->take(m_current.file))
             return std::move(*read);
     }
-    return readStatementOutcome(m_current.file);
+    return readStatementFromFile(m_current.file);
 }
 
 void OpenBatch::readInBackground() {
-    auto outcome = std::make_shared<ReadOutcome>();
+    auto outcome = std::make_shared<std::optional<Result<Statement>>>();
     m_reader = QThread::create(
-        [file = m_current.file, outcome] { *outcome = readStatementOutcome(file); });
+        [file = m_current.file, outcome] { outcome->emplace(readStatementFromFile(file)); });
     connect(m_reader, &QThread::finished, this, [this, outcome] {
         // Told just before the thread's end: let it end before it goes.
         m_reader->wait();
         delete std::exchange(m_reader, nullptr);
         if (m_stopped)
             return;
-        if (complete(std::move(*outcome)))
+        if (complete(std::move(**outcome)))
             advance();
         else
             endBatch(false);

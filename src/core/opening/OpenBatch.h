@@ -86,8 +86,8 @@ private:
     // CSV file), or the batch ends with it (no CSV file at start-up ends the program).
     enum class Prepared { toRead, skipped, endOfBatch };
     Prepared prepare(const QString& path);
-    bool complete(ReadOutcome outcome);
-    ReadOutcome readCurrent();
+    bool complete(Result<Statement> read);
+    Result<Statement> readCurrent();
     void readInBackground();
     void endBatch(bool completed);
     void finish(const Batch& batch);

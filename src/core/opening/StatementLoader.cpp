@@ -43,24 +43,11 @@ void applySummaryCaptions(ReportList& summary, const QStringList& captions) {
 StatementLoader::StatementLoader(Workspace& workspace, Dialogs& dialogs, ProcessExit& exit)
     : m_workspace(workspace), m_dialogs(dialogs), m_exit(exit) {}
 
-ReadOutcome readStatementOutcome(const QString& fileName) {
-    ReadOutcome outcome;
-    try {
-        outcome.statement = readStatement(readStatementFile(fileName), fileNamePart(fileName));
-    } catch (const OpenFailure& failure) {
-        outcome.openFailure = failure.text();
-    }
-    return outcome;
-}
-
-ReadResult StatementLoader::LoadCsvFile1(const QString& fileName, int sheetNumber,
-                                         bool windowShowing) {
-    if (!begin(fileName, sheetNumber, windowShowing))
-        return ReadResult::NotCsv;
-    ReadOutcome outcome = readStatementOutcome(fileName);
-    if (outcome.openFailure)
-        throw OpenFailure(*outcome.openFailure);
-    return finish(fileName, sheetNumber, std::move(outcome.statement));
+Result<Statement> readStatementFromFile(const QString& fileName) {
+    Result<QByteArray> bytes = readStatementFile(fileName);
+    if (!bytes)
+        return Failure{bytes.error()};
+    return readStatement(std::move(bytes).value(), fileNamePart(fileName));
 }
 
 bool StatementLoader::begin(const QString& fileName, int sheetNumber, bool windowShowing) {

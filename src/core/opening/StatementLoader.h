@@ -1,24 +1,19 @@
 #pragma once
 
 #include "core/statement/StatementReader.h"
+#include "core/text/Result.h"
 
 #include <QString>
-
-#include <optional>
 
 class Dialogs;
 class ProcessExit;
 class Workspace;
 
-enum class ReadResult { Loaded, Failed, NotCsv };
+enum class ReadResult { Loaded, Failed };
 
-// A statement file read and parsed, which can be done away from the window's thread; or the
-// text of why it could not be opened or read.
-struct ReadOutcome {
-    Statement statement;
-    std::optional<QString> openFailure;
-};
-ReadOutcome readStatementOutcome(const QString& fileName);
+// A statement file read and parsed, which can be done away from the window's thread; or why it
+// could not be opened or read. What its checks found is in the statement.
+Result<Statement> readStatementFromFile(const QString& fileName);
 
 // Whether the name ends in ".csv", in any case: other files are not read.
 bool hasCsvExtension(QStringView name);
@@ -29,12 +24,9 @@ class StatementLoader {
 public:
     StatementLoader(Workspace& workspace, Dialogs& dialogs, ProcessExit& exit);
 
-    // windowShowing false: a file that is no CSV file ends the program (files named at start).
-    // Throws OpenFailure when the file cannot be opened or read.
-    ReadResult LoadCsvFile1(const QString& fileName, int sheetNumber, bool windowShowing);
-
-    // The same in two steps, with the reading between them done elsewhere: false from begin()
-    // when the file is no CSV file, which ends the reading of it there.
+    // In two steps, with the reading between them done elsewhere: false from begin() when the
+    // file is no CSV file, which ends the reading of it there. windowShowing false: a file that
+    // is no CSV file ends the program (files named at start).
     bool begin(const QString& fileName, int sheetNumber, bool windowShowing);
     ReadResult finish(const QString& fileName, int sheetNumber, Statement statement);
 

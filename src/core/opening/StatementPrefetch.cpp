@@ -46,9 +46,12 @@ void StatementPrefetch::readAll() {
         m_progress.notify_all();
     }
     for (qsizetype index = 0; index < paths.size(); ++index) {
-        std::optional<ReadOutcome> read;
+        std::optional<Statement> read;
         try {
-            read = readStatementOutcome(std::as_const(paths)[index]);
+            // The system's reason for a failure comes in the C locale, the user's not being set
+            // yet: the batch opens such a file again and tells why in the user's language.
+            if (Result<Statement> done = readStatementFromFile(std::as_const(paths)[index]))
+                read = std::move(done).value();
         } catch (...) {
             // Left to the batch, which meets the failure where it can report it.
         }
@@ -61,17 +64,12 @@ void StatementPrefetch::readAll() {
     }
 }
 
-std::optional<ReadOutcome> StatementPrefetch::take(const QString& path) {
+std::optional<Statement> StatementPrefetch::take(const QString& path) {
     std::unique_lock lock(m_mutex);
     m_progress.wait(lock, [&] { return m_pathsKnown; });
     const qsizetype index = m_paths.indexOf(path);
     if (index < 0)
         return std::nullopt;
     m_progress.wait(lock, [&] { return m_done > index; });
-    std::optional<ReadOutcome> read = std::exchange(m_reads[size_t(index)], std::nullopt);
-    // The system's reason came in the C locale, the user's not being set yet: the batch opens
-    // such a file again and tells why in the user's language.
-    if (read && read->openFailure)
-        return std::nullopt;
-    return read;
+    return std::exchange(m_reads[size_t(index)], std::nullopt);
 }

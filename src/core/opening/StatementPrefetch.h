@@ -24,7 +24,7 @@ public:
 
     // The read of the file at this absolute path, waiting for it if need be; none when the file
     // is not among those read here, could not be opened, or was taken before.
-    std::optional<ReadOutcome> take(const QString& path);
+    std::optional<Statement> take(const QString& path);
 
 private:
     void readAll();
@@ -33,7 +33,7 @@ private:
     // What the thread reads, in order, once m_pathsKnown; all under m_mutex.
     QStringList m_paths;
     bool m_pathsKnown = false;
-    std::vector<std::optional<ReadOutcome>> m_reads;
+    std::vector<std::optional<Statement>> m_reads;
     std::mutex m_mutex;
     std::condition_variable m_progress;
     qsizetype m_done = 0;

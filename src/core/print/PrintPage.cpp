@@ -138,12 +138,11 @@ QString weekdayName(const QDate& date) {
     return day >= 1 && day <= 7 ? PrintTexts::weekdays.mid(day - 1, 1) : QString();
 }
 
-// The page as text, every line ended by CR LF and the whole led by a byte-order mark. Kept whole
-// with where each line ends when lines are wanted; otherwise passed on as UTF-8 in pieces, so a
-// long statement's page costs neither a text per line nor a second copy of the page.
+// The page as text, every line ended by CR LF and the whole led by a byte-order mark, passed on
+// as UTF-8 in pieces: a long statement's page costs neither a text per line nor a second copy.
 class PageText {
 public:
-    explicit PageText(QByteArray* bytes = nullptr) : m_bytes(bytes) { text.append(QChar(0xFEFF)); }
+    explicit PageText(QByteArray& bytes) : m_bytes(bytes) { text.append(QChar(0xFEFF)); }
 
     PageText& operator<<(QStringView line) {
         text.append(line);
@@ -151,25 +150,20 @@ public:
         return *this;
     }
     void endLine() {
-        if (m_bytes == nullptr)
-            ends.push_back(text.size());
         text.append(u"\r\n");
-        if (m_bytes != nullptr && text.size() >= pieceSize)
+        if (text.size() >= pieceSize)
             flush();
     }
     void flush() {
-        if (m_bytes == nullptr)
-            return;
-        m_bytes->append(text.toUtf8());
+        m_bytes.append(text.toUtf8());
         text.resize(0);
     }
 
     QString text;
-    std::vector<qsizetype> ends;
 
 private:
     static constexpr qsizetype pieceSize = 1 << 16;
-    QByteArray* m_bytes;
+    QByteArray& m_bytes;
 };
 
 class PageWriter {
@@ -437,21 +431,6 @@ bool hasPage(const PrintRequest& request) {
 
 } // namespace
 
-QStringList buildPrintPage(const PrintRequest& request) {
-    if (!hasPage(request))
-        return {};
-    PageText page;
-    PageWriter(request, page).write();
-    QStringList lines;
-    lines.reserve(qsizetype(page.ends.size()));
-    qsizetype start = 1; // after the byte-order mark
-    for (const qsizetype end : page.ends) {
-        lines.append(page.text.sliced(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
 QByteArray printPageBytes(const PrintRequest& request) {
     if (!hasPage(request))
         return {};
@@ -461,23 +440,9 @@ QByteArray printPageBytes(const PrintRequest& request) {
     const qsizetype rowBytes = list.row(0).length() * 3 + list.columns().size() * 32;
     QByteArray bytes;
     bytes.reserve(list.rows() * rowBytes + 4096);
-    PageText page(&bytes);
+    PageText page(bytes);
     PageWriter(request, page).write();
     page.flush();
     bytes.squeeze();
     return bytes;
-}
-
-QByteArray encodePrintPage(const QStringList& lines) {
-    qsizetype size = 1;
-    for (const QString& line : lines)
-        size += line.size() + 2;
-    QString text;
-    text.reserve(size);
-    text.append(QChar(0xFEFF));
-    for (const QString& line : lines) {
-        text.append(line);
-        text.append(u"\r\n");
-    }
-    return text.toUtf8();
 }

@@ -33,13 +33,7 @@ struct PrintRequest {
     bool halfWidth = false;
 };
 
-// The page as lines, without line ends; no lines when the printed list is missing or has no rows.
-// Every text taken from a statement, a list or the machine is HTML-escaped.
-QStringList buildPrintPage(const PrintRequest& request);
-
-// The bytes of the page file: UTF-8 with a byte-order mark, every line ended by CR LF.
-QByteArray encodePrintPage(const QStringList& lines);
-
-// The same bytes as encodePrintPage(buildPrintPage(request)), made without a text per line: the
-// way to write a long statement's page. Empty when there is no page.
+// The bytes of the page file: UTF-8 with a byte-order mark, every line ended by CR LF. Empty when
+// there is no page: the printed list is missing or has no rows. Every text taken from a
+// statement, a list or the machine is HTML-escaped.
 QByteArray printPageBytes(const PrintRequest& request);

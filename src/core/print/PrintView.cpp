@@ -6,6 +6,7 @@
 #include "core/sheets/Columns.h"
 #include "core/sheets/ViewCommands.h"
 #include "core/sheets/Workspace.h"
+#include "core/text/Result.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
@@ -23,21 +24,28 @@ namespace {
 constexpr mode_t ownerOnlyMode = 0600;
 constexpr mode_t usualMode = 0666; // less the umask
 
+Failure iconFailure(const QString& path, int error) {
+    return {PrintTexts::iconFailed.arg(path, qt_error_string(error))};
+}
+
 // Writes the icon unless something is already there, a link included: an existing icon is left
-// as it is. The system's error number, or 0.
-int createIcon(const QString& path, mode_t mode) {
+// as it is.
+Result<void> createIcon(const QString& path, mode_t mode) {
     const QByteArray name = QFile::encodeName(path);
     const int fd =
         ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0 && errno == EEXIST)
+        return {};
     if (fd < 0)
-        return errno == EEXIST ? 0 : errno;
+        return iconFailure(path, errno);
     const QByteArray icon = programIconFile();
     const ssize_t written = ::write(fd, icon.constData(), size_t(icon.size()));
     const int error = written == icon.size() ? 0 : written < 0 ? errno : ENOSPC;
     ::close(fd);
-    if (error != 0)
-        ::unlink(name.constData());
-    return error;
+    if (error == 0)
+        return {};
+    ::unlink(name.constData());
+    return iconFailure(path, error);
 }
 
 bool openPage(QFile& page, bool ownerOnly) {
@@ -51,6 +59,13 @@ bool openPage(QFile& page, bool ownerOnly) {
         return true;
     ::close(fd);
     return false;
+}
+
+Result<void> writePageFile(const QString& path, const QByteArray& bytes, bool ownerOnly) {
+    QFile page(path);
+    if (!openPage(page, ownerOnly) || page.write(bytes) != bytes.size())
+        return Failure{PrintTexts::pageFailed + path};
+    return {};
 }
 
 } // namespace
@@ -67,8 +82,10 @@ bool PrintView::writePage(PrintDocument document, const PrintFiles& files, bool 
 
     if (ws.selectedSummaryRow() < 0)
         ViewCommands(ws).followActiveSheet();
-    if (const int error = createIcon(files.icon, files.ownerOnly ? ownerOnlyMode : usualMode)) {
-        m_dialogs.showError(PrintTexts::iconFailed.arg(files.icon, qt_error_string(error)));
+    if (const Result<void> icon =
+            createIcon(files.icon, files.ownerOnly ? ownerOnlyMode : usualMode);
+        !icon) {
+        m_dialogs.showError(icon.error());
         return false;
     }
 
@@ -102,13 +119,11 @@ bool PrintView::writePage(PrintDocument document, const PrintFiles& files, bool 
     request.madeAt = m_clock.now();
     request.halfWidth = ws.options().cbZentoHan1;
 
-    QFile page(files.page);
-    const QByteArray bytes = printPageBytes(request);
-    const bool written = openPage(page, files.ownerOnly) && page.write(bytes) == bytes.size();
-    page.close();
+    const Result<void> written =
+        writePageFile(files.page, printPageBytes(request), files.ownerOnly);
     if (!written)
-        m_dialogs.showMessage(PrintTexts::pageFailed + files.page);
+        m_dialogs.showMessage(written.error());
     if (openAfter && shell)
         shell->ShellOpen(files.page);
-    return written;
+    return written.ok();
 }

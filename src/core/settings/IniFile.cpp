@@ -120,17 +120,17 @@ QByteArray IniFile::toBytes() const {
     return encoder.encode(text);
 }
 
-QString IniFile::write(const QString& path) const {
+Result<void> IniFile::write(const QString& path) const {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+        return Failure{file.errorString()};
     const QByteArray bytes = toBytes();
     if (file.write(bytes) != bytes.size()) {
         const QString error = file.errorString();
         file.cancelWriting();
-        return error;
+        return Failure{error};
     }
     if (!file.commit())
-        return file.errorString();
+        return Failure{file.errorString()};
     return {};
 }

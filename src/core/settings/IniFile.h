@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/Result.h"
+
 #include <QAnyStringView>
 #include <QByteArray>
 #include <QString>
@@ -28,9 +30,9 @@ public:
     void clear() { m_sections.clear(); }
 
     QByteArray toBytes() const;
-    // Replaces the file in one step: a failed write leaves the old file as it was. The reason
-    // is empty on success.
-    QString write(const QString& path) const;
+    // Replaces the file in one step: a failed write leaves the old file as it was, and fails
+    // with the system's reason.
+    Result<void> write(const QString& path) const;
 
 private:
     struct Entry {

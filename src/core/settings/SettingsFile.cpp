@@ -111,14 +111,18 @@ void writeSettings(IniFile& file, const SettingsValues& values, SettingsSave sav
     }
 }
 
-SettingsSaveResult saveSettingsFile(const QString& path, const QString& fallbackPath,
-                                    SettingsValues values, SettingsSave save) {
+Result<QString> saveSettingsFile(const QString& path, const QString& fallbackPath,
+                                 SettingsValues values, SettingsSave save) {
     const bool folderMade = !path.isEmpty() && QDir().mkpath(QFileInfo(path).path());
     const QString written = folderMade ? path : fallbackPath;
     values.setText(Setting::IniFile, written);
     IniFile file = IniFile::read(written);
     writeSettings(file, values, save);
-    return {written, file.write(written)};
+    if (const Result<void> done = file.write(written); !done) {
+        const QString lineBreak = QStringLiteral("\r\n");
+        return Failure{AppTexts::settingsNotSaved + lineBreak + written + lineBreak + done.error()};
+    }
+    return written;
 }
 
 void recordProgram(SettingsValues& values, const QString& programPath, const QDateTime& closedAt,

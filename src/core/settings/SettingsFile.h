@@ -2,6 +2,7 @@
 
 #include "core/settings/SettingsSave.h"
 #include "core/settings/SettingsValues.h"
+#include "core/text/Result.h"
 
 #include <QSize>
 
@@ -24,14 +25,11 @@ SettingsValues readSettings(const IniFile& file, const SettingsBasis& basis);
 // placement, the options and the column widths.
 void writeSettings(IniFile& file, const SettingsValues& values, SettingsSave save);
 
-struct SettingsSaveResult {
-    QString path;  // the file written, or tried
-    QString error; // empty when written
-};
 // Writes the settings file at path, making its folder; when the folder cannot be made, or no
-// path is known, at fallbackPath instead. An existing file keeps its encoding.
-SettingsSaveResult saveSettingsFile(const QString& path, const QString& fallbackPath,
-                                    SettingsValues values, SettingsSave save);
+// path is known, at fallbackPath instead. An existing file keeps its encoding. The path written,
+// or the message that says which file could not be written and why.
+Result<QString> saveSettingsFile(const QString& path, const QString& fallbackPath,
+                                 SettingsValues values, SettingsSave save);
 
 // The program's record: its file name and folder, its version, and the time of the close as the
 // locale writes a date and time (short date, a blank, long time).

@@ -3,13 +3,11 @@
 #include "core/statement/StatementFile.h"
 #include "core/statement/StatementText.h"
 
-SourceText readSourceText(const QString& path) {
-    QString decoded;
-    try {
-        decoded = StatementLines::decode(readStatementFile(path));
-    } catch (const OpenFailure& failure) {
-        return {{}, 0, failure.text()};
-    }
+Result<SourceText> readSourceText(const QString& path) {
+    Result<QByteArray> bytes = readStatementFile(path);
+    if (!bytes)
+        return Failure{bytes.error()};
+    const QString decoded = StatementLines::decode(bytes.value());
     // Lines end at CR LF, CR or LF; a break at the very end makes no empty last line.
     SourceText result;
     result.text.reserve(decoded.size());

@@ -23,17 +23,18 @@ QString systemReason(int error) {
     return QString::fromLocal8Bit(strerror_r(error, buffer, sizeof buffer));
 }
 
-[[noreturn]] void fail(const QString& text, const QString& path) {
-    throw OpenFailure(text + ReaderTexts::lineBreak + path);
+Failure failure(const QString& text, const QString& path) {
+    return {text + ReaderTexts::lineBreak + path};
 }
 
 // A FIFO would block the read for ever and a device may never end, so only a regular file of a
 // size a statement can have is read.
-void checkKind(const struct stat& status, const QString& path) {
+Result<void> checkKind(const struct stat& status, const QString& path) {
     if (!S_ISREG(status.st_mode))
-        fail(ReaderTexts::cannotOpen.arg(ReaderTexts::notRegularFile), path);
+        return failure(ReaderTexts::cannotOpen.arg(ReaderTexts::notRegularFile), path);
     if (status.st_size > maxStatementSize)
-        fail(ReaderTexts::tooLarge.arg(maxStatementMiB), path);
+        return failure(ReaderTexts::tooLarge.arg(maxStatementMiB), path);
+    return {};
 }
 
 // Qt turns the bytes of a name that are not UTF-8 into U+FFFD, so such a file is never found
@@ -54,7 +55,7 @@ struct Descriptor {
 };
 
 // Reads the size the file had when it was checked; a file written to meanwhile is cut there.
-QByteArray readAll(int fd, qint64 size, const QString& path) {
+Result<QByteArray> readAll(int fd, qint64 size, const QString& path) {
     QByteArray bytes(qsizetype(size), Qt::Uninitialized);
     adviseHugePages(bytes.data(), bytes.size());
     qsizetype filled = 0;
@@ -63,7 +64,7 @@ QByteArray readAll(int fd, qint64 size, const QString& path) {
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            fail(ReaderTexts::cannotRead.arg(systemReason(errno)), path);
+            return failure(ReaderTexts::cannotRead.arg(systemReason(errno)), path);
         if (got == 0)
             break;
         filled += got;
@@ -74,7 +75,7 @@ QByteArray readAll(int fd, qint64 size, const QString& path) {
 
 } // namespace
 
-QByteArray readStatementFile(const QString& path) {
+Result<QByteArray> readStatementFile(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     struct stat status {};
     // Checked before opening, so that a device is never opened at all.
@@ -82,17 +83,19 @@ QByteArray readStatementFile(const QString& path) {
         const int error = errno;
         const QString folder = folderAboveUndecodedName(path);
         if (error == ENOENT && !folder.isEmpty())
-            fail(ReaderTexts::nameNotUtf8, folder);
-        fail(ReaderTexts::cannotOpen.arg(systemReason(error)), path);
+            return failure(ReaderTexts::nameNotUtf8, folder);
+        return failure(ReaderTexts::cannotOpen.arg(systemReason(error)), path);
     }
-    checkKind(status, path);
+    if (Result<void> kind = checkKind(status, path); !kind)
+        return Failure{kind.error()};
     // Without blocking, and checked again, in case a FIFO took the file's place meanwhile.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        fail(ReaderTexts::cannotOpen.arg(systemReason(errno)), path);
+        return failure(ReaderTexts::cannotOpen.arg(systemReason(errno)), path);
     const Descriptor descriptor{fd};
     if (::fstat(fd, &status) != 0)
-        fail(ReaderTexts::cannotOpen.arg(systemReason(errno)), path);
-    checkKind(status, path);
+        return failure(ReaderTexts::cannotOpen.arg(systemReason(errno)), path);
+    if (Result<void> kind = checkKind(status, path); !kind)
+        return Failure{kind.error()};
     return readAll(fd, status.st_size, path);
 }

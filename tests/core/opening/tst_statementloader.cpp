@@ -13,6 +13,9 @@
 
 using namespace StatementFixture;
 
+// What became of a file read as a batch reads it.
+enum class Read { Loaded, Failed, NotCsv, Unreadable };
+
 namespace {
 
 const QString summaryStage = u"280.CSVファイルの形式・内容が違います"_qs;
@@ -69,8 +72,8 @@ private slots:
 
 private:
     QString path(const QString& name) const { return QDir(m_dir->path()).filePath(name); }
-    ReadResult readPath(const QString& path, bool windowShowing = true);
-    ReadResult read(const QString& name, const QByteArray& bytes, bool windowShowing = true);
+    Read readPath(const QString& path, bool windowShowing = true);
+    Read read(const QString& name, const QByteArray& bytes, bool windowShowing = true);
     const StatementSheet& sheet() { return m_workspace->sheet(m_workspace->activeSheet()); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -97,14 +100,21 @@ void TestStatementLoader::cleanup() {
     m_dir.reset();
 }
 
-// Prepares the sheet as opening a file does, then reads into it.
-ReadResult TestStatementLoader::readPath(const QString& path, bool windowShowing) {
+// Prepares the sheet, reads the file and puts it into the sheet as a batch does; a file that
+// cannot be read is the batch's to report.
+Read TestStatementLoader::readPath(const QString& path, bool windowShowing) {
     const int number = m_workspace->prepareSheetFor(path);
-    return m_loader->LoadCsvFile1(path, number, windowShowing);
+    if (!m_loader->begin(path, number, windowShowing))
+        return Read::NotCsv;
+    Result<Statement> statement = readStatementFromFile(path);
+    if (!statement)
+        return Read::Unreadable;
+    return m_loader->finish(path, number, std::move(statement).value()) == ReadResult::Loaded
+               ? Read::Loaded
+               : Read::Failed;
 }
 
-ReadResult TestStatementLoader::read(const QString& name, const QByteArray& bytes,
-                                     bool windowShowing) {
+Read TestStatementLoader::read(const QString& name, const QByteArray& bytes, bool windowShowing) {
     QDir(m_dir->path()).mkpath(QFileInfo(path(name)).path());
     return readPath(write(m_dir->path(), name, bytes), windowShowing);
 }
@@ -128,7 +138,7 @@ void TestStatementLoader::loadsStatement() {
     m_workspace->setListViewSortCol0(3);
     m_workspace->setListViewSortCol1(-2);
 
-    QCOMPARE(read(u"202501meisai.csv"_qs, file(lines)), ReadResult::Loaded);
+    QCOMPARE(read(u"202501meisai.csv"_qs, file(lines)), Read::Loaded);
 
     QCOMPARE(m_dialogs->messages, QStringList());
     QCOMPARE(m_workspace->CsvFileName1(), path(u"202501meisai.csv"_qs));
@@ -164,7 +174,7 @@ void TestStatementLoader::groupsTheRowCount() {
     for (int i = 0; i < 1000; ++i)
         records.append(recordLine());
     QCOMPARE(read(u"202501meisai.csv"_qs, file(statement(u"2025/01/10"_qs, records))),
-             ReadResult::Loaded);
+             Read::Loaded);
     QCOMPARE(m_workspace->summary().text(0, 2).toString(), u"1,000"_qs);
     QCOMPARE(sheet().allItemsCaption, u"全明細 (1,000)"_qs);
 }
@@ -194,17 +204,16 @@ void TestStatementLoader::largeStatementKeepsFileOrder() {
     if (brokenRecord >= 0)
         records[brokenRecord] = quoted({"本人", "ショッピング"});
 
-    const ReadResult result =
-        read(u"202501meisai.csv"_qs, file(statement(u"2025/01/10"_qs, records)));
+    const Read result = read(u"202501meisai.csv"_qs, file(statement(u"2025/01/10"_qs, records)));
 
     const ReportList& details = *sheet().details;
     if (brokenRecord >= 0) {
-        QCOMPARE(result, ReadResult::Failed);
+        QCOMPARE(result, Read::Failed);
         QCOMPARE(m_dialogs->messages, QStringList{recordStage + u"\r\n202501meisai.csv"_qs});
         QCOMPARE(details.rows(), 0);
         return;
     }
-    QCOMPARE(result, ReadResult::Loaded);
+    QCOMPARE(result, Read::Loaded);
     QCOMPARE(details.rows(), count);
     for (int i : {0, 1, 29999, 30000, 30001, 59999}) {
         QCOMPARE(details.text(i, 4).toString(), QString::number(i));
@@ -215,8 +224,7 @@ void TestStatementLoader::largeStatementKeepsFileOrder() {
 }
 
 void TestStatementLoader::loadsStatementWithoutRecords() {
-    QCOMPARE(read(u"202501meisai.csv"_qs, file(statement(u"2025/01/10"_qs, {}))),
-             ReadResult::Loaded);
+    QCOMPARE(read(u"202501meisai.csv"_qs, file(statement(u"2025/01/10"_qs, {}))), Read::Loaded);
     QCOMPARE(m_dialogs->messages, QStringList());
     QCOMPARE(m_workspace->summary().rows(), 1);
     QCOMPARE(m_workspace->summary().text(0, 2).toString(), u"0"_qs);
@@ -238,7 +246,7 @@ void TestStatementLoader::readsEveryEncoding_data() {
 
 void TestStatementLoader::readsEveryEncoding() {
     QFETCH(QByteArray, bytes);
-    QCOMPARE(read(u"202501meisai.csv"_qs, bytes), ReadResult::Loaded);
+    QCOMPARE(read(u"202501meisai.csv"_qs, bytes), Read::Loaded);
     QCOMPARE(m_workspace->summary().text(0, 0).toString(), u"2025/01/10(金)"_qs);
     QCOMPARE(sheet().details->text(0, 3).toString(), u"セブン－イレブン"_qs);
 }
@@ -312,7 +320,7 @@ void TestStatementLoader::failedStageShowsItsMessage() {
     QFETCH(QStringList, messages);
     const QString name = u"202501meisai.csv"_qs;
 
-    QCOMPARE(read(name, bytes), ReadResult::Failed);
+    QCOMPARE(read(name, bytes), Read::Failed);
 
     QStringList shown;
     for (const QString& message : messages)
@@ -339,7 +347,7 @@ void TestStatementLoader::summaryFailureKeepsCaptionsAlreadySet() {
         quoted(headingWith(0, u"利用者E"_qs)),
         recordLine(),
     };
-    QCOMPARE(read(u"202501meisai.csv"_qs, file(lines)), ReadResult::Failed);
+    QCOMPARE(read(u"202501meisai.csv"_qs, file(lines)), Read::Failed);
 
     const QStringList captions = m_workspace->summary().captions();
     QCOMPARE(captions.mid(1), (QStringList{"合計B", "明細件数", "うち国内ご利用金額合計(￥)",
@@ -353,7 +361,7 @@ void TestStatementLoader::headingFailureKeepsCaptionsBeforeBlankField() {
         heading.append(u"見出し%1"_qs.arg(i));
     heading[4] = u"  "_qs;
     const QStringList lines = replaced(statement(u"2025/01/10"_qs, {}), 5, quoted(heading));
-    QCOMPARE(read(u"202501meisai.csv"_qs, file(lines)), ReadResult::Failed);
+    QCOMPARE(read(u"202501meisai.csv"_qs, file(lines)), Read::Failed);
 
     QCOMPARE(sheet().details->captions(), (QStringList{"見出し1", "見出し2", "見出し3", "見出し4"} +
                                            designDetailCaptions.mid(4)));
@@ -361,13 +369,13 @@ void TestStatementLoader::headingFailureKeepsCaptionsBeforeBlankField() {
 
 void TestStatementLoader::refusesSamePaymentDate() {
     QCOMPARE(read(u"202501meisai.csv"_qs, file(statement(u"2025/01/10"_qs, {recordLine()}))),
-             ReadResult::Loaded);
+             Read::Loaded);
     QCOMPARE(read(u"202502meisai.csv"_qs, file(statement(u"2025/02/10"_qs, {recordLine()}))),
-             ReadResult::Loaded);
+             Read::Loaded);
 
     // The same statement from another folder, matched against a row that is not the last one.
     QCOMPARE(read(u"copy/202501meisai.csv"_qs, file(statement(u"2025/01/10"_qs, {recordLine()}))),
-             ReadResult::Failed);
+             Read::Failed);
 
     QCOMPARE(m_dialogs->messages, QStringList{summaryStage + u"\r\n202501meisai.csv"_qs});
     QCOMPARE(m_workspace->summary().rows(), 2);
@@ -380,36 +388,35 @@ void TestStatementLoader::refusesSamePaymentDate() {
 void TestStatementLoader::checksExtension_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("windowShowing");
-    QTest::addColumn<ReadResult>("result");
+    QTest::addColumn<Read>("result");
     QTest::addColumn<QString>("message");
 
     const QString notCsv = u"110.CSVファイルではありません\r\n"_qs;
-    QTest::newRow("upper case") << u"STATEMENT.CSV"_qs << true << ReadResult::Loaded << QString();
+    QTest::newRow("upper case") << u"STATEMENT.CSV"_qs << true << Read::Loaded << QString();
     QTest::newRow("mixed case at start-up")
-        << u"statement.Csv"_qs << false << ReadResult::Loaded << QString();
-    QTest::newRow("text file") << u"statement.txt"_qs << true << ReadResult::NotCsv
+        << u"statement.Csv"_qs << false << Read::Loaded << QString();
+    QTest::newRow("text file") << u"statement.txt"_qs << true << Read::NotCsv
                                << notCsv + u"statement.txt"_qs;
     QTest::newRow("csv before the last dot")
-        << u"statement.csv.txt"_qs << true << ReadResult::NotCsv
-        << notCsv + u"statement.csv.txt"_qs;
-    QTest::newRow("no dot") << u"statementcsv"_qs << true << ReadResult::NotCsv
+        << u"statement.csv.txt"_qs << true << Read::NotCsv << notCsv + u"statement.csv.txt"_qs;
+    QTest::newRow("no dot") << u"statementcsv"_qs << true << Read::NotCsv
                             << notCsv + u"statementcsv"_qs;
     QTest::newRow("text file at start-up")
-        << u"statement.txt"_qs << false << ReadResult::NotCsv
+        << u"statement.txt"_qs << false << Read::NotCsv
         << u"120.CSVファイルではないので起動できません\r\nstatement.txt"_qs;
 }
 
 void TestStatementLoader::checksExtension() {
     QFETCH(QString, name);
     QFETCH(bool, windowShowing);
-    QFETCH(ReadResult, result);
+    QFETCH(Read, result);
     QFETCH(QString, message);
     m_workspace->setStatusText(u"before"_qs);
 
     QCOMPARE(read(name, file(statement(u"2025/01/10"_qs, {recordLine()})), windowShowing), result);
 
     QCOMPARE(m_workspace->CsvFileName1(), path(name));
-    if (result == ReadResult::Loaded) {
+    if (result == Read::Loaded) {
         QCOMPARE(m_dialogs->messages, QStringList());
         QCOMPARE(m_workspace->summary().rows(), 1);
         QCOMPARE(m_exit->codes, QList<int>());
@@ -422,7 +429,7 @@ void TestStatementLoader::checksExtension() {
 }
 
 void TestStatementLoader::leavesUnreadableFileToCaller() {
-    QVERIFY_THROWS_EXCEPTION(OpenFailure, readPath(path(u"missing.csv"_qs)));
+    QCOMPARE(readPath(path(u"missing.csv"_qs)), Read::Unreadable);
     QCOMPARE(m_dialogs->messages, QStringList());
     QCOMPARE(m_workspace->summary().rows(), 0);
 }

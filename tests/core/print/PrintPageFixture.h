@@ -102,6 +102,17 @@ inline QStringList readGolden(const QString& name) {
     return lines;
 }
 
+// The page the program writes, as its lines without their CR LF; none when there is no page.
+inline QStringList pageLines(const PrintRequest& request) {
+    const QByteArray bytes = printPageBytes(request);
+    if (bytes.isEmpty())
+        return {};
+    // After the byte-order mark.
+    QStringList lines = QString::fromUtf8(bytes.sliced(3)).split(u"\r\n"_qs);
+    lines.removeLast();
+    return lines;
+}
+
 // Line by line, showing the first difference with a few lines around it.
 inline void compareWithGolden(const QStringList& actual, const QString& name) {
     const QStringList expected = readGolden(name);

@@ -57,7 +57,7 @@ void TestPrintRules::cellTexts() {
     const auto list = threeColumns(alignment, {{u"本人"_qs, text, u"1"_qs}});
     PrintRequest request = detailsRequest(*list, {});
     request.halfWidth = halfWidth;
-    const QStringList rows = mainTableRows(buildPrintPage(request));
+    const QStringList rows = mainTableRows(pageLines(request));
     QCOMPARE(rows.value(0), u"C:本人|"_qs + cell + u"|R:1"_qs);
 }
 
@@ -120,7 +120,7 @@ void TestPrintRules::subtotals() {
     for (qsizetype i = 0; i < keys.size(); ++i)
         rows << QStringList{u"本人"_qs, keys[i], amounts[i]};
     const auto list = threeColumns(alignment, rows, sortMark, printMark);
-    const QStringList printed = mainTableRows(buildPrintPage(detailsRequest(*list, {})));
+    const QStringList printed = mainTableRows(pageLines(detailsRequest(*list, {})));
 
     // Data rows start with the caption cell; everything else before the total is a subtotal.
     QStringList found;
@@ -162,7 +162,7 @@ void TestPrintRules::totalsAndAverages() {
     for (const QString& amount : amounts)
         rows << QStringList{u"本人"_qs, u"1"_qs, amount};
     const auto list = threeColumns(Qt::AlignHCenter, rows);
-    const QStringList printed = mainTableRows(buildPrintPage(detailsRequest(*list, {})));
+    const QStringList printed = mainTableRows(pageLines(detailsRequest(*list, {})));
     const QString count = QString::number(amounts.size());
     QCOMPARE(printed.value(printed.size() - 2), u"C:合計 ("_qs + count + u")|-|R:"_qs + total);
     QCOMPARE(printed.value(printed.size() - 1), u"C:平均 ("_qs + count + u")|-|R:"_qs + average);
@@ -199,7 +199,7 @@ void TestPrintRules::labelPlacement() {
         columns[c].tag = -1;
     const auto list = makeList(columns, {{u"本人"_qs, u"A"_qs, u"1"_qs, u"1"_qs, u"10"_qs},
                                          {u"本人"_qs, u"B"_qs, u"2"_qs, u"1"_qs, u"20"_qs}});
-    const QStringList printed = mainTableRows(buildPrintPage(detailsRequest(*list, {})));
+    const QStringList printed = mainTableRows(pageLines(detailsRequest(*list, {})));
     QCOMPARE(printed.mid(printed.size() - 2), (QStringList{total, average}));
 }
 

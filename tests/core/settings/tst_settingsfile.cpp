@@ -1,6 +1,7 @@
 #include "core/settings/IniFile.h"
 #include "core/settings/SettingsFile.h"
 #include "core/sheets/WindowPlacement.h"
+#include "core/text/AppTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -355,10 +356,10 @@ void SettingsFileTest::savingKeepsTheEncodingOfItsBom() {
     }
     SettingsValues values = withProgramRecord(read({}));
     values.setText(Setting::LastOpenFileName, QStringLiteral("/home/利用者/明細.csv"));
-    const SettingsSaveResult result =
+    const Result<QString> result =
         saveSettingsFile(path, config.filePath("fallback.ini"), values, SettingsSave::Full);
-    QCOMPARE(result.error, QString());
-    QCOMPARE(result.path, path);
+    QVERIFY2(result, qPrintable(result.error()));
+    QCOMPARE(result.value(), path);
 
     const QByteArray bytes = fileBytes(path);
     QVERIFY(bytes.startsWith(bom));
@@ -375,7 +376,7 @@ void SettingsFileTest::savingDropsWhatItDoesNotWrite() {
     writeBytes(path, "[OPTION]\r\nCloseQuery=1\r\nColour=blue\r\n\r\n[MINE]\r\nNote=kept?\r\n");
 
     SettingsValues values = withProgramRecord(read({}));
-    QCOMPARE(saveSettingsFile(path, QString(), values, SettingsSave::ProgramOnly).error, QString());
+    QVERIFY(saveSettingsFile(path, QString(), values, SettingsSave::ProgramOnly));
 
     QByteArray expected = programSection;
     expected.replace("/home/u/.config/Sorlumen/quillmark/quillmark.ini", path.toUtf8());
@@ -389,15 +390,15 @@ void SettingsFileTest::folderThatCannotBeMadeWritesBesideTheProgram() {
     const QString path = temp.filePath("config/Sorlumen/quillmark/quillmark.ini");
     const QString besideProgram = temp.filePath("bin/quillmark.ini");
 
-    const SettingsSaveResult result = saveSettingsFile(
+    const Result<QString> result = saveSettingsFile(
         path, besideProgram, withProgramRecord(read({})), SettingsSave::ProgramOnly);
-    QCOMPARE(result.error, QString());
-    QCOMPARE(result.path, besideProgram);
+    QVERIFY2(result, qPrintable(result.error()));
+    QCOMPARE(result.value(), besideProgram);
     QVERIFY(fileBytes(besideProgram).contains("\r\nIniFile=" + besideProgram.toUtf8() + "\r\n"));
 
     // Without a settings folder at all, the same.
     QVERIFY(QFile::remove(besideProgram));
-    QCOMPARE(saveSettingsFile(QString(), besideProgram, read({}), SettingsSave::Full).path,
+    QCOMPARE(saveSettingsFile(QString(), besideProgram, read({}), SettingsSave::Full).value(),
              besideProgram);
     QVERIFY(QFile::exists(besideProgram));
 }
@@ -405,10 +406,13 @@ void SettingsFileTest::folderThatCannotBeMadeWritesBesideTheProgram() {
 void SettingsFileTest::failedWriteIsReported() {
     QTemporaryDir temp;
     const QString nowhere = temp.filePath("missing/bin/quillmark.ini");
-    const SettingsSaveResult result =
+    const Result<QString> result =
         saveSettingsFile(QString(), nowhere, read({}), SettingsSave::ProgramOnly);
-    QCOMPARE(result.path, nowhere);
-    QVERIFY(!result.error.isEmpty());
+    QVERIFY(!result);
+    // Which file could not be written, then why.
+    QVERIFY2(
+        result.error().startsWith(AppTexts::settingsNotSaved + u"\r\n"_qs + nowhere + u"\r\n"_qs),
+        qPrintable(result.error()));
     QVERIFY(!QFile::exists(nowhere));
 }
 

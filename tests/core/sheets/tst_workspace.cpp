@@ -1,4 +1,4 @@
-#include "core/opening/StatementLoader.h"
+#include "core/opening/OpenBatch.h"
 #include "core/sheets/Workspace.h"
 #include "support/FakeServices.h"
 #include "support/StatementFixture.h"
@@ -49,8 +49,9 @@ void TestWorkspace::cleanup() {
 
 int TestWorkspace::open(const QString& name, const QStringList& lines) {
     const QString path = writeStatement(m_dir->path(), name, lines);
-    const int number = m_workspace->prepareSheetFor(path);
-    StatementLoader(*m_workspace, m_dialogs, m_exit).LoadCsvFile1(path, number, true);
+    int number = 0;
+    OpenBatch(*m_workspace, m_dialogs, m_exit, {})
+        .openCommandLine({path}, true, [&](const OpenedFile& file) { number = file.sheetNumber; });
     return number;
 }
 

@@ -145,16 +145,14 @@ void TestStatementFile::readsOnlyWhatCanBeAStatement() {
     }
 
     const Watchdog watchdog(std::chrono::seconds(10));
+    const Result<QByteArray> read = readStatementFile(path);
     if (message.isEmpty()) {
-        QCOMPARE(readStatementFile(path), content);
+        QVERIFY2(read, qPrintable(read.error()));
+        QCOMPARE(read.value(), content);
         return;
     }
-    try {
-        readStatementFile(path);
-        QFAIL("read");
-    } catch (const OpenFailure& failure) {
-        QCOMPARE(failure.text(), message + u"\r\n"_qs + shownAfter);
-    }
+    QVERIFY(!read);
+    QCOMPARE(read.error(), message + u"\r\n"_qs + shownAfter);
 }
 
 QTEST_GUILESS_MAIN(TestStatementFile)
