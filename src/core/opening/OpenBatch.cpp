@@ -105,7 +105,7 @@ OpenBatch::Prepared OpenBatch::prepare(const QString& path) {
         return Prepared::skipped;
     }
     if (m_batch.source != BatchSource::Dialog && m_resolveShortcut)
-        ws.setCsvFileName1(m_resolveShortcut(path));
+        ws.setCsvFileName1(targetOf(path));
     m_current = {ws.CsvFileName1(), ws.prepareSheetFor(ws.CsvFileName1())};
     if (m_loader.begin(m_current.file, m_current.sheetNumber, m_batch.windowShowing))
         return Prepared::toRead;
@@ -129,6 +129,14 @@ bool OpenBatch::complete(Result<Statement> read) {
     if (m_batch.fileDone)
         m_batch.fileDone(done);
     return true;
+}
+
+QString OpenBatch::targetOf(const QString& path) const {
+    if (m_batch.prefetched) {
+        if (std::optional<QString> target = m_batch.prefetched->targetOf(path))
+            return *target;
+    }
+    return m_resolveShortcut(path);
 }
 
 Result<Statement> OpenBatch::readCurrent() {

@@ -86,6 +86,9 @@ private:
     // CSV file), or the batch ends with it (no CSV file at start-up ends the program).
     enum class Prepared { toRead, skipped, endOfBatch };
     Prepared prepare(const QString& path);
+    // A link's or shortcut's target: as the read-ahead found it, if it did, so that each file is
+    // resolved once.
+    QString targetOf(const QString& path) const;
     bool complete(Result<Statement> read);
     Result<Statement> readCurrent();
     void readInBackground();

@@ -1,12 +1,12 @@
 #include "core/opening/StatementPrefetch.h"
 
 #include "core/opening/CommandLineFiles.h"
-#include "core/shortcut/ShortcutTarget.h"
 
 #include <system_error>
 #include <utility>
 
-StatementPrefetch::StatementPrefetch(const QStringList& files) : m_files(absoluteFilePaths(files)) {
+StatementPrefetch::StatementPrefetch(const QStringList& files, ResolveShortcut resolve)
+    : m_files(absoluteFilePaths(files)), m_resolve(std::move(resolve)) {
     if (m_files.isEmpty()) {
         m_pathsKnown = true;
         return;
@@ -31,15 +31,18 @@ StatementPrefetch::~StatementPrefetch() {
 
 void StatementPrefetch::readAll() {
     // Ordering and following links are done here too, not on the thread that starts the window.
+    QHash<QString, QString> targets;
     QStringList paths;
     for (const QString& path : openingOrder(m_files)) {
-        // The file the batch reads: a link's or shortcut's target.
-        const QString target = shortcutTarget(path);
+        // The file the batch reads: a link's or shortcut's target, found once, here.
+        const QString target = m_resolve(path);
+        targets.insert(path, target);
         if (hasCsvExtension(target))
             paths.append(target);
     }
     {
         const std::lock_guard lock(m_mutex);
+        m_targets = std::move(targets);
         m_paths = paths;
         m_reads.resize(size_t(paths.size()));
         m_pathsKnown = true;
@@ -62,6 +65,13 @@ void StatementPrefetch::readAll() {
         if (m_stopping)
             return;
     }
+}
+
+std::optional<QString> StatementPrefetch::targetOf(const QString& path) {
+    std::unique_lock lock(m_mutex);
+    m_progress.wait(lock, [&] { return m_pathsKnown; });
+    const auto found = m_targets.constFind(path);
+    return found == m_targets.cend() ? std::nullopt : std::optional<QString>(*found);
 }
 
 std::optional<Statement> StatementPrefetch::take(const QString& path) {

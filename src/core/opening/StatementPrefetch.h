@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/opening/StatementLoader.h"
+#include "core/shortcut/ShortcutTarget.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -14,14 +17,19 @@
 // is being made; the batch that opens them takes each read from here instead of reading again.
 class StatementPrefetch {
 public:
+    using ResolveShortcut = std::function<QString(const QString&)>;
+
     // Reads the CSV files among the command-line files, in the order a batch opens them, a link
-    // or shortcut through to its target.
-    explicit StatementPrefetch(const QStringList& files);
+    // or shortcut through to its target as resolve finds it.
+    explicit StatementPrefetch(const QStringList& files, ResolveShortcut resolve = shortcutTarget);
     // Reads nothing after the file being read, and waits for that one.
     ~StatementPrefetch();
     StatementPrefetch(const StatementPrefetch&) = delete;
     StatementPrefetch& operator=(const StatementPrefetch&) = delete;
 
+    // The file a named path stands for, a link's or shortcut's target, as found here; none when
+    // the path is not among those named. Waits until the targets are known.
+    std::optional<QString> targetOf(const QString& path);
     // The read of the file at this absolute path, waiting for it if need be; none when the file
     // is not among those read here, could not be opened, or was taken before.
     std::optional<Statement> take(const QString& path);
@@ -30,7 +38,10 @@ private:
     void readAll();
 
     const QStringList m_files; // absolute, as named
-    // What the thread reads, in order, once m_pathsKnown; all under m_mutex.
+    const ResolveShortcut m_resolve;
+    // Once m_pathsKnown, all under m_mutex: what each named file stands for, and what the thread
+    // reads, in order.
+    QHash<QString, QString> m_targets;
     QStringList m_paths;
     bool m_pathsKnown = false;
     std::vector<std::optional<Statement>> m_reads;

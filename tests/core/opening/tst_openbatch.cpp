@@ -41,6 +41,7 @@ private slots:
     void shortcutsFollowedExceptFromDialog();
     void dropDuringABatchWaitsForIt();
     void takesReadsMadeAheadOnce();
+    void resolvesEachShortcutOnce();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -49,8 +50,10 @@ private:
     }
     void open(const QStringList& names, bool windowShowing = true);
     OpenBatch batch() {
-        return OpenBatch(*m_workspace, *m_dialogs, *m_exit,
-                         [this](const QString& path) { return m_shortcuts.value(path, path); });
+        return OpenBatch(*m_workspace, *m_dialogs, *m_exit, [this](const QString& path) {
+            m_resolved.append(path);
+            return m_shortcuts.value(path, path);
+        });
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -59,6 +62,8 @@ private:
     std::unique_ptr<RecordingExit> m_exit;
     QStringList m_done;
     QMap<QString, QString> m_shortcuts;
+    // What the batch resolved, in order.
+    QStringList m_resolved;
 };
 
 void TestOpenBatch::init() {
@@ -69,6 +74,7 @@ void TestOpenBatch::init() {
     m_exit = std::make_unique<RecordingExit>();
     m_done.clear();
     m_shortcuts.clear();
+    m_resolved.clear();
 }
 
 void TestOpenBatch::cleanup() {
@@ -416,6 +422,28 @@ void TestOpenBatch::takesReadsMadeAheadOnce() {
 
     QCOMPARE(m_workspace->summary().text(0, 0).left(10), u"2025/01/10"_qs);
     QCOMPARE(m_workspace->summary().text(1, 0).left(10), u"2025/06/10"_qs);
+}
+
+// A file named on the command line is resolved by the read-ahead alone: the batch takes the target
+// it found. What was not read ahead the batch resolves itself.
+void TestOpenBatch::resolvesEachShortcutOnce() {
+    writeGood(u"202501meisai.csv"_qs, u"2025/01/10"_qs);
+    writeGood(u"202502meisai.csv"_qs, u"2025/02/10"_qs);
+    const QString shortcut = path(u"明細.lnk"_qs);
+    QStringList resolvedAhead;
+    auto prefetched =
+        std::make_shared<StatementPrefetch>(QStringList{shortcut}, [&](const QString& named) {
+            resolvedAhead.append(named);
+            return path(u"202501meisai.csv"_qs);
+        });
+    const QString later = path(u"202502meisai.csv"_qs);
+
+    batch().openCommandLine({shortcut, later}, true, {}, prefetched);
+
+    QCOMPARE(resolvedAhead, QStringList{shortcut});
+    QCOMPARE(m_resolved, QStringList{later});
+    QCOMPARE(m_workspace->summary().rows(), 2);
+    QVERIFY(m_workspace->holdsStatement(path(u"202501meisai.csv"_qs)));
 }
 
 QTEST_GUILESS_MAIN(TestOpenBatch)
