@@ -65,4 +65,10 @@ QString writeStatement(const QString& folder, const QString& name, const QString
     return write(folder, name, cp932(joinLines(lines)));
 }
 
+StatementLines linesOfText(const QString& text) {
+    StatementLines lines;
+    lines.read(text.toUtf8(), true);
+    return lines;
+}
+
 } // namespace StatementFixture

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/statement/StatementText.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -24,5 +26,8 @@ QString joinLines(const QStringList& lines);
 // Writes the file into folder and returns its full path.
 QString write(const QString& folder, const QString& name, const QByteArray& bytes);
 QString writeStatement(const QString& folder, const QString& name, const QStringList& lines);
+
+// A statement's text cut into lines as the reader cuts a file's: through the UTF-8 it would read.
+StatementLines linesOfText(const QString& text);
 
 } // namespace StatementFixture

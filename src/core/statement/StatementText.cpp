@@ -194,15 +194,6 @@ StatementLines::Encoding StatementLines::encodingOf(QByteArrayView bytes) {
     return {isValidUtf8(bytes, hasNonAscii) && hasNonAscii, 0};
 }
 
-StatementLines StatementLines::fromText(QString text) {
-    StatementLines result;
-    result.m_text = std::move(text);
-    QChar* data = result.m_text.data();
-    result.takeLines(
-        normaliseInto(TextSource{data, data + result.m_text.size()}, data, result.m_spans));
-    return result;
-}
-
 void StatementLines::read(QByteArrayView bytes, bool utf8) {
     m_lines.clear();
     m_joined.clear();

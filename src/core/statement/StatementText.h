@@ -20,7 +20,6 @@ public:
     };
     static Encoding encodingOf(QByteArrayView bytes);
 
-    static StatementLines fromText(QString text);
     // Replaces the lines with those of bytes (after any byte-order mark), in the memory the
     // lines before them took: a large file is read piece after piece through one buffer.
     void read(QByteArrayView bytes, bool utf8);

@@ -7,11 +7,13 @@
 
 #include <QTest>
 
+using namespace StatementFixture;
+
 namespace {
 
 // The rows of a statement's record lines read whole, line after line.
 QList<QStringList> rowsReadWhole(const QString& text) {
-    StatementLines lines = StatementLines::fromText(text);
+    StatementLines lines = linesOfText(text);
     lines.reassemble();
     QList<QStringList> rows;
     for (qsizetype i = 6; i < lines.size(); ++i) {

@@ -4,6 +4,8 @@
 #include <QStringDecoder>
 #include <QTest>
 
+using namespace StatementFixture;
+
 namespace {
 
 QStringList linesOf(const StatementLines& lines) {
@@ -55,7 +57,7 @@ void TestStatementText::splitsLines_data() {
 void TestStatementText::splitsLines() {
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
-    QCOMPARE(linesOf(StatementLines::fromText(text)), lines);
+    QCOMPARE(linesOf(linesOfText(text)), lines);
 }
 
 void TestStatementText::normalisesSpaces_data() {
@@ -77,7 +79,7 @@ void TestStatementText::normalisesSpaces_data() {
 void TestStatementText::normalisesSpaces() {
     QFETCH(QString, text);
     QFETCH(QString, normalised);
-    QCOMPARE(linesOf(StatementLines::fromText(text)), QStringList{normalised});
+    QCOMPARE(linesOf(linesOfText(text)), QStringList{normalised});
 }
 
 void TestStatementText::reassemblesRecords_data() {
@@ -104,7 +106,7 @@ void TestStatementText::reassemblesRecords_data() {
 void TestStatementText::reassemblesRecords() {
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
-    StatementLines statement = StatementLines::fromText(text);
+    StatementLines statement = linesOfText(text);
     statement.reassemble();
     QCOMPARE(linesOf(statement), lines);
 }
@@ -140,7 +142,7 @@ void TestStatementText::decodes() {
     const StatementLines::Encoding encoding = StatementLines::encodingOf(bytes);
     StatementLines read;
     read.read(QByteArrayView(bytes).sliced(encoding.skip), encoding.utf8);
-    QCOMPARE(linesOf(read), linesOf(StatementLines::fromText(text)));
+    QCOMPARE(linesOf(read), linesOf(linesOfText(text)));
 }
 
 // Every double-byte character is the one Qt's converter gives; pairs it has none for are "・".
@@ -181,7 +183,7 @@ void TestStatementText::countsLinesAtMost_data() {
 // Room for a statement's rows is made from this count: never fewer than the lines.
 void TestStatementText::countsLinesAtMost() {
     QFETCH(QByteArray, bytes);
-    const qsizetype lines = StatementLines::fromText(QString::fromLatin1(bytes)).size();
+    const qsizetype lines = linesOfText(QString::fromLatin1(bytes)).size();
     const qsizetype counted = maxLineCount(bytes);
     QVERIFY2(counted >= lines && counted <= lines + 1,
              qPrintable(QStringLiteral("%1 for %2 lines").arg(counted).arg(lines)));
