@@ -10,7 +10,7 @@
 #include "gui/ReportListView.h"
 #include "gui/SheetPages.h"
 #include "gui/StatementMenu.h"
-#include "gui/TCsvViewerForm.h"
+#include "gui/FormServices.h"
 #include "gui/TForm2.h"
 #include "gui/TForm3.h"
 #include "gui/WindowModel.h"

@@ -2,6 +2,7 @@
 
 #include "core/print/PrintPage.h"
 #include "core/shortcut/ShortcutRegistration.h"
+#include "gui/FormServices.h"
 #include "gui/WindowLife.h"
 
 #include <QMainWindow>
@@ -11,15 +12,10 @@
 
 class AnalysisTab;
 class BatchProgress;
-class Clock;
 class ContextMenu;
-class Dialogs;
-class Environment;
-class ProcessExit;
 class QLabel;
 class SettingsTab;
 class SheetPages;
-class Shell;
 class StatementPrefetch;
 class WindowSettings;
 class Workspace;
@@ -28,14 +24,6 @@ struct WindowModel;
 namespace Ui {
 class TCsvViewerForm;
 }
-
-struct FormServices {
-    Dialogs& dialogs;
-    ProcessExit& exit;
-    Clock& clock;
-    Environment& environment;
-    Shell& shell;
-};
 
 // The main window: the summary list above one sheet per statement, the clock and the status.
 // Its handlers route each event to the part of the window, or the command, that does it.

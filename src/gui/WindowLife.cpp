@@ -3,7 +3,7 @@
 #include "core/session/TempPageFiles.h"
 #include "core/text/AppTexts.h"
 #include "gui/AfterFirstPaint.h"
-#include "gui/TCsvViewerForm.h"
+#include "gui/FormServices.h"
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
 

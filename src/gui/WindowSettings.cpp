@@ -9,7 +9,7 @@
 #include "core/sheets/Workspace.h"
 #include "core/text/AppTexts.h"
 #include "gui/SettingsTab.h"
-#include "gui/TCsvViewerForm.h"
+#include "gui/FormServices.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
