@@ -42,7 +42,7 @@ constexpr Option options[] = {
      "kana forms aside, with the count and the sums"},
     {QLatin1StringView("--chart"), Run::chart, Place::run, "KIND OUT",
      "--chart monthly|breakdown OUT.png|OUT.svg [--by merchant|category|user] [--] FILE...",
-     "write the monthly chart, or the breakdown of the use amounts of all the statements, as "
+     "write the monthly chart, or the breakdown of the payment amounts of all the statements, as "
      "PNG (1200 x 700) or SVG"},
     {QLatin1StringView("--by"), Run::chart, Place::ofRun, "G", nullptr,
      "the breakdown by merchant (the default), category or user"},

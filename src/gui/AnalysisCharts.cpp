@@ -9,6 +9,7 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCursor>
 #include <QFont>
 #include <QGraphicsSimpleTextItem>
 #include <QHorizontalBarSeries>
@@ -16,6 +17,8 @@
 #include <QPalette>
 #include <QPen>
 #include <QStackedBarSeries>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -62,7 +65,18 @@ QString shortLabel(const QString& text) {
     return simple.size() > labelLength ? simple.left(labelLength - 1) + u'…' : simple;
 }
 
+// The charts draw their titles, legends and axis labels as rich text: a statement's text is
+// escaped so that it shows as written.
+QString plain(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
 } // namespace
+
+QString breakdownTip(const BreakdownItem& item) {
+    return AnalysisTexts::breakdownTip.arg(item.label, groupedNumber(item.amount),
+                                           groupedNumber(item.lines));
+}
 
 bool darkPalette() {
     return QApplication::palette().color(QPalette::Window).lightness() < 128;
@@ -76,8 +90,8 @@ void MonthlyChart::show(const std::vector<MonthBar>& bars, bool dark) {
     m_bars = bars;
     reset(m_chart,
           bars.empty() ? AnalysisTexts::monthlyTitle
-                       : AnalysisTexts::monthlySpanTitle.arg(bars.front().month.left(7),
-                                                             bars.back().month.left(7)),
+                       : AnalysisTexts::monthlySpanTitle.arg(plain(bars.front().month.left(7)),
+                                                             plain(bars.back().month.left(7))),
           dark);
     qDeleteAll(m_totals);
     m_totals.clear();
@@ -112,7 +126,10 @@ void MonthlyChart::show(const std::vector<MonthBar>& bars, bool dark) {
     m_chart->addSeries(line);
 
     auto* monthAxis = new QBarCategoryAxis;
-    monthAxis->append(shortMonths(months));
+    QStringList monthLabels = shortMonths(months);
+    for (QString& label : monthLabels)
+        label = plain(label);
+    monthAxis->append(monthLabels);
     m_chart->addAxis(monthAxis, Qt::AlignBottom);
     QCategoryAxis* amounts = amountAxis(lowest, std::max<qint64>(highest + highest / 10, 1));
     m_chart->addAxis(amounts, Qt::AlignLeft);
@@ -134,21 +151,27 @@ void MonthlyChart::show(const std::vector<MonthBar>& bars, bool dark) {
 }
 
 void MonthlyChart::placeTotals() {
+    const double averageY = m_chart->mapToPosition(QPointF(0, averageTotal(m_bars))).y();
     for (size_t i = 0; i < m_totals.size(); ++i) {
         const MonthBar& bar = m_bars[i];
         const QPointF top = m_chart->mapToPosition(
             QPointF(double(i), double(std::max<qint64>(bar.domestic + bar.overseas, 0))));
         const QRectF box = m_totals[i]->boundingRect();
-        m_totals[i]->setPos(top.x() - box.width() / 2, top.y() - box.height() - 2);
+        constexpr double gap = 3;
+        double y = top.y() - box.height() - gap;
+        // A total just under the average line would be struck through: it goes above the line.
+        if (y < averageY + gap && y + box.height() > averageY - gap)
+            y = averageY - box.height() - gap;
+        m_totals[i]->setPos(top.x() - box.width() / 2, y);
         // Totals wider than their bar's slot would run into each other: leave them out then.
         m_totals[i]->setVisible(box.width() < m_chart->plotArea().width() / double(m_bars.size()));
     }
 }
 
 void showBreakdown(QChart* chart, const std::vector<BreakdownItem>& items, bool dark) {
-    reset(chart, AnalysisTexts::breakdownTitle.arg(AnalysisIndex::topGroups), dark);
+    reset(chart, AnalysisTexts::breakdownTitle, dark);
     chart->legend()->setVisible(false);
-    auto* amounts = new QBarSet(AnalysisTexts::useAmountSeries);
+    auto* amounts = new QBarSet(AnalysisTexts::payAmountSeries);
     QStringList labels;
     qint64 lowest = 0;
     qint64 highest = 0;
@@ -167,7 +190,18 @@ void showBreakdown(QChart* chart, const std::vector<BreakdownItem>& items, bool 
     }
     auto* series = new QHorizontalBarSeries;
     series->append(amounts);
+    QObject::connect(
+        series, &QHorizontalBarSeries::hovered, series, [items](bool over, int index, QBarSet*) {
+            if (!over || index < 0 || size_t(index) >= items.size()) {
+                QToolTip::hideText();
+                return;
+            }
+            const BreakdownItem& item = items[items.size() - 1 - size_t(index)];
+            QToolTip::showText(QCursor::pos(), Qt::convertFromPlainText(breakdownTip(item)));
+        });
     chart->addSeries(series);
+    for (QString& label : labels)
+        label = plain(label);
     auto* names = new QBarCategoryAxis;
     names->append(labels);
     chart->addAxis(names, Qt::AlignLeft);

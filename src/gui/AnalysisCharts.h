@@ -33,8 +33,11 @@ private:
     std::vector<QGraphicsSimpleTextItem*> m_totals;
 };
 
-// Horizontal bars, the largest on top, each labelled with its amount.
+// Horizontal bars, the largest on top, each labelled with its amount; hovering one tells its
+// whole name, amount and number of lines.
 void showBreakdown(QChart* chart, const std::vector<BreakdownItem>& items, bool dark);
+// The text of that tooltip, plain.
+QString breakdownTip(const BreakdownItem& item);
 
 // Whether the application's palette is a dark one.
 bool darkPalette();

@@ -10,6 +10,7 @@
 #include <QBarSet>
 #include <QChartView>
 #include <QFile>
+#include <QGraphicsSimpleTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedBarSeries>
@@ -140,6 +141,46 @@ private slots:
         const auto axes = chart.axes(Qt::Vertical);
         QCOMPARE(axes.size(), 1);
         QCOMPARE(static_cast<QBarCategoryAxis*>(axes.first())->count(), 3);
+    }
+
+    // The charts draw labels as rich text: a merchant's markup must show as written.
+    void breakdownShowsNamesAsPlainText() {
+        QChart chart;
+        const BreakdownItem item{u"<b>太字</b> & <font color=white>"_qs, 12878, 2};
+        AnalysisCharts::showBreakdown(&chart, {item}, false);
+        const auto axes = chart.axes(Qt::Vertical);
+        QCOMPARE(static_cast<QBarCategoryAxis*>(axes.value(0))->categories(),
+                 QStringList{u"&lt;b&gt;太字&lt;/b&gt; &amp; &lt;…  12,878"_qs});
+        QCOMPARE(AnalysisCharts::breakdownTip(item),
+                 u"<b>太字</b> & <font color=white>\n12,878円 (2件)"_qs);
+    }
+
+    // A total just under the average line is moved clear of it; no two totals meet.
+    void monthlyTotalsClearTheAverageLine() {
+        QChartView view;
+        view.resize(1200, 700);
+        AnalysisCharts::MonthlyChart monthly(view.chart());
+        std::vector<MonthBar> bars;
+        for (const qint64 total : {100000, 98000, 102000, 60000, 140000, 99500})
+            bars.push_back({{}, u"2025/01"_qs, total, 0, total});
+        monthly.show(bars, false);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const double average = averageTotal(bars);
+        const double lineY = view.chart()->mapToPosition(QPointF(0, average)).y();
+        QList<QRectF> boxes;
+        for (QGraphicsItem* item : view.chart()->childItems()) {
+            if (auto* total = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+                total && total->isVisible())
+                boxes.append(total->mapRectToParent(total->boundingRect()));
+        }
+        QCOMPARE(boxes.size(), qsizetype(bars.size()));
+        for (qsizetype i = 0; i < boxes.size(); ++i) {
+            QVERIFY2(boxes[i].bottom() < lineY || boxes[i].top() > lineY,
+                     qPrintable(QString::number(i)));
+            for (qsizetype j = i + 1; j < boxes.size(); ++j)
+                QVERIFY(!boxes[i].intersects(boxes[j]));
+        }
     }
 };
 

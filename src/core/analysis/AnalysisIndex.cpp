@@ -7,7 +7,6 @@
 #include "core/text/AmountText.h"
 
 #include <algorithm>
-#include <numeric>
 
 struct AnalysisIndex::Statement {
     std::vector<int> merchant, note, category, user;
@@ -125,6 +124,7 @@ std::vector<BreakdownItem> AnalysisIndex::breakdown(const std::vector<int>& shee
                                                     GroupBy by) const {
     indexWaiting();
     std::vector<qint64> sums(size_t(m_dictionary.size()), 0);
+    std::vector<int> counts(sums.size(), 0);
     std::vector<bool> seen(sums.size(), false);
     std::vector<int> groups;
     for (int sheet : sheets) {
@@ -138,7 +138,8 @@ std::vector<BreakdownItem> AnalysisIndex::breakdown(const std::vector<int>& shee
                 seen[group] = true;
                 groups.push_back(ids[line]);
             }
-            sums[group] += lines->useAmount[line];
+            sums[group] += lines->payAmount[line];
+            ++counts[group];
         }
     }
     const auto larger = [&](int a, int b) {
@@ -149,13 +150,17 @@ std::vector<BreakdownItem> AnalysisIndex::breakdown(const std::vector<int>& shee
     const size_t shown = std::min<size_t>(groups.size(), topGroups);
     std::partial_sort(groups.begin(), groups.begin() + qsizetype(shown), groups.end(), larger);
     std::vector<BreakdownItem> items;
-    for (size_t i = 0; i < shown; ++i)
-        items.push_back({m_dictionary.label(groups[i]), sums[size_t(groups[i])]});
+    for (size_t i = 0; i < shown; ++i) {
+        const size_t group = size_t(groups[i]);
+        items.push_back({m_dictionary.label(groups[i]), sums[group], counts[group]});
+    }
     if (groups.size() > shown) {
-        const qint64 rest =
-            std::accumulate(groups.begin() + qsizetype(shown), groups.end(), qint64(0),
-                            [&](qint64 sum, int group) { return sum + sums[size_t(group)]; });
-        items.push_back({AnalysisTexts::otherGroup, rest});
+        BreakdownItem rest{AnalysisTexts::otherGroup, 0, 0};
+        for (auto group = groups.begin() + qsizetype(shown); group != groups.end(); ++group) {
+            rest.amount += sums[size_t(*group)];
+            rest.lines += counts[size_t(*group)];
+        }
+        items.push_back(rest);
     }
     return items;
 }

@@ -31,7 +31,8 @@ struct LineAmounts {
 
 struct BreakdownItem {
     QString label;
-    qint64 amount = 0;
+    qint64 amount = 0; // the payment amounts of its lines
+    int lines = 0;
 };
 
 // The loaded statements' lines prepared for the analysis tab: each line's merchant, note,
@@ -48,8 +49,9 @@ public:
     std::vector<int> statementSheets() const;
     // Lines whose merchant or note holds the query, both folded; in tab order, then line order.
     SearchMatches find(QStringView query) const;
-    // Use amounts summed by group over the sheets' lines: the ten largest, largest first, then
-    // "その他" with the rest when there are more.
+    // Payment amounts summed by group over the sheets' lines, so that the groups add up to the
+    // statements' payment totals: the ten largest, largest first, then "その他" with the rest
+    // when there are more.
     std::vector<BreakdownItem> breakdown(const std::vector<int>& sheets, GroupBy by) const;
     // A found line's amounts as numbers (0 for a text that is none).
     LineAmounts amountsOf(const LineMatch& line) const;

@@ -122,9 +122,9 @@ QStringView keyText(QStringView text) {
     return text.first(blank - text.begin());
 }
 
-QString bracketed(qint32 value) {
+QString bracketed(qint64 value) {
     if (value < 0)
-        return QStringLiteral("-(") + groupedNumber(-qint64(value)) + PrintTexts::labelClose;
+        return QStringLiteral("-(") + groupedNumber(-value) + PrintTexts::labelClose;
     return QStringLiteral("(") + groupedNumber(value) + PrintTexts::labelClose;
 }
 
@@ -189,7 +189,7 @@ private:
     }
     // Cells of column 0 need an exact 0; any other mark but -1 prints the heading alone.
     bool captionCells() const { return m_columns[0].tag == 0; }
-    qint32 sumOf(int column, int firstRow, int lastRow) const;
+    qint64 sumOf(int column, int firstRow, int lastRow) const;
 
     const PrintRequest& m_request;
     const ReportList& m_list;
@@ -329,7 +329,7 @@ void PageWriter::mainTable() {
     for (int c = 1; c < m_amountColumnsEnd; ++c) {
         if (!summed(c))
             continue;
-        const qint32 sum = sumOf(c, 0, rows - 1);
+        const qint64 sum = sumOf(c, 0, rows - 1);
         totals[size_t(c)] = groupedNumber(sum);
         averages[size_t(c)] = groupedNumber(qint64(std::trunc(double(sum) / rows + 0.5)));
     }
@@ -363,13 +363,12 @@ void PageWriter::dataRow(int row) {
     m_page << rowClose;
 }
 
-// Sums are 32-bit as the page has always shown them: gathered in 64 bits, wrapped at the end.
-qint32 PageWriter::sumOf(int column, int firstRow, int lastRow) const {
+qint64 PageWriter::sumOf(int column, int firstRow, int lastRow) const {
     const std::vector<qint32>& amounts = m_amounts[size_t(column)];
     qint64 sum = 0;
     for (int r = firstRow; r <= lastRow; ++r)
         sum += amounts[size_t(r)];
-    return static_cast<qint32>(static_cast<quint32>(sum));
+    return sum;
 }
 
 void PageWriter::subtotalRow(int lastRow, int groupSize, int key) {

@@ -71,10 +71,7 @@ void ViewCommands::recountTotals(int sheet) {
         }
     }
     list.selectTicked();
-    // The totals are 32-bit, as the amounts are: a sum past the range wraps as the page's does.
-    const auto wrapped = [](qint64 value) { return qint64(qint32(quint32(quint64(value)))); };
-    m_ws.setTotalsText(
-        sheet, totalsText(wrapped(useCount), wrapped(useSum), wrapped(payCount), wrapped(paySum)));
+    m_ws.setTotalsText(sheet, totalsText(useCount, useSum, payCount, paySum));
 }
 
 void ViewCommands::flipFirstSelectedTick(int sheet) {

@@ -19,6 +19,12 @@ struct Line {
     QString merchant, use, pay, note, category, user;
 };
 
+// A line whose use amount is far from what it pays this month, as an installment's is.
+Line paid(const QString& merchant, const QString& pay, const QString& category = u"ショッピング"_qs,
+          const QString& user = u"本人"_qs) {
+    return Line(merchant, u"1,234,567"_qs, pay, {}, category, user);
+}
+
 QStringList records(const QList<Line>& lines) {
     QStringList result;
     for (const Line& line : lines)
@@ -148,10 +154,11 @@ private slots:
     void breakdownGroupsFoldedTextsAndKeepsTheRest() {
         QList<Line> lines;
         for (int shop = 1; shop <= 12; ++shop)
-            lines.append(Line(u"店%1"_qs.arg(shop), QString::number(shop * 100)));
-        lines.append(Line(u"ＳＨＯＰ"_qs, u"500"_qs));
-        lines.append(Line(u"shop"_qs, u"700"_qs));
-        lines.append(Line(u"店12"_qs, u"-1,150"_qs)); // a refund takes from its merchant
+            lines.append(paid(u"店%1"_qs.arg(shop), QString::number(shop * 100)));
+        lines.append(paid(u"ＳＨＯＰ"_qs, u"500"_qs));
+        lines.append(paid(u"shop"_qs, u"700"_qs));
+        lines.append(paid(u"店12"_qs, u"-1,150"_qs)); // a refund takes from its merchant
+        lines.append(paid(u"店1"_qs, {}));            // a cancelled purchase pays nothing
         QVERIFY(loadLines(u"202501meisai.csv"_qs, u"2025/01/10"_qs, lines));
         const std::vector<BreakdownItem> items = m_index->breakdown({1}, GroupBy::merchant);
         QCOMPARE(labels(items), (QStringList{u"ＳＨＯＰ"_qs, u"店11"_qs, u"店10"_qs, u"店9"_qs,
@@ -159,6 +166,8 @@ private slots:
                                              u"店3"_qs, u"その他"_qs}));
         QCOMPARE(amounts(items), (QList<qint64>{1200, 1100, 1000, 900, 800, 700, 600, 500, 400, 300,
                                                 100 + 200 + 50}));
+        QCOMPARE(items.front().lines, 2);
+        QCOMPARE(items.back().lines, 5);
     }
 
     void breakdownByColumnAndScope_data() {
@@ -179,10 +188,10 @@ private slots:
         QFETCH(QStringList, labels);
         QFETCH(QList<qint64>, amounts);
         QVERIFY(loadLines(u"202501meisai.csv"_qs, u"2025/01/10"_qs,
-                          {{u"a"_qs, u"5,000"_qs, {}, {}, u"ショッピング"_qs, u"家族"_qs}}));
+                          {paid(u"a"_qs, u"5,000"_qs, u"ショッピング"_qs, u"家族"_qs)}));
         QVERIFY(loadLines(
             u"202502meisai.csv"_qs, u"2025/02/10"_qs,
-            {{u"b"_qs, u"300"_qs}, {u"c"_qs, u"200"_qs, {}, {}, u"キャッシング"_qs, u"家族"_qs}}));
+            {paid(u"b"_qs, u"300"_qs), paid(u"c"_qs, u"200"_qs, u"キャッシング"_qs, u"家族"_qs)}));
         const std::vector<int> sheets =
             all ? m_index->statementSheets() : std::vector<int>{m_ws->activeSheet()};
         const std::vector<BreakdownItem> items = m_index->breakdown(sheets, GroupBy(by));

@@ -149,8 +149,8 @@ void TestPrintRules::totalsAndAverages_data() {
         << QStringList{u"abc"_qs, u" 5 "_qs, u"1.5"_qs} << u"5"_qs << u"2"_qs;
     QTest::newRow("one row") << QStringList{u"-1,234,567"_qs} << u"-1,234,567"_qs
                              << u"-1,234,566"_qs;
-    QTest::newRow("sums wrap at 32 bits") << QStringList{u"2,147,483,647"_qs, u"1"_qs}
-                                          << u"-2,147,483,648"_qs << u"-1,073,741,823"_qs;
+    QTest::newRow("sums past 32 bits")
+        << QStringList{u"2,147,483,647"_qs, u"1"_qs} << u"2,147,483,648"_qs << u"1,073,741,824"_qs;
 }
 
 void TestPrintRules::totalsAndAverages() {

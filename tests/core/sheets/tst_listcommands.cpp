@@ -149,9 +149,9 @@ void TestListCommands::tickingTotals_data() {
     QTest::newRow("beyond 32 bits counts without adding; the least 32-bit value adds")
         << QStringList{"1,200", "2,147,483,648"} << QStringList{"1,200", "-2,147,483,648"}
         << QList<int>{0, 1} << u"利用金額 (2) 1,200  支払金額 (2) -2,147,482,448"_qs;
-    QTest::newRow("a sum past 32 bits wraps, as on the print page")
+    QTest::newRow("a sum past 32 bits does not wrap")
         << QStringList{"2,000,000,000", "2,000,000,000"} << QStringList{"1", "1"}
-        << QList<int>{0, 1} << u"利用金額 (2) -294,967,296  支払金額 (2) 2"_qs;
+        << QList<int>{0, 1} << u"利用金額 (2) 4,000,000,000  支払金額 (2) 2"_qs;
     QTest::newRow("an empty amount neither counts nor adds")
         << QStringList{"1,200", ""} << QStringList{"1,200", "500"} << QList<int>{0, 1}
         << u"利用金額 (1) 1,200  支払金額 (2) 1,700"_qs;
