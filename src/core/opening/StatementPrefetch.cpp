@@ -29,16 +29,24 @@ StatementPrefetch::~StatementPrefetch() {
     m_thread.join();
 }
 
+// Nothing here makes a Qt object: the first one made decides which thread Qt takes for the
+// main thread, and that must be the window's. Plain system calls read the files.
 void StatementPrefetch::readAll() {
     // Ordering and following links are done here too, not on the thread that starts the window.
     QHash<QString, QString> targets;
     QStringList paths;
-    for (const QString& path : openingOrder(m_files)) {
-        // The file the batch reads: a link's or shortcut's target, found once, here.
-        const QString target = m_resolve(path);
-        targets.insert(path, target);
-        if (hasCsvExtension(target))
-            paths.append(target);
+    try {
+        for (const QString& path : openingOrder(m_files)) {
+            // The file the batch reads: a link's or shortcut's target, found once, here.
+            const QString target = m_resolve(path);
+            targets.insert(path, target);
+            if (hasCsvExtension(target))
+                paths.append(target);
+        }
+    } catch (...) {
+        // Out of memory, say: the batch finds the targets and reads the files itself.
+        targets.clear();
+        paths.clear();
     }
     {
         const std::lock_guard lock(m_mutex);

@@ -8,7 +8,12 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -17,6 +22,32 @@ namespace {
 constexpr qint64 maxShortcutSize = 1 << 20;
 // As many links in a row as the kernel follows before it gives up with ELOOP.
 constexpr int maxSymlinkHops = 40;
+
+// Up to limit bytes from the start of a regular file; none when it cannot be read. Plain system
+// calls, no QFile: this runs on the read-ahead thread, which must make no Qt object, and never
+// blocks on a FIFO.
+std::optional<QByteArray> readStart(const QString& path, qint64 limit) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat status {};
+    std::optional<QByteArray> bytes;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        bytes.emplace(qsizetype(std::min<qint64>(limit, status.st_size)), Qt::Uninitialized);
+        qsizetype filled = 0;
+        while (filled < bytes->size()) {
+            const ssize_t got = ::read(fd, bytes->data() + filled, size_t(bytes->size() - filled));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            filled += got;
+        }
+        bytes->truncate(filled);
+    }
+    ::close(fd);
+    return bytes;
+}
 
 // The path with its links followed to the end; the path itself when the chain loops or cannot
 // be read. A chain that ends at a missing file gives that file's path.
@@ -214,23 +245,19 @@ QString shortcutTarget(const QString& path) {
         return followSymlinks(path);
     if (!info.isFile())
         return path;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> start = readStart(path, shellLinkSignatureSize);
+    if (!start)
         return path;
-
-    if (hasShellLinkSignature(file.peek(shellLinkSignatureSize))) {
-        const QByteArray bytes = file.read(maxShortcutSize + 1);
-        if (bytes.size() > maxShortcutSize)
-            return path;
-        const std::optional<ShellLinkData> link = parseShellLink(bytes);
+    const bool shellLink = hasShellLinkSignature(*start);
+    if (!shellLink && info.suffix().compare(u"desktop", Qt::CaseInsensitive) != 0)
+        return path;
+    const std::optional<QByteArray> bytes = readStart(path, maxShortcutSize + 1);
+    if (!bytes || bytes->size() > maxShortcutSize)
+        return path;
+    if (shellLink) {
+        const std::optional<ShellLinkData> link = parseShellLink(*bytes);
         return link ? shellLinkTarget(*link, path) : path;
     }
-    if (info.suffix().compare(u"desktop", Qt::CaseInsensitive) == 0) {
-        const QByteArray bytes = file.read(maxShortcutSize + 1);
-        if (bytes.size() > maxShortcutSize)
-            return path;
-        const std::optional<DesktopEntry> entry = readDesktopEntry(bytes);
-        return entry ? desktopEntryTarget(*entry, path) : path;
-    }
-    return path;
+    const std::optional<DesktopEntry> entry = readDesktopEntry(*bytes);
+    return entry ? desktopEntryTarget(*entry, path) : path;
 }
