@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window showing a generated statement (100,000 records by default) until its first paint,
-# against its floor, an empty Qt main window until its first paint, in paired runs. Without a
-# display it runs itself under xvfb-run. Builds nothing: pass the build folder.
+# against its floor, a Qt window showing one Japanese label until its first paint, in paired
+# runs. Without a display it runs itself under xvfb-run. Builds nothing: pass the build folder.
 set -euo pipefail
 
 build=${1:?usage: compare-window.sh BUILD_DIR [RUNS [RECORDS]]}
@@ -27,4 +27,4 @@ statement=$work/202501meisai.csv
 "$build/bench/quillmark_make_statement" "$records" "$statement"
 floor=("$bare")
 ours=("$painter" "$statement")
-paired_runs "$runs" "empty Qt main window" "quillmark, $records records"
+paired_runs "$runs" "Qt window, one Japanese label" "quillmark, $records records"
