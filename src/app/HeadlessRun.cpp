@@ -5,6 +5,7 @@
 
 #include "core/opening/MessageLog.h"
 #include "core/opening/OpenBatch.h"
+#include "core/print/PrintTexts.h"
 #include "core/print/PrintView.h"
 #include "core/reports/StatementReport.h"
 #include "core/sheets/ViewCommands.h"
@@ -72,6 +73,10 @@ HeadlessResult runHtml(const HtmlRequest& request, const QStringList& files, Pro
     const bool written =
         print.writePage(request.monthList ? PrintDocument::MonthList : PrintDocument::MonthDetails,
                         {request.out, icon}, false, nullptr);
+    // The window's print button stays silent on an empty list; a script is told why.
+    const int active = workspace.activeSheet();
+    if (!written && !request.monthList && active != 0 && workspace.details(active).rows() == 0)
+        log.showMessage(PrintTexts::noLinesToPrint.arg(fileNamePart(workspace.sheet(active).hint)));
     return {allLoaded && written ? 0 : 1, log.takeAsLines()};
 }
 

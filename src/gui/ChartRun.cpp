@@ -3,10 +3,12 @@
 #include "core/analysis/ChartRequest.h"
 #include "core/opening/MessageLog.h"
 #include "core/sheets/Workspace.h"
+#include "core/text/ReplacedFile.h"
 #include "gui/AnalysisCharts.h"
 #include "platform/linux/ImmediateExit.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QChartView>
 #include <QImage>
 #include <QPainter>
@@ -18,11 +20,16 @@ namespace {
 
 constexpr QSize chartSize(1200, 700);
 constexpr int dotsPerInch = 96;
+constexpr mode_t usualMode = 0666; // less the umask
 
+// Drawn in memory, then written in place of OUT: a link planted there is replaced, never
+// followed, and a failed run leaves what was there.
 bool writeChart(QChartView& view, const ChartRequest& request) {
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
     if (request.svg) {
         QSvgGenerator svg;
-        svg.setFileName(request.out);
+        svg.setOutputDevice(&out);
         svg.setSize(chartSize);
         svg.setViewBox(QRect(QPoint(0, 0), chartSize));
         svg.setResolution(dotsPerInch);
@@ -30,7 +37,7 @@ bool writeChart(QChartView& view, const ChartRequest& request) {
         if (!painter.begin(&svg))
             return false;
         view.render(&painter);
-        return painter.end();
+        return painter.end() && replaceFile(request.out, out.data(), usualMode);
     }
     QImage image(chartSize, QImage::Format_ARGB32_Premultiplied);
     const int dotsPerMetre = qRound(dotsPerInch / 0.0254);
@@ -40,7 +47,7 @@ bool writeChart(QChartView& view, const ChartRequest& request) {
     QPainter painter(&image);
     view.render(&painter);
     painter.end();
-    return image.save(request.out, "PNG");
+    return image.save(&out, "PNG") && replaceFile(request.out, out.data(), usualMode);
 }
 
 } // namespace

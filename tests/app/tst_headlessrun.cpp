@@ -57,6 +57,8 @@ private slots:
     void iconLinkIsAFileAddress();
     void iconIsNeverWrittenThroughALink_data();
     void iconIsNeverWrittenThroughALink();
+    void pageReplacesALinkAtOut();
+    void statementWithoutLinesSaysWhy();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -426,6 +428,46 @@ void TestHeadlessRun::iconIsNeverWrittenThroughALink() {
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("mine"));
     }
+}
+
+// A link planted at OUT is replaced by the page; what it points to stays as it was.
+void TestHeadlessRun::pageReplacesALinkAtOut() {
+    QTemporaryDir dir;
+    const QString out = dir.filePath(u"out.html"_qs);
+    const QString target = dir.filePath(u"target"_qs);
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("mine");
+    }
+    QVERIFY(QFile::link(target, out));
+    RecordingExit exit;
+    const HeadlessResult result =
+        runHeadless(parseCommandLine({u"--html"_qs, out, path(u"202501meisai.csv"_qs)}), exit,
+                    [](QByteArrayView) {});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(!QFileInfo(out).isSymLink());
+    QFile page(out);
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QVERIFY(page.readAll().contains("<html"));
+    QFile kept(target);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("mine"));
+}
+
+// No page for a statement without lines, as in the window, but standard error says why.
+void TestHeadlessRun::statementWithoutLinesSaysWhy() {
+    QTemporaryDir dir;
+    const QString statementPath =
+        writeStatement(dir.path(), u"202502meisai.csv"_qs, statement(u"2025/02/10"_qs, {}));
+    const QString out = dir.filePath(u"out.html"_qs);
+    RecordingExit exit;
+    const HeadlessResult result = runHeadless(parseCommandLine({u"--html"_qs, out, statementPath}),
+                                              exit, [](QByteArrayView) {});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY(!QFile::exists(out));
+    QCOMPARE(QString::fromUtf8(result.errors),
+             u"明細がないため、印刷用のページを書き込みませんでした\r\n202502meisai.csv\n"_qs);
 }
 
 QTEST_GUILESS_MAIN(TestHeadlessRun)

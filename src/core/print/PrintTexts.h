@@ -85,6 +85,9 @@ inline const QString htmlClose = QStringLiteral("</html>");
 // The print command's messages.
 inline const QString pageFailed =
     QStringLiteral("Create HtmlFile Failed, Try Again a little later\r\n");
+// A run without a window asked for the page of a statement without lines: nothing is written.
+inline const QString noLinesToPrint =
+    QStringLiteral("明細がないため、印刷用のページを書き込みませんでした\r\n%1");
 inline const QString iconFailed = QStringLiteral("Cannot write the icon \"%1\". %2");
 
 // The column chooser.

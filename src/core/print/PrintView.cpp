@@ -6,6 +6,7 @@
 #include "core/sheets/Columns.h"
 #include "core/sheets/ViewCommands.h"
 #include "core/sheets/Workspace.h"
+#include "core/text/ReplacedFile.h"
 #include "core/text/Result.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -48,22 +49,8 @@ Result<void> createIcon(const QString& path, mode_t mode) {
     return iconFailure(path, error);
 }
 
-bool openPage(QFile& page, bool ownerOnly) {
-    if (!ownerOnly)
-        return page.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    const int fd = ::open(QFile::encodeName(page.fileName()).constData(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, ownerOnlyMode);
-    if (fd < 0)
-        return false;
-    if (page.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
-        return true;
-    ::close(fd);
-    return false;
-}
-
 Result<void> writePageFile(const QString& path, const QByteArray& bytes, bool ownerOnly) {
-    QFile page(path);
-    if (!openPage(page, ownerOnly) || page.write(bytes) != bytes.size())
+    if (!replaceFile(path, bytes, ownerOnly ? ownerOnlyMode : usualMode))
         return Failure{PrintTexts::pageFailed + path};
     return {};
 }
