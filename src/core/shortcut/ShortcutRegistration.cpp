@@ -144,6 +144,10 @@ Result<void> ShortcutRegistration::writeLauncher(LauncherPlace place,
     const Result<QByteArray> text = desktopEntryText(entry);
     if (!text)
         return Failure{text.error()};
+    // Asked before the entry is there: once it is, the desktop may already take it as the
+    // default for the files it opens.
+    if (entry.opensCsvFiles)
+        m_shell.PinDefaultApplication(csvMimeType, m_shortCut1);
     // A new account may not have the folder yet.
     QDir().mkpath(QFileInfo(m_shortCut1).absolutePath());
     // A launcher on the desktop runs only when it is executable.

@@ -193,6 +193,23 @@ void LinuxShell::LauncherChanged(const QString& path) {
         QProcess::execute(update, {folder});
 }
 
+void LinuxShell::PinDefaultApplication(const QString& mimeType, const QString& launcher) {
+    // xdg-mime answers as xdg-open chooses; without it there is no default to keep.
+    const QString mime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (mime.isEmpty())
+        return;
+    QProcess query;
+    query.setStandardInputFile(QProcess::nullDevice());
+    query.start(mime, {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+    if (!query.waitForFinished() || query.exitStatus() != QProcess::NormalExit ||
+        query.exitCode() != 0)
+        return;
+    const QString current = QString::fromUtf8(query.readAllStandardOutput()).trimmed();
+    if (current.isEmpty() || current == QFileInfo(launcher).fileName())
+        return;
+    QProcess::execute(mime, {QStringLiteral("default"), current, mimeType});
+}
+
 void LinuxShell::askFileManager(const QString& method, const QString& path,
                                 std::function<void()> otherwise) {
     QDBusConnection bus = QDBusConnection::sessionBus();

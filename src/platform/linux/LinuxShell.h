@@ -23,6 +23,7 @@ public:
     bool DeleteToRecycleBin(const QString& path) override;
     void ShowInFolder(const QString& path) override;
     void LauncherChanged(const QString& path) override;
+    void PinDefaultApplication(const QString& mimeType, const QString& launcher) override;
 
     // How long the file manager may take to answer before our own properties dialog shows.
     void setFileManagerTimeout(std::chrono::milliseconds timeout) {

@@ -24,7 +24,8 @@ QString folderOf(const QTemporaryDir& home, int csidl) {
 } // namespace
 
 // The launcher buttons' flow: create when there is none; when there is one, ask, then update,
-// delete or leave it; then offer to open the folder.
+// delete or leave it; then offer to open the folder. The "Open With" entry keeps the default
+// program of CSV files.
 class TestShortcutRegistration : public QObject {
     Q_OBJECT
 
@@ -75,6 +76,7 @@ void TestShortcutRegistration::createsAndOffersTheFolder() {
     QCOMPARE(f.dialogs.questions, QStringList{u"フォルダ デスクトップ を開きますか？"_qs});
     QCOMPARE(f.shell.shownInFolder, QStringList{launcher});
     QCOMPARE(f.shell.launchersChanged, QStringList{launcher});
+    QVERIFY(f.shell.pinned.isEmpty());
 }
 
 void TestShortcutRegistration::existingLauncher_data() {
@@ -185,6 +187,9 @@ void TestShortcutRegistration::openWithEntryHasANameOfItsOwn() {
     QVERIFY(QFileInfo(f.registration.ShortCut1()).fileName() != desktopName);
     QVERIFY(!(QFileInfo(f.registration.ShortCut1()).permissions() & QFile::ExeOwner));
     QVERIFY(f.shell.shownInFolder.isEmpty());
+    // Before the entry is there to be taken for the default.
+    QCOMPARE(f.shell.pinned,
+             (QList<FakeShell::Pin>{{u"text/csv"_qs, f.registration.ShortCut1(), false}}));
 }
 
 QTEST_GUILESS_MAIN(TestShortcutRegistration)
