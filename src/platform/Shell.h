@@ -48,4 +48,7 @@ public:
     // A launcher of the program was written or removed: the desktop's own bookkeeping (menus
     // and "Open With" lists, trust of launchers on the desktop).
     virtual void LauncherChanged(const QString& path) = 0;
+    // Makes the program that opens files of the type now their default in the user's own
+    // choices, so that the launcher about to be written for the type is only offered beside it.
+    virtual void PinDefaultApplication(const QString& mimeType, const QString& launcher) = 0;
 };

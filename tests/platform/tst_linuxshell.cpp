@@ -1,6 +1,7 @@
 #include "platform/linux/FilePropertiesDialog.h"
 #include "platform/linux/LinuxShell.h"
 #include "support/FakeServices.h"
+#include "support/FileMode.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -60,6 +61,10 @@ public:
     QString folder() const { return m_dir.path(); }
     QString recorder() const { return m_dir.filePath(QStringLiteral("xdg-open")); }
     bool called() const { return QFile::exists(m_dir.filePath(QStringLiteral("argc"))); }
+    // Where its error output went.
+    QString errorOutput() const {
+        return QString::fromUtf8(read(QStringLiteral("stderr")).trimmed());
+    }
     QStringList arguments() const {
         QStringList arguments;
         const int count = read(QStringLiteral("argc")).trimmed().toInt();
@@ -74,6 +79,7 @@ private:
         QVERIFY(script.open(QIODevice::WriteOnly));
         script.write(R"(#!/bin/sh
 dir=$(dirname "$0")
+readlink "/proc/$$/fd/2" > "$dir/stderr"
 i=0
 for arg; do
     i=$((i + 1))
@@ -171,6 +177,7 @@ private slots:
     void openHandsOverTheTargetAsOneArgument_data();
     void openHandsOverTheTargetAsOneArgument();
     void openOfMissingFileShowsTheOpenersError();
+    void openersErrorsStayInAPrivateFolder();
     void openWithoutOpener();
     void openBySplitsParametersWithoutShell();
     void openByFailure_data();
@@ -289,6 +296,24 @@ void LinuxShellTest::openOfMissingFileShowsTheOpenersError() {
                                            target + QStringLiteral("' does not exist\r\n") +
                                            target);
     QCOMPARE(opener.arguments(), QStringList{target});
+}
+
+void LinuxShellTest::openersErrorsStayInAPrivateFolder() {
+    StubOpener opener;
+    ScriptedDialogs dialogs;
+    QString folder;
+    {
+        LinuxShell shell(dialogs);
+        shell.ShellOpen(m_files.filePath(QStringLiteral("no such page.html")));
+        QTRY_COMPARE(dialogs.messages.size(), 1);
+        folder = QFileInfo(opener.errorOutput()).path();
+        QCOMPARE(QFileInfo(folder).path(),
+                 QStandardPaths::writableLocation(QStandardPaths::TempLocation));
+        QVERIFY(QFileInfo(folder).fileName().startsWith(
+            QStringLiteral("quillmark-%1-").arg(QCoreApplication::applicationPid())));
+        QCOMPARE(modeOf(folder), mode_t(0700));
+    }
+    QVERIFY(!QFileInfo::exists(folder));
 }
 
 void LinuxShellTest::openWithoutOpener() {

@@ -7,6 +7,7 @@
 #include "platform/Shell.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QList>
 #include <QMap>
 #include <QStringList>
@@ -74,6 +75,9 @@ public:
     }
     void ShowInFolder(const QString& path) override { shownInFolder.append(path); }
     void LauncherChanged(const QString& path) override { launchersChanged.append(path); }
+    void PinDefaultApplication(const QString& mimeType, const QString& launcher) override {
+        pinned.append({mimeType, launcher, QFile::exists(launcher)});
+    }
 
     QMap<int, QString> folders{{Csidl::desktop, QStringLiteral("/home/user/Desktop/")}};
     QMap<QString, QString> shortcuts;
@@ -84,6 +88,13 @@ public:
     bool deleting = true;
     QStringList shownInFolder;
     QStringList launchersChanged;
+    struct Pin {
+        QString mimeType;
+        QString launcher;
+        bool launcherExisted;
+        bool operator==(const Pin&) const = default;
+    };
+    QList<Pin> pinned;
 };
 
 class RecordingExit : public ProcessExit {

@@ -108,14 +108,22 @@ bool processIsGone(pid_t pid) {
 
 } // namespace
 
-TempPageFiles createTempPageFiles(const QString& tempFolder) {
-    // An empty name would put the files in the current folder.
+Result<QString> createRunFolder(const QString& tempFolder) {
+    // An empty name would put the folder in the current folder.
     if (tempFolder.isEmpty())
-        return {{}, {}, {}, failure(tempFolder, ENOENT)};
+        return Failure{failure(tempFolder, ENOENT)};
     QByteArray folder = QFile::encodeName(
         QDir(tempFolder).filePath(folderPrefix + QString::number(::getpid()) + folderSuffix));
     if (!::mkdtemp(folder.data()))
-        return {{}, {}, {}, failure(tempFolder, errno)};
+        return Failure{failure(tempFolder, errno)};
+    return QFile::decodeName(folder);
+}
+
+TempPageFiles createTempPageFiles(const QString& tempFolder) {
+    const Result<QString> made = createRunFolder(tempFolder);
+    if (!made)
+        return {{}, {}, {}, made.error()};
+    const QByteArray folder = QFile::encodeName(made.value());
     QByteArray page = folder + '/' + QFile::encodeName(AppTexts::tempPagePattern);
     const int fd = ::mkostemps(page.data(), int(pageExtension.size()), O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
@@ -125,10 +133,7 @@ TempPageFiles createTempPageFiles(const QString& tempFolder) {
     }
     ::close(fd);
     const QString html = QFile::decodeName(page);
-    return {QFile::decodeName(folder),
-            html,
-            html.chopped(pageExtension.size() - 1) + QStringLiteral("ico"),
-            {}};
+    return {made.value(), html, html.chopped(pageExtension.size() - 1) + QStringLiteral("ico"), {}};
 }
 
 void removeTempPageFolder(const QString& folder) {

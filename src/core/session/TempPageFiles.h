@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/Result.h"
+
 #include <QString>
 
 // The files the print view writes: a page and its icon in a folder of their own in the
@@ -11,11 +13,15 @@ struct TempPageFiles {
     QString error; // set when the folder or the page could not be made
 };
 
-// Makes the folder (0700) and the empty page (0600), both exclusively.
+// Makes a folder of this run in the temporary folder, exclusively, that only the user may enter
+// (0700); a later run removes it once this one is gone.
+Result<QString> createRunFolder(const QString& tempFolder);
+
+// Makes a run folder and the empty page in it (0600), exclusively.
 TempPageFiles createTempPageFiles(const QString& tempFolder);
 
-// Wipes the pages in a page folder, deletes them, the icon and the folder. Follows no link, and
-// leaves alone a folder that is not the user's own.
+// Wipes the pages in a run folder, deletes them, every other file in it and the folder. Follows no
+// link, and leaves alone a folder that is not the user's own.
 void removeTempPageFolder(const QString& folder);
 
 // Removes the page folders that earlier runs of this user left behind when they were killed:

@@ -1,5 +1,7 @@
 #include "core/shortcut/DesktopEntry.h"
 
+#include "core/shortcut/ShortcutTexts.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -8,6 +10,36 @@ namespace {
 
 // The characters that make an argument need quotes.
 const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+
+bool isControl(QChar c) {
+    return c.unicode() < 0x20 || c.unicode() == 0x7f;
+}
+
+// The path as the message shows it: its control characters as their printable pictures, so that
+// a line break in it does not read as the end of the path.
+QString withVisibleControls(QString path) {
+    for (QChar& c : path) {
+        if (isControl(c))
+            c = QChar(c.unicode() == 0x7f ? 0x2421 : 0x2400 + c.unicode());
+    }
+    return path;
+}
+
+QString execLine(const DesktopEntry& entry) {
+    QStringList arguments;
+    // GLib looks the program up by its path as written, before it reads "%%" back as "%": such a
+    // program is started by the shell, which takes its path as an argument.
+    if (entry.program.contains(u'%'))
+        arguments = {QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                     QStringLiteral("exec \"$0\" \"$@\"")};
+    arguments.append(entry.program);
+    QStringList quoted;
+    for (const QString& argument : arguments)
+        quoted.append(desktopExecArgument(argument));
+    if (entry.opensCsvFiles)
+        quoted.append(QStringLiteral("%F"));
+    return quoted.join(u' ');
+}
 
 } // namespace
 
@@ -51,24 +83,25 @@ QString desktopStringValue(const QString& value) {
     return escaped;
 }
 
-QByteArray desktopEntryText(const DesktopEntry& entry) {
-    QString exec = desktopExecArgument(entry.program);
-    if (entry.opensCsvFiles)
-        exec += QStringLiteral(" %F");
+Result<QByteArray> desktopEntryText(const DesktopEntry& entry) {
+    for (const QString& path : {entry.program, entry.workingFolder}) {
+        if (std::any_of(path.cbegin(), path.cend(), isControl))
+            return Failure{ShortcutTexts::controlCharacter.arg(withVisibleControls(path))};
+    }
     QStringList lines{
         QStringLiteral("[Desktop Entry]"),
         QStringLiteral("Type=Application"),
         QStringLiteral("Version=1.4"),
         QStringLiteral("Name=") + desktopStringValue(entry.name),
         QStringLiteral("Comment=") + desktopStringValue(entry.comment),
-        QStringLiteral("Exec=") + desktopStringValue(exec),
+        QStringLiteral("Exec=") + desktopStringValue(execLine(entry)),
         QStringLiteral("Path=") + desktopStringValue(entry.workingFolder),
         QStringLiteral("Icon=") + desktopStringValue(entry.icon),
         QStringLiteral("Terminal=false"),
     };
     if (entry.opensCsvFiles) {
-        lines.append(QStringLiteral("MimeType=text/csv;"));
+        lines.append(QStringLiteral("MimeType=") + csvMimeType + u';');
         lines.append(QStringLiteral("NoDisplay=true"));
     }
-    return (lines.join(u'\n') + u'\n').toUtf8();
+    return QByteArray((lines.join(u'\n') + u'\n').toUtf8());
 }

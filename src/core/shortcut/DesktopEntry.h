@@ -1,7 +1,12 @@
 #pragma once
 
+#include "core/text/Result.h"
+
 #include <QByteArray>
 #include <QString>
+
+// The type the "Open With" entry offers the program for.
+inline const QString csvMimeType = QStringLiteral("text/csv");
 
 // A launcher of the program as the desktop reads it (a Desktop Entry file, version 1.4).
 struct DesktopEntry {
@@ -18,5 +23,6 @@ struct DesktopEntry {
 QString desktopExecArgument(const QString& argument);
 // A string value of an entry, with backslashes and line breaks escaped.
 QString desktopStringValue(const QString& value);
-// The whole file, UTF-8 with LF line ends.
-QByteArray desktopEntryText(const DesktopEntry& entry);
+// The whole file, UTF-8 with LF line ends; refused when a path in it holds a control character,
+// which no reader of entries takes back as written.
+Result<QByteArray> desktopEntryText(const DesktopEntry& entry);

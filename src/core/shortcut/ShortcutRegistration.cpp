@@ -90,17 +90,13 @@ void ShortcutRegistration::RegisterShortcut(LauncherPlace place) {
     const QString& folderName = where.folderName;
     const QString name = launcherFileName(place);
     m_shortCut1 = m_shell.GetSpecialFolder(where.csidl) + name;
-    const QString program = m_environment.programPath();
-    const auto reportFailure = [&](const QString& text, int error) {
-        m_dialogs.showError(text.arg(folderName, program, QString(), name, QString::number(error),
-                                     QString::fromLocal8Bit(std::strerror(error))));
-    };
 
     if (QFileInfo(m_shortCut1).isFile()) {
         switch (m_dialogs.askYesNoCancel(ShortcutTexts::exists.arg(folderName, name))) {
         case Answer::Yes:
-            if (const int error = writeLauncher(place)) {
-                reportFailure(ShortcutTexts::updateFailed, error);
+            if (const Result<void> written = writeLauncher(place, ShortcutTexts::updateFailed);
+                !written) {
+                m_dialogs.showError(written.error());
                 return;
             }
             m_shell.LauncherChanged(m_shortCut1);
@@ -121,8 +117,9 @@ void ShortcutRegistration::RegisterShortcut(LauncherPlace place) {
             return;
         }
     } else {
-        if (const int error = writeLauncher(place)) {
-            reportFailure(ShortcutTexts::createFailed, error);
+        if (const Result<void> written = writeLauncher(place, ShortcutTexts::createFailed);
+            !written) {
+            m_dialogs.showError(written.error());
             return;
         }
         m_shell.LauncherChanged(m_shortCut1);
@@ -132,7 +129,8 @@ void ShortcutRegistration::RegisterShortcut(LauncherPlace place) {
     askToOpenFolder(folderName);
 }
 
-int ShortcutRegistration::writeLauncher(LauncherPlace place) const {
+Result<void> ShortcutRegistration::writeLauncher(LauncherPlace place,
+                                                 const QString& failureText) const {
     const QString program = m_environment.programPath();
     DesktopEntry entry;
     entry.name = AppTexts::title;
@@ -143,11 +141,22 @@ int ShortcutRegistration::writeLauncher(LauncherPlace place) const {
     entry.workingFolder = m_environment.tempFolder();
     entry.icon = AppTexts::iconName;
     entry.opensCsvFiles = place == LauncherPlace::SendTo;
+    const Result<QByteArray> text = desktopEntryText(entry);
+    if (!text)
+        return Failure{text.error()};
+    // Asked before the entry is there: once it is, the desktop may already take it as the
+    // default for the files it opens.
+    if (entry.opensCsvFiles)
+        m_shell.PinDefaultApplication(csvMimeType, m_shortCut1);
     // A new account may not have the folder yet.
     QDir().mkpath(QFileInfo(m_shortCut1).absolutePath());
     // A launcher on the desktop runs only when it is executable.
     const mode_t mode = place == LauncherPlace::Desktop ? 0755 : 0644;
-    return writeWhole(m_shortCut1, desktopEntryText(entry), mode);
+    if (const int error = writeWhole(m_shortCut1, text.value(), mode))
+        return Failure{failureText.arg(placeOf(place).folderName, program, QString(),
+                                       QFileInfo(m_shortCut1).fileName(), QString::number(error),
+                                       QString::fromLocal8Bit(std::strerror(error)))};
+    return {};
 }
 
 void ShortcutRegistration::askToOpenFolder(const QString& folderName) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/Result.h"
+
 #include <QString>
 
 class Clock;
@@ -22,8 +24,8 @@ public:
     const QString& ShortCut1() const { return m_shortCut1; }
 
 private:
-    // Writes the launcher in one piece; the error number when it could not.
-    int writeLauncher(LauncherPlace place) const;
+    // Writes the launcher in one piece; failureText words why the disk would not take it.
+    Result<void> writeLauncher(LauncherPlace place, const QString& failureText) const;
     void askToOpenFolder(const QString& folderName);
 
     Workspace& m_workspace;

@@ -32,4 +32,6 @@ inline const QString createFailed =
     QStringLiteral("フォルダ %1 に\r\n%2\r\n%3\r\n%4\r\nを作成できませんでした HRESULT=%5\r\n%6");
 inline const QString openFolder = QStringLiteral("フォルダ %1 を開きますか？");
 inline const QString description = QStringLiteral("%1 Created by %2 %3");
+inline const QString controlCharacter =
+    QStringLiteral("次のパスには制御文字が含まれているため、ショートカットに書き込めません\r\n%1");
 } // namespace ShortcutTexts

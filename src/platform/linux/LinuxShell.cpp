@@ -1,5 +1,6 @@
 #include "platform/linux/LinuxShell.h"
 
+#include "core/session/TempPageFiles.h"
 #include "core/shortcut/ShortcutTarget.h"
 #include "platform/linux/FilePropertiesDialog.h"
 
@@ -83,6 +84,22 @@ bool isTrashFolder(const QString& trash) {
 
 LinuxShell::LinuxShell(Dialogs& dialogs, QObject* parent) : QObject(parent), m_dialogs(dialogs) {}
 
+LinuxShell::~LinuxShell() {
+    removeTempPageFolder(m_privateFolder);
+}
+
+QString LinuxShell::privateFolder() {
+    if (m_privateFolder.isEmpty()) {
+        const Result<QString> made =
+            createRunFolder(QStandardPaths::writableLocation(QStandardPaths::TempLocation));
+        if (made) {
+            m_privateFolder = made.value();
+            removeAtExit(m_privateFolder);
+        }
+    }
+    return m_privateFolder;
+}
+
 QString LinuxShell::GetSpecialFolder(int csidl) {
     switch (csidl) {
     case Csidl::desktop:
@@ -113,12 +130,17 @@ void LinuxShell::ShellOpen(const QString& target) {
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     // What the opener starts may outlive it and keep writing: a file, unlike a pipe, does not
-    // turn that into a broken-pipe signal once the opener has gone.
-    auto* errors = new QTemporaryFile(process);
-    if (errors->open())
-        process->setStandardErrorFile(errors->fileName());
-    else
-        process->setStandardErrorFile(QProcess::nullDevice());
+    // turn that into a broken-pipe signal once the opener has gone. The file lies in a folder of
+    // the program's own, as what it says may name the user's files.
+    QTemporaryFile* errors = nullptr;
+    if (const QString folder = privateFolder(); !folder.isEmpty()) {
+        errors = new QTemporaryFile(folder + QStringLiteral("/xdg-open-XXXXXX"), process);
+        if (!errors->open()) {
+            delete errors;
+            errors = nullptr;
+        }
+    }
+    process->setStandardErrorFile(errors ? errors->fileName() : QProcess::nullDevice());
 
     connect(process, &QProcess::finished, this,
             [this, process, errors, target](int exitCode, QProcess::ExitStatus status) {
@@ -128,7 +150,7 @@ void LinuxShell::ShellOpen(const QString& target) {
                 QString reason;
                 if (status == QProcess::CrashExit)
                     reason = process->errorString();
-                else if (errors->isOpen() && errors->seek(0))
+                else if (errors && errors->seek(0))
                     reason = lastNonEmptyLine(errors->readAll());
                 m_dialogs.showMessage(openFailed + QString::number(exitCode) + lineBreak + reason +
                                       lineBreak + target);
@@ -191,6 +213,23 @@ void LinuxShell::LauncherChanged(const QString& path) {
     if (!update.isEmpty() && launcher.fileName().endsWith(QStringLiteral(".desktop")) &&
         folder.endsWith(QStringLiteral("/applications")))
         QProcess::execute(update, {folder});
+}
+
+void LinuxShell::PinDefaultApplication(const QString& mimeType, const QString& launcher) {
+    // xdg-mime answers as xdg-open chooses; without it there is no default to keep.
+    const QString mime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (mime.isEmpty())
+        return;
+    QProcess query;
+    query.setStandardInputFile(QProcess::nullDevice());
+    query.start(mime, {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+    if (!query.waitForFinished() || query.exitStatus() != QProcess::NormalExit ||
+        query.exitCode() != 0)
+        return;
+    const QString current = QString::fromUtf8(query.readAllStandardOutput()).trimmed();
+    if (current.isEmpty() || current == QFileInfo(launcher).fileName())
+        return;
+    QProcess::execute(mime, {QStringLiteral("default"), current, mimeType});
 }
 
 void LinuxShell::askFileManager(const QString& method, const QString& path,

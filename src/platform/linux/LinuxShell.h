@@ -14,6 +14,7 @@ class LinuxShell : public QObject, public Shell {
     Q_OBJECT
 public:
     explicit LinuxShell(Dialogs& dialogs, QObject* parent = nullptr);
+    ~LinuxShell() override;
 
     QString GetSpecialFolder(int csidl) override;
     void ShellOpen(const QString& target) override;
@@ -23,6 +24,7 @@ public:
     bool DeleteToRecycleBin(const QString& path) override;
     void ShowInFolder(const QString& path) override;
     void LauncherChanged(const QString& path) override;
+    void PinDefaultApplication(const QString& mimeType, const QString& launcher) override;
 
     // How long the file manager may take to answer before our own properties dialog shows.
     void setFileManagerTimeout(std::chrono::milliseconds timeout) {
@@ -30,6 +32,9 @@ public:
     }
 
 private:
+    // A folder only the user may enter, made when first needed and removed with the shell;
+    // empty when it could not be made.
+    QString privateFolder();
     void showOwnProperties(const QString& path);
     // Calls a FileManager1 method on the file; otherwise runs when no file manager answers.
     void askFileManager(const QString& method, const QString& path,
@@ -37,4 +42,5 @@ private:
 
     Dialogs& m_dialogs;
     std::chrono::milliseconds m_fileManagerTimeout{5000};
+    QString m_privateFolder;
 };

@@ -24,7 +24,8 @@ QString folderOf(const QTemporaryDir& home, int csidl) {
 } // namespace
 
 // The launcher buttons' flow: create when there is none; when there is one, ask, then update,
-// delete or leave it; then offer to open the folder.
+// delete or leave it; then offer to open the folder. The "Open With" entry keeps the default
+// program of CSV files.
 class TestShortcutRegistration : public QObject {
     Q_OBJECT
 
@@ -32,6 +33,7 @@ private slots:
     void createsAndOffersTheFolder();
     void existingLauncher_data();
     void existingLauncher();
+    void writeFailureStopsTheFlow_data();
     void writeFailureStopsTheFlow();
     void openWithEntryHasANameOfItsOwn();
 
@@ -74,6 +76,7 @@ void TestShortcutRegistration::createsAndOffersTheFolder() {
     QCOMPARE(f.dialogs.questions, QStringList{u"フォルダ デスクトップ を開きますか？"_qs});
     QCOMPARE(f.shell.shownInFolder, QStringList{launcher});
     QCOMPARE(f.shell.launchersChanged, QStringList{launcher});
+    QVERIFY(f.shell.pinned.isEmpty());
 }
 
 void TestShortcutRegistration::existingLauncher_data() {
@@ -134,23 +137,38 @@ void TestShortcutRegistration::existingLauncher() {
     QCOMPARE(now.readAll().startsWith("[Desktop Entry]"), answer == Answer::Yes);
 }
 
+void TestShortcutRegistration::writeFailureStopsTheFlow_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("blocked");  // a folder stands where the launcher is written first
+    QTest::addColumn<QString>("error"); // how the error begins
+    QTest::newRow("disk refuses")
+        << u"/opt/quillmark/bin/quillmark"_qs << true
+        << u"フォルダ デスクトップ に\r\n/opt/quillmark/bin/quillmark\r\n\r\n"_qs + desktopName +
+               u"\r\nを作成できませんでした HRESULT="_qs;
+    QTest::newRow("control character in the program's path")
+        << u"/opt/quill\vmark/quillmark"_qs << false
+        << u"次のパスには制御文字が含まれているため、ショートカットに書き込めません\r\n/opt/"
+           u"quill␋mark/quillmark"_qs;
+}
+
 void TestShortcutRegistration::writeFailureStopsTheFlow() {
+    QFETCH(QString, program);
+    QFETCH(bool, blocked);
+    QFETCH(QString, error);
     Fixture f;
+    f.environment.program = program;
     const QString folder = folderOf(f.home, Csidl::desktop);
     QVERIFY(QDir().mkpath(folder));
-    // A folder where the launcher would go: writing it fails as on a full or read-only disk.
-    QVERIFY(QDir().mkpath(folder + desktopName + u".new"_qs));
+    if (blocked)
+        QVERIFY(QDir().mkpath(folder + desktopName + u".new"_qs));
 
     f.registration.RegisterShortcut(LauncherPlace::Desktop);
 
     QCOMPARE(f.dialogs.errors.size(), 1);
-    QVERIFY2(f.dialogs.errors.first().startsWith(u"フォルダ デスクトップ に\r\n/opt/quillmark/bin/"
-                                                 u"quillmark\r\n\r\n"_qs +
-                                                 desktopName +
-                                                 u"\r\nを作成できませんでした HRESULT="_qs),
-             qPrintable(f.dialogs.errors.first()));
+    QVERIFY2(f.dialogs.errors.first().startsWith(error), qPrintable(f.dialogs.errors.first()));
     QVERIFY(f.dialogs.messages.isEmpty());
     QVERIFY(f.dialogs.questions.isEmpty());
+    QVERIFY(f.shell.launchersChanged.isEmpty());
     QVERIFY(!QFile::exists(folder + desktopName));
 }
 
@@ -169,6 +187,9 @@ void TestShortcutRegistration::openWithEntryHasANameOfItsOwn() {
     QVERIFY(QFileInfo(f.registration.ShortCut1()).fileName() != desktopName);
     QVERIFY(!(QFileInfo(f.registration.ShortCut1()).permissions() & QFile::ExeOwner));
     QVERIFY(f.shell.shownInFolder.isEmpty());
+    // Before the entry is there to be taken for the default.
+    QCOMPARE(f.shell.pinned,
+             (QList<FakeShell::Pin>{{u"text/csv"_qs, f.registration.ShortCut1(), false}}));
 }
 
 QTEST_GUILESS_MAIN(TestShortcutRegistration)
