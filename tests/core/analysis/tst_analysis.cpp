@@ -242,6 +242,29 @@ private slots:
             "\"\"本店\"\"\",\"1,234\",\"1,234\",\"a,b\"\r\n";
         QCOMPARE(results.csvBytes(), expected);
     }
+
+    void exportKeepsFormulasAsText_data() {
+        QTest::addColumn<QString>("merchant");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("=") << u"=1+1 店"_qs << u"100"_qs << u"\"'=1+1 店\",\"100\",\"100\""_qs;
+        QTest::newRow("+") << u"+81 店"_qs << u"100"_qs << u"\"'+81 店\",\"100\",\"100\""_qs;
+        QTest::newRow("- in a text") << u"-店"_qs << u"100"_qs << u"\"'-店\",\"100\",\"100\""_qs;
+        QTest::newRow("@") << u"@SUM(店)"_qs << u"100"_qs << u"\"'@SUM(店)\",\"100\",\"100\""_qs;
+        QTest::newRow("a refund stays a number")
+            << u"店"_qs << u"-1,234"_qs << u"\"店\",\"-1,234\",\"-1,234\""_qs;
+    }
+    // Cells a spreadsheet would take for formulas are kept text by a leading apostrophe.
+    void exportKeepsFormulasAsText() {
+        QFETCH(QString, merchant);
+        QFETCH(QString, amount);
+        QFETCH(QString, line);
+        QVERIFY(loadLines(u"202501meisai.csv"_qs, u"2025/01/10"_qs, {{merchant, amount, amount}}));
+        SearchResults results(*m_ws, *m_index);
+        results.setQuery(u"店"_qs);
+        const QString csv = QString::fromUtf8(results.csvBytes());
+        QVERIFY2(csv.contains(line), qPrintable(csv));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAnalysis)
