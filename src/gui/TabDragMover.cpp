@@ -13,8 +13,15 @@ bool TabDragMover::eventFilter(QObject* watched, QEvent* event) {
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
-        // The press selects the tab first, so the dragged sheet is the active one.
-        m_pressedAt = static_cast<QMouseEvent*>(event)->position().toPoint();
+        // The press selects the tab first, so the dragged sheet is the active one. Qt selects on
+        // the left button alone: any button selects here, so that the context menu's commands
+        // act on the tab pointed at.
+        const auto* press = static_cast<QMouseEvent*>(event);
+        m_pressedAt = press->position().toPoint();
+        if (press->button() != Qt::LeftButton) {
+            if (const int index = m_tabBar->tabAt(m_pressedAt); index >= 0)
+                m_tabBar->setCurrentIndex(index);
+        }
         m_pressed = true;
         m_dragging = false;
         return false;

@@ -17,6 +17,7 @@ class TestSheetTabs : public QObject {
 private slots:
     void dragMovesOntoTheTabDroppedOn_data();
     void dragMovesOntoTheTabDroppedOn();
+    void anyButtonSelectsTheTabPressed();
 };
 
 void TestSheetTabs::dragMovesOntoTheTabDroppedOn_data() {
@@ -69,6 +70,34 @@ void TestSheetTabs::dragMovesOntoTheTabDroppedOn() {
     QCOMPARE(form->workspace().pageOrder(), order);
     const int dragged = std::vector<int>{1, 2, 3, 4}[size_t(from)];
     QCOMPARE(form->workspace().activeSheet(), dragged);
+}
+
+// A right click on a tab that is not the current one, then the context menu's removal: the tab
+// pointed at goes, not the one that was current.
+void TestSheetTabs::anyButtonSelectsTheTabPressed() {
+    FormHarness h;
+    QStringList paths;
+    for (int month = 1; month <= 3; ++month)
+        paths.append(
+            writeStatement(h.files.path(), QStringLiteral("20250%1meisai.csv").arg(month),
+                           statement(QStringLiteral("2025/0%1/10").arg(month), {recordLine()})));
+    const auto form = h.makeForm(paths);
+    form->resize(1200, 700);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    auto* bar = form->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->tabBar();
+    QCOMPARE(form->workspace().activeSheet(), 3);
+
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        const int tab = button == Qt::RightButton ? 0 : 1;
+        QTest::mousePress(bar, button, {}, bar->tabRect(tab).center());
+        QTest::mouseRelease(bar, button, {}, bar->tabRect(tab).center());
+        QCOMPARE(form->workspace().activeSheet(), tab + 1);
+    }
+    QTest::mousePress(bar, Qt::RightButton, {}, bar->tabRect(0).center());
+    form->pmDeleteItem1Click(false);
+    QVERIFY(!bar->isTabVisible(0));
+    QVERIFY(bar->isTabVisible(1) && bar->isTabVisible(2));
 }
 
 QTEST_MAIN(TestSheetTabs)
