@@ -93,7 +93,10 @@ void WindowSettings::load() {
     basis.workArea = area.size();
     basis.window = {{Setting::State, placementState(m_window.windowState())},
                     {Setting::Height0, designedSummaryHeight}};
-    const IniFile file = IniFile::read(settingsPath());
+    Result<IniFile> read = IniFile::read(settingsPath());
+    if (!read)
+        m_services.dialogs.showError(read.error());
+    const IniFile file = read ? std::move(read).value() : IniFile();
 
     // The window takes its place and state before it first shows; the lists' default widths
     // are shares of the widths they have in that place.
@@ -113,25 +116,37 @@ void WindowSettings::load() {
     ui.Splitter1->setSizes({values.number(Setting::Height0), m_window.height()});
     // Sheets made later copy the design-time list's widths.
     m_workspace.details(1).setWidths(values.widths(Setting::DetailWidths));
+    if (!read)
+        m_unreadFileSettings = settingsBytes(chosenValues());
+}
+
+SettingsValues WindowSettings::chosenValues() const {
+    SettingsValues values;
+    values.setOptions(m_workspace.options());
+    values.setText(Setting::LastOpenFileName, m_workspace.CsvFileName1());
+    return values;
+}
+
+SettingsValues WindowSettings::windowValues() {
+    SettingsValues values = chosenValues();
+    m_placement.setScreenGeometry(m_window.normalGeometry(), workArea());
+    m_placement.state = placementState(m_window.windowState());
+    values.setPlacement(m_placement);
+    values.setWidths(Setting::SummaryWidths, m_workspace.summary().widths());
+    values.setNumber(Setting::Height0, ui.Panel5->height());
+    // With every sheet removed, the design-time list stands for them.
+    const int active = m_workspace.activeSheet();
+    values.setWidths(Setting::DetailWidths, m_workspace.details(active > 0 ? active : 1).widths());
+    return values;
 }
 
 void WindowSettings::save(SettingsSave save, bool quietly) {
-    SettingsValues values;
+    if (m_unreadFileSettings &&
+        (save != SettingsSave::Full || settingsBytes(chosenValues()) == *m_unreadFileSettings))
+        return;
+    SettingsValues values = save == SettingsSave::Full ? windowValues() : SettingsValues();
     recordProgram(values, m_services.environment.programPath(), m_services.clock.now(),
                   QLocale::system());
-    if (save == SettingsSave::Full) {
-        m_placement.setScreenGeometry(m_window.normalGeometry(), workArea());
-        m_placement.state = placementState(m_window.windowState());
-        values.setPlacement(m_placement);
-        values.setOptions(m_workspace.options());
-        values.setText(Setting::LastOpenFileName, m_workspace.CsvFileName1());
-        values.setWidths(Setting::SummaryWidths, m_workspace.summary().widths());
-        values.setNumber(Setting::Height0, ui.Panel5->height());
-        // With every sheet removed, the design-time list stands for them.
-        const int active = m_workspace.activeSheet();
-        values.setWidths(Setting::DetailWidths,
-                         m_workspace.details(active > 0 ? active : 1).widths());
-    }
     const Result<QString> saved = saveSettingsFile(
         settingsPath(), fallbackIniFileName(m_services.environment.programPath()), values, save);
     if (!saved && !quietly)

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/settings/SettingsSave.h"
+#include "core/settings/SettingsValues.h"
 #include "core/sheets/WindowPlacement.h"
 
+#include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 class OpenBatch;
@@ -28,7 +31,8 @@ public:
                    Workspace& workspace, OpenBatch& batch, const FormServices& services);
 
     void load();
-    // A failure is shown unless quietly: a box would hold up the end of the session.
+    // A failure is shown unless quietly: a box would hold up the end of the session. A file
+    // that was too large to read is kept unless the user changed a setting.
     void save(SettingsSave save, bool quietly);
 
 private:
@@ -36,6 +40,10 @@ private:
     // The client widths of the summary list and of a detail list in the window's present size.
     std::pair<int, int> listClientWidths() const;
     void setOpenDialogFolder();
+    // What the user chooses (the options, the last file opened), then with the window's
+    // placement and lists as a full save writes them.
+    SettingsValues chosenValues() const;
+    SettingsValues windowValues();
 
     QMainWindow& m_window;
     Ui::TCsvViewerForm& ui;
@@ -45,4 +53,7 @@ private:
     const FormServices& m_services;
     // The stored placement; the flags, show command and maximized position go back as read.
     WindowPlacement m_placement;
+    // Set when the settings file was too large to read: the user's choices at the start, as
+    // the file would hold them. The file is kept unless they change.
+    std::optional<QByteArray> m_unreadFileSettings;
 };

@@ -10,10 +10,13 @@
 #include <QListWidget>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimeZone>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace StatementFixture;
 
@@ -89,6 +92,9 @@ private slots:
     void widthsOfTheActiveSheetReachEveryList();
     void sessionEndSavesWithoutAsking();
     void unwritableSettingsAreReported();
+    void settingsOfNoFileSizeOrKind_data();
+    void settingsOfNoFileSizeOrKind();
+    void absurdPlacementGivesTheDefault();
 };
 
 void WindowSettingsTest::cleanup() {
@@ -295,6 +301,54 @@ void WindowSettingsTest::unwritableSettingsAreReported() {
     form->endSession();
     QVERIFY(!form->isVisible());
     QCOMPARE(h.dialogs.errors.size(), 1);
+}
+
+void WindowSettingsTest::settingsOfNoFileSizeOrKind_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("a FIFO") << u"fifo"_qs << false;
+    QTest::newRow("too large, nothing changed") << u"large"_qs << false;
+    QTest::newRow("too large, an option changed") << u"large"_qs << true;
+}
+
+// A FIFO in the settings file's place would block the start for ever, a huge file fill the
+// memory: neither is read, the huge one is reported and kept unless the user changed something.
+void WindowSettingsTest::settingsOfNoFileSizeOrKind() {
+    QFETCH(QString, kind);
+    QFETCH(bool, changed);
+    Harness h;
+    const QByteArray large = "[OPTION]\r\nZenToHan1=1\r\n" + QByteArray((1 << 20) + 1, ';');
+    if (kind == u"fifo") {
+        QDir().mkpath(QFileInfo(h.settingsFile()).path());
+        QCOMPARE(::mkfifo(QFile::encodeName(h.settingsFile()).constData(), 0600), 0);
+    } else {
+        h.writeSettings(large);
+    }
+    auto form = h.start();
+    QCOMPARE(h.dialogs.errors.size(), kind == u"large" ? 1 : 0);
+    if (kind == u"large")
+        QVERIFY(h.dialogs.errors[0].startsWith(u"設定ファイルが大きすぎるため"_qs));
+    QVERIFY(!form->workspace().options().cbZentoHan1);
+    if (changed)
+        click(form.get(), "cbZentoHan1");
+    QVERIFY(form->close());
+    if (kind == u"large" && !changed)
+        QCOMPARE(h.settingsBytes(), large);
+    else
+        QVERIFY(h.settingsBytes().startsWith(h.programSection()));
+}
+
+// A rectangle larger than every screen, as a broken file gives, is no place for the window.
+void WindowSettingsTest::absurdPlacementGivesTheDefault() {
+    Harness h;
+    h.writeSettings("[POSITION]\r\nLeft=0\r\nTop=0\r\nRight=16777215\r\nBottom=16777215\r\n"
+                    "[LISTVIEW0]\r\nWidth0=16777215\r\nWidth1=-4\r\n");
+    auto form = h.start();
+    const QRect screen = form->screen()->geometry();
+    QVERIFY(form->width() <= screen.width() && form->height() <= screen.height());
+    const QList<int> widths = ::widths(form->workspace().summary());
+    QVERIFY(widths[0] > 0 && widths[0] <= screen.width());
+    QCOMPARE(widths[1], widths[2]);
 }
 
 QTEST_MAIN(WindowSettingsTest)

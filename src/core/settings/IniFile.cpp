@@ -1,5 +1,7 @@
 #include "core/settings/IniFile.h"
 
+#include "core/text/AppTexts.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -7,6 +9,10 @@
 #include <QStringTokenizer>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -66,11 +72,34 @@ IniFile IniFile::fromBytes(const QByteArray& bytes) {
     return file;
 }
 
-IniFile IniFile::read(const QString& path) {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return {};
-    return fromBytes(file.readAll());
+Result<IniFile> IniFile::read(const QString& path) {
+    if (path.isEmpty())
+        return IniFile();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return IniFile();
+    struct stat status {};
+    QByteArray bytes;
+    bool tooLarge = false;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        // One byte more than allowed tells a file that grew since fstat.
+        bytes.resize(qsizetype(std::min<qint64>(status.st_size, maxSize) + 1));
+        qsizetype filled = 0;
+        while (filled < bytes.size()) {
+            const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            filled += got;
+        }
+        bytes.truncate(filled);
+        tooLarge = filled > maxSize;
+    }
+    ::close(fd);
+    if (tooLarge)
+        return Failure{AppTexts::settingsTooLarge.arg(path).arg(maxSize >> 20)};
+    return fromBytes(bytes);
 }
 
 const IniFile::Section* IniFile::findSection(QAnyStringView name) const {

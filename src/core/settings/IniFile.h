@@ -19,8 +19,12 @@ public:
     enum class Encoding { Utf8, Utf8Bom, Utf16LE, Utf16BE };
 
     static IniFile fromBytes(const QByteArray& bytes);
-    // A missing or unreadable file reads as an empty one.
-    static IniFile read(const QString& path);
+    // A missing or unreadable file, or one that is no regular file (a FIFO would block for
+    // ever), reads as an empty one. A file larger than maxSize is no settings file: it fails
+    // with a message that names it.
+    static Result<IniFile> read(const QString& path);
+
+    static constexpr qint64 maxSize = 1 << 20;
 
     // The first value given for the key in the first section of that name.
     std::optional<QString> value(QAnyStringView section, QAnyStringView key) const;

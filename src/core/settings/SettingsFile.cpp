@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -44,6 +45,17 @@ int defaultOf(const SettingEntry& entry, const SettingsValues& read, const Setti
     return entry.value;
 }
 
+// A width or height read from the file within 1 and the screen's, a zero one widened to 1; a
+// negative or larger one, from a broken or hostile file, is the default: a list millions of
+// pixels wide would take the start with it.
+std::optional<int> onScreen(std::optional<int> value, int screenSize) {
+    if (!value || screenSize <= 0)
+        return value;
+    if (*value < 0 || *value > screenSize)
+        return std::nullopt;
+    return std::max(*value, 1);
+}
+
 // A text that would break its line, and so the lines after it, is not kept.
 QString oneLine(const QString& text) {
     return text.contains(u'\n') || text.contains(u'\r') ? QString() : text;
@@ -61,10 +73,13 @@ SettingsValues readSettings(const IniFile& file, const SettingsBasis& basis) {
         case SettingKind::Text:
             values.setText(entry.setting, file.value(section, entry.key).value_or(QString()));
             break;
-        case SettingKind::Integer:
-            values.setNumber(entry.setting, integerOf(file.value(section, entry.key))
-                                                .value_or(defaultOf(entry, values, basis)));
+        case SettingKind::Integer: {
+            std::optional<int> read = integerOf(file.value(section, entry.key));
+            if (entry.setting == Setting::Height0)
+                read = onScreen(read, basis.workArea.height());
+            values.setNumber(entry.setting, read.value_or(defaultOf(entry, values, basis)));
             break;
+        }
         case SettingKind::Boolean:
             values.setNumber(entry.setting,
                              integerOf(file.value(section, entry.key))
@@ -73,8 +88,10 @@ SettingsValues readSettings(const IniFile& file, const SettingsBasis& basis) {
         case SettingKind::Widths: {
             QList<int> widths;
             for (int column = 0; column < entry.value; ++column)
-                widths.append(integerOf(file.value(section, entry.key + QString::number(column)))
-                                  .value_or(defaultOf(entry, values, basis)));
+                widths.append(
+                    onScreen(integerOf(file.value(section, entry.key + QString::number(column))),
+                             basis.workArea.width())
+                        .value_or(defaultOf(entry, values, basis)));
             values.setWidths(entry.setting, widths);
             break;
         }
@@ -111,12 +128,20 @@ void writeSettings(IniFile& file, const SettingsValues& values, SettingsSave sav
     }
 }
 
+QByteArray settingsBytes(const SettingsValues& values) {
+    IniFile file;
+    writeSettings(file, values, SettingsSave::Full);
+    return file.toBytes();
+}
+
 Result<QString> saveSettingsFile(const QString& path, const QString& fallbackPath,
                                  SettingsValues values, SettingsSave save) {
     const bool folderMade = !path.isEmpty() && QDir().mkpath(QFileInfo(path).path());
     const QString written = folderMade ? path : fallbackPath;
     values.setText(Setting::IniFile, written);
-    IniFile file = IniFile::read(written);
+    // An existing file keeps its encoding; one too large to be read is replaced whole.
+    Result<IniFile> read = IniFile::read(written);
+    IniFile file = read ? std::move(read).value() : IniFile();
     writeSettings(file, values, save);
     if (const Result<void> done = file.write(written); !done) {
         const QString lineBreak = QStringLiteral("\r\n");

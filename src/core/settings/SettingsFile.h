@@ -24,6 +24,8 @@ SettingsValues readSettings(const IniFile& file, const SettingsBasis& basis);
 // The file's whole content becomes the program's record and, for a full save, the window's
 // placement, the options and the column widths.
 void writeSettings(IniFile& file, const SettingsValues& values, SettingsSave save);
+// The settings as a full save writes them: two are the same when these are.
+QByteArray settingsBytes(const SettingsValues& values);
 
 // Writes the settings file at path, making its folder; when the folder cannot be made, or no
 // path is known, at fallbackPath instead. An existing file keeps its encoding. The path written,

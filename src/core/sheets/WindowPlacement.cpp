@@ -5,11 +5,22 @@
 QRect WindowPlacement::screenGeometry(const QRect& workArea, const QList<QRect>& screens) const {
     // Far beyond any screen, where a rectangle's edges would no longer fit an int.
     constexpr int farOut = 1 << 24;
+    // As much of the top edge as a title bar takes: the user must be able to grab it.
+    constexpr int titleBarHeight = 24;
     const auto near = [](int value) { return value > -farOut && value < farOut; };
     if (near(left) && near(top) && near(right) && near(bottom) && right > left && bottom > top) {
         const QRect stored(workArea.x() + left, workArea.y() + top, right - left, bottom - top);
-        if (std::any_of(screens.cbegin(), screens.cend(),
-                        [&](const QRect& screen) { return screen.intersects(stored); }))
+        const QRect titleBar(stored.topLeft(), QSize(stored.width(), titleBarHeight));
+        // A window larger than every screen would cost its size in memory, gigabytes for a
+        // broken file: it must fit the largest screen.
+        const auto largest =
+            std::max_element(screens.cbegin(), screens.cend(), [](const QRect& a, const QRect& b) {
+                return qint64(a.width()) * a.height() < qint64(b.width()) * b.height();
+            });
+        const bool fits = largest != screens.cend() && stored.width() <= largest->width() &&
+                          stored.height() <= largest->height();
+        if (fits && std::any_of(screens.cbegin(), screens.cend(),
+                                [&](const QRect& screen) { return screen.intersects(titleBar); }))
             return stored;
     }
     const int fifthWidth = workArea.width() / 5;

@@ -19,8 +19,9 @@ struct WindowPlacement {
     int bottom = 0;
     int state = Normal;
 
-    // The normal geometry on the screens as they are now. A rectangle without size or on no
-    // screen gives way to the middle three fifths of the work area.
+    // The normal geometry on the screens as they are now. A rectangle without size, larger than
+    // the largest screen or with its title bar on no screen gives way to the middle three fifths
+    // of the work area.
     QRect screenGeometry(const QRect& workArea, const QList<QRect>& screens) const;
     // The normal geometry as it is to be stored.
     void setScreenGeometry(const QRect& geometry, const QRect& workArea);

@@ -40,6 +40,9 @@ inline const QString styleNotFound = QStringLiteral("表示スタイル「%1」�
 inline const QString supportGroup = QStringLiteral("サポート情報");
 // The settings file could not be written at close: the file, then the system's reason.
 inline const QString settingsNotSaved = QStringLiteral("設定を保存できませんでした");
+// A settings file of the size no settings file has: %1 the file, %2 the limit in MiB.
+inline const QString settingsTooLarge =
+    QStringLiteral("設定ファイルが大きすぎるため、読み込みませんでした（%2 MiB まで）\r\n%1");
 inline const QString tempPagePattern = QStringLiteral("tmpXXXXXX.html");
 // The progress bar's own format: the file being read and the number of files.
 inline const QString batchProgress = QStringLiteral("%v / %m");

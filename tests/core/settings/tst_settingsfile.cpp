@@ -193,6 +193,12 @@ void SettingsFileTest::readsColumnWidths() {
     QCOMPARE(values.widths(Setting::DetailWidths),
              (QList<int>{100, 100, 100, 250, 100, 100, 100, 100, 100, 100, 100, 30}));
 
+    // Out of the screen's range: the default; a zero width is widened to 1.
+    const SettingsValues absurd =
+        read("[LISTVIEW0]\r\nWidth0=-5\r\nWidth1=16777215\r\nWidth2=0\r\nHeight0=16777215\r\n");
+    QCOMPARE(absurd.widths(Setting::SummaryWidths), (QList<int>{120, 120, 1, 120, 120}));
+    QCOMPARE(absurd.number(Setting::Height0), 105);
+
     const SettingsValues defaults = read({});
     QCOMPARE(defaults.number(Setting::Height0), 105);
     QCOMPARE(defaults.widths(Setting::DetailWidths), QList<int>(12, 100));
@@ -218,6 +224,12 @@ void SettingsFileTest::placementOnTheScreens_data() {
     QTest::newRow("no height") << workArea << QList<int>{100, 50, 900, 50} << middle;
     QTest::newRow("edges past any screen")
         << workArea << QList<int>{-2147483647, -2147483647, 2147483647, 2147483647} << middle;
+    QTest::newRow("larger than every screen")
+        << workArea << QList<int>{0, 0, 16777215, 16777215} << middle;
+    QTest::newRow("wider than the largest screen")
+        << workArea << QList<int>{0, 0, 2000, 800} << middle;
+    QTest::newRow("title bar above every screen")
+        << workArea << QList<int>{100, -300, 900, 400} << middle;
     QTest::newRow("work area below a top panel")
         << QRect(0, 40, 1920, 1000) << QList<int>{100, 50, 900, 650} << QRect(100, 90, 800, 600);
 }
