@@ -385,6 +385,17 @@ void TCsvViewerForm::endSession() {
         close();
 }
 
+void TCsvViewerForm::displayLost() {
+    if (m_life.closed())
+        return;
+    bool sessionEnds = true;
+    const CloseDecision decision =
+        decideClose(sessionEnds, m_model.workspace.options(), [] { return true; });
+    m_model.batch.stop();
+    m_settings->save(decision.save, true);
+    m_life.finish();
+}
+
 void TCsvViewerForm::FormCloseQuery(bool& canClose) {
     const CloseDecision decision =
         m_life.decideClose(FQueryEndSession, m_model.workspace.options());

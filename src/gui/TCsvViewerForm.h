@@ -44,6 +44,9 @@ public:
 
     // The desktop session is ending: close at once, without the question.
     void endSession();
+    // The display went away and the process is ending: what closing at the session's end saves
+    // is saved, and the page files go, without a window to show anything in.
+    void displayLost();
     void FormCloseQuery(bool& canClose);
     void Timer1Timer();
     void btnOpenFile1Click();

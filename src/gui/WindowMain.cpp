@@ -18,6 +18,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdlib>
+
 void installQtJapaneseTranslations() {
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
@@ -26,6 +28,12 @@ void installQtJapaneseTranslations() {
     else
         delete translator;
 }
+
+namespace {
+
+TCsvViewerForm* runningForm = nullptr;
+
+} // namespace
 
 extern "C" int quillmark_run_window(int argc, char** argv, StatementPrefetch* prefetched,
                                     WindowFilesOf filesOf) {
@@ -50,5 +58,14 @@ extern "C" int quillmark_run_window(int argc, char** argv, StatementPrefetch* pr
     QObject::connect(&sessionEnd, &SessionEndWatcher::sessionEnding, &form,
                      &TCsvViewerForm::endSession);
     form.show();
-    return app.exec();
+    // Qt's X11 platform ends the process with exit() when the display's connection breaks: the
+    // window then closes as at the end of the session.
+    runningForm = &form;
+    std::atexit([] {
+        if (runningForm)
+            runningForm->displayLost();
+    });
+    const int status = app.exec();
+    runningForm = nullptr;
+    return status;
 }
