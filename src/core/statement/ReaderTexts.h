@@ -27,6 +27,9 @@ inline const QString cannotRead = QStringLiteral("ファイルを読み込めま
 inline const QString notRegularFile = QStringLiteral("通常のファイルではありません");
 inline const QString tooLarge = QStringLiteral("ファイルが大きすぎるため開けません（上限 %1 MiB）");
 // Followed by the folder, as the name itself cannot be shown.
+// The encoding found goes in the place.
+inline const QString unmarkedUtf16 =
+    QStringLiteral("文字コードが %1（バイト順マークなし）のため読めません");
 inline const QString nameNotUtf8 =
     QStringLiteral("このフォルダーの中の名前が UTF-8 として正しくないため、ファイルを開けません");
 

@@ -5,6 +5,7 @@
 #include "core/statement/ReadFailure.h"
 #include "core/statement/ReaderTexts.h"
 #include "core/statement/RecordLayout.h"
+#include "core/statement/SourceEncoding.h"
 #include "core/statement/StatementText.h"
 #include "core/statement/TradeDate.h"
 #include "core/table/HugePages.h"
@@ -169,17 +170,22 @@ bool readRecords(const StatementLines& head, QByteArrayView rest, bool utf8, Rep
 
 Statement readStatement(QByteArray bytes, const QString& fileName) {
     const QString withName = ReaderTexts::lineBreak + fileName;
-    const StatementLines::Encoding encoding = StatementLines::encodingOf(bytes);
-    const QByteArrayView text = QByteArrayView(bytes).sliced(encoding.skip);
+    Statement statement;
+    const Result<ReadableBytes> readable = readableBytes(std::move(bytes));
+    if (!readable) {
+        statement.failures.append(readable.error() + withName);
+        return statement;
+    }
+    const bool utf8 = readable.value().utf8;
+    const QByteArrayView text = readable.value().text();
     // The head's piece holds the summary, the heading and at least one line more, or all.
     StatementLines head;
     qsizetype headEnd = 0;
     do {
         headEnd = nextPieceCut(text, headEnd + statementPieceSize);
-        head.read(text.first(headEnd), encoding.utf8);
+        head.read(text.first(headEnd), utf8);
         head.reassemble();
     } while (head.size() <= headingLine && headEnd < text.size());
-    Statement statement;
     CsvFieldSplitter splitter;
     // Each check fails with its own numbered text; the user sees the stage's message instead.
     try {
@@ -194,7 +200,7 @@ Statement readStatement(QByteArray bytes, const QString& fileName) {
     } catch (const ReadFailure&) {
         statement.failures.append(ReaderTexts::headingStage + withName);
     }
-    if (!readRecords(head, text.sliced(headEnd), encoding.utf8, statement.rows)) {
+    if (!readRecords(head, text.sliced(headEnd), utf8, statement.rows)) {
         statement.failures.append(ReaderTexts::recordStage + withName);
         statement.rows = {};
     }

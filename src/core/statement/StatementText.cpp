@@ -11,43 +11,6 @@
 
 namespace {
 
-bool isValidUtf8(QByteArrayView bytes, bool& hasNonAscii) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* end = p + bytes.size();
-    hasNonAscii = false;
-    while (p < end) {
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        hasNonAscii = true;
-        int extra = 0;
-        unsigned minimum = 0;
-        unsigned code = 0;
-        if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1, code = c & 0x1F, minimum = 0x80;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2, code = c & 0x0F, minimum = 0x800;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3, code = c & 0x07, minimum = 0x10000;
-        } else {
-            return false;
-        }
-        if (end - p <= extra)
-            return false;
-        for (int i = 1; i <= extra; ++i) {
-            if ((p[i] & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (p[i] & 0x3F);
-        }
-        if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        p += extra + 1;
-    }
-    return true;
-}
-
 using LineSpans = std::vector<std::pair<qsizetype, qsizetype>>;
 
 enum class Step { Character, End };
@@ -172,10 +135,9 @@ template <typename Source> qsizetype normaliseInto(Source source, QChar* begin, 
 
 } // namespace
 
-QString StatementLines::decode(QByteArrayView bytes) {
-    const Encoding encoding = encodingOf(bytes);
-    if (encoding.utf8)
-        return QString::fromUtf8(bytes.sliced(encoding.skip));
+QString StatementLines::decode(QByteArrayView bytes, bool utf8) {
+    if (utf8)
+        return QString::fromUtf8(bytes);
     QString text(bytes.size(), Qt::Uninitialized);
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     Cp932Source source{data, data + bytes.size(), Cp932Table::instance()};
@@ -185,13 +147,6 @@ QString StatementLines::decode(QByteArrayView bytes) {
         *out++ = QChar(c);
     text.truncate(out - text.constData());
     return text;
-}
-
-StatementLines::Encoding StatementLines::encodingOf(QByteArrayView bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return {true, 3};
-    bool hasNonAscii = false;
-    return {isValidUtf8(bytes, hasNonAscii) && hasNonAscii, 0};
 }
 
 void StatementLines::read(QByteArrayView bytes, bool utf8) {

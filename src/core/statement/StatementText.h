@@ -11,16 +11,10 @@
 // with records that a quoted line break split in two joined again.
 class StatementLines {
 public:
-    // Code page 932, except UTF-8 text that spreadsheet programs write when they re-save a file
-    // (a byte-order mark, or valid UTF-8 holding non-ASCII bytes).
-    static QString decode(QByteArrayView bytes);
-    struct Encoding {
-        bool utf8 = false;
-        qsizetype skip = 0; // the byte-order mark
-    };
-    static Encoding encodingOf(QByteArrayView bytes);
+    // Bytes in code page 932, or in UTF-8, without a byte-order mark.
+    static QString decode(QByteArrayView bytes, bool utf8);
 
-    // Replaces the lines with those of bytes (after any byte-order mark), in the memory the
+    // Replaces the lines with those of bytes (without a byte-order mark), in the memory the
     // lines before them took: a large file is read piece after piece through one buffer.
     void read(QByteArrayView bytes, bool utf8);
 

@@ -1,3 +1,4 @@
+#include "core/statement/SourceEncoding.h"
 #include "core/statement/StatementText.h"
 #include "support/StatementFixture.h"
 
@@ -133,15 +134,24 @@ void TestStatementText::decodes_data() {
     QTest::newRow("lead byte before a comma")
         << QByteArray("\x82\xA0\x82,\x82\xA0") << u"あ・,あ"_qs;
     QTest::newRow("pair without a character") << QByteArray("\x82\xA0\x85\x40") << u"あ・"_qs;
+    QTest::newRow("code page 932 after a UTF-8 byte-order mark")
+        << QByteArray("\xEF\xBB\xBF") + StatementFixture::cp932(japanese) << japanese;
+    QTest::newRow("UTF-16LE with byte-order mark")
+        << QByteArray::fromHex("fffe ca4e 2c00") << u"今,"_qs;
+    QTest::newRow("UTF-16BE with byte-order mark")
+        << QByteArray::fromHex("feff 4eca 002c") << u"今,"_qs;
+    QTest::newRow("UTF-16 ending in half a character")
+        << QByteArray::fromHex("fffe 2c00 61") << u",\uFFFD"_qs;
 }
 
 void TestStatementText::decodes() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
-    QCOMPARE(StatementLines::decode(bytes), text);
-    const StatementLines::Encoding encoding = StatementLines::encodingOf(bytes);
+    const Result<ReadableBytes> readable = readableBytes(bytes);
+    QVERIFY2(readable, qPrintable(readable.error()));
+    QCOMPARE(StatementLines::decode(readable.value().text(), readable.value().utf8), text);
     StatementLines read;
-    read.read(QByteArrayView(bytes).sliced(encoding.skip), encoding.utf8);
+    read.read(readable.value().text(), readable.value().utf8);
     QCOMPARE(linesOf(read), linesOf(linesOfText(text)));
 }
 
@@ -158,7 +168,7 @@ void TestStatementText::pairsAgreeWithTheConverter() {
             QString expected = converter.decode(pair);
             if (expected.size() != 1 || expected == u"\uFFFD"_qs || expected == u"\u001A"_qs)
                 expected = u"・"_qs;
-            if (StatementLines::decode(pair) != expected)
+            if (StatementLines::decode(pair, false) != expected)
                 QFAIL(
                     qPrintable(QStringLiteral("bytes %1").arg(QString::fromLatin1(pair.toHex()))));
         }
