@@ -45,4 +45,6 @@ inline const QString countSuffix = QStringLiteral(" (%1)");
 inline const QString notLocalFile = QStringLiteral("ローカルのファイルではないので開けません");
 inline const QString alreadyOpen = QStringLiteral("既に読込まれています");
 inline const QString batchStatus = QStringLiteral("%1 .. %2 , %3 files");
+// After the status text, with the names of the files a spreadsheet program saved again.
+inline const QString resavedNote = QStringLiteral("表計算ソフトで保存し直されたファイルです: %1");
 } // namespace ReaderTexts

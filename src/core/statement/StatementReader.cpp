@@ -6,6 +6,7 @@
 #include "core/statement/ReaderTexts.h"
 #include "core/statement/RecordLayout.h"
 #include "core/statement/SourceEncoding.h"
+#include "core/statement/SpreadsheetResave.h"
 #include "core/statement/StatementText.h"
 #include "core/statement/TradeDate.h"
 #include "core/table/HugePages.h"
@@ -173,13 +174,19 @@ bool readRecords(StatementLines& head, QByteArrayView rest, bool utf8, ReportRow
 Statement readStatement(QByteArray bytes, const QString& fileName) {
     const QString withName = ReaderTexts::lineBreak + fileName;
     Statement statement;
-    const Result<ReadableBytes> readable = readableBytes(std::move(bytes));
+    Result<ReadableBytes> readable = readableBytes(std::move(bytes));
     if (!readable) {
         statement.failures.append(readable.error() + withName);
         return statement;
     }
-    const bool utf8 = readable.value().utf8;
-    const QByteArrayView text = readable.value().text();
+    ReadableBytes& source = readable.value();
+    if (std::optional<QByteArray> original = cardServiceForm(source.text())) {
+        source.bytes = std::move(*original);
+        source.skip = 0;
+        statement.resaved = true;
+    }
+    const bool utf8 = source.utf8;
+    const QByteArrayView text = source.text();
     // The head's piece holds the summary, the heading and at least one line more, or all.
     StatementLines head;
     qsizetype headEnd = 0;

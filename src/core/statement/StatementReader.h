@@ -19,6 +19,8 @@ struct Statement {
     // Payment date through the date rule, total, "0", domestic and overseas totals.
     QStringList summaryRow;
     bool summaryRead = false;
+    // Saved again by a spreadsheet program, and read as the card service's own file.
+    bool resaved = false;
     // Line 6's captions up to the first blank one; all twelve when the heading passed.
     QStringList detailCaptions;
     ReportRows rows;
