@@ -51,7 +51,7 @@ BENCHMARK(BM_DecodeToLines)->Unit(benchmark::kMillisecond);
 // Qt's own converter on the same bytes, for comparison.
 void BM_DecodeThroughConverter(benchmark::State& state) {
     for (auto _ : state) {
-        QString text = StatementLines::decode(statementBytes);
+        QString text = StatementLines::decode(statementBytes, false);
         benchmark::DoNotOptimize(text.data());
     }
     reportVolume(state);

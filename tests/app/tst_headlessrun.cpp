@@ -44,6 +44,7 @@ private slots:
     void initTestCase();
 
     void reportsEachFileAndSummary();
+    void marksSpreadsheetResaves();
     void exitCode_data();
     void exitCode();
     void programOptions_data();
@@ -127,6 +128,27 @@ void TestHeadlessRun::reportsEachFileAndSummary() {
     QCOMPARE(strings(summaryRows[0]),
              (QStringList{"2025/02/10(月)", "12,345", "2", "12,000", "345"}));
     QCOMPARE(exit.codes, QList<int>());
+}
+
+// Only a re-saved statement has the mark; its messages and rows are the original's.
+void TestHeadlessRun::marksSpreadsheetResaves() {
+    const QString resaved =
+        writeStatement(m_dir.path(), u"202502meisai.csv"_qs, resavedStatement(u"2025/2/10"_qs));
+    RecordingExit exit;
+    QByteArray output;
+    const HeadlessResult result =
+        runHeadless(parseCommandLine({u"--json"_qs, path(u"202501meisai.csv"_qs), resaved}), exit,
+                    [&](QByteArrayView piece) { output += piece; });
+
+    QCOMPARE(result.exitCode, 0);
+    const QJsonArray statements = parse(output)[u"statements"].toArray();
+    QCOMPARE(statements.size(), 2);
+    QVERIFY(!statements[0].toObject().contains(u"resaved"));
+    const QJsonObject entry = statements[1].toObject();
+    QCOMPARE(entry[u"resaved"], QJsonValue(true));
+    QCOMPARE(strings(entry[u"messages"]), QStringList());
+    QCOMPARE(strings(entry[u"rows"].toArray()[0]), strings(statements[0][u"rows"].toArray()[0]));
+    QVERIFY(output.contains(R"("loaded": true, "resaved": true, "messages": [])"));
 }
 
 void TestHeadlessRun::exitCode_data() {

@@ -15,8 +15,8 @@ from pathlib import Path
 PROMISED = {
     "src/core/statement/ReaderTexts.h": [
         "numbered", "recordStage", "cannotOpen", "cannotRead", "notRegularFile", "tooLarge",
-        "nameNotUtf8", "notLocalFile", "alreadyOpen", "allItemsCaption", "totalsPanel",
-        "newSheetTotals", "printViewCaption", "batchStatus",
+        "nameNotUtf8", "unmarkedUtf16", "notLocalFile", "alreadyOpen", "allItemsCaption",
+        "totalsPanel", "newSheetTotals", "printViewCaption", "batchStatus",
     ],
     "src/core/text/AppTexts.h": [
         "title", "version", "closeQuestion", "settingsTab", "viewTab", "helpTab",

@@ -42,6 +42,18 @@ QStringList statement(const QString& payDate, const QStringList& records) {
     return summaryBlock(payDate) + QStringList{headingLine()} + records;
 }
 
+QStringList resavedStatement(const QString& payDate) {
+    return {
+        QStringLiteral(",,今回のお支払日,%1").arg(payDate),
+        QStringLiteral(",,今回のお支払金額合計(￥),12345"),
+        QStringLiteral(",,うち国内ご利用金額合計(￥),12000"),
+        QStringLiteral(",,うち海外ご利用金額合計(￥),345"),
+        QStringLiteral("【ご利用明細】"),
+        headingCaptions().join(u','),
+        QStringLiteral("本人,ショッピング,2024/12/1,セブン－イレブン,1234,1回,,,1234,国内,,"),
+    };
+}
+
 QByteArray cp932(const QString& text) {
     QStringEncoder encoder("windows-31j");
     if (!encoder.isValid())

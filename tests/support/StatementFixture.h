@@ -20,6 +20,9 @@ QString recordLine(const QString& date = QStringLiteral("2024/12/01"),
                    const QString& merchant = QStringLiteral("セブン－イレブン"));
 // A whole statement: summary block, heading and the given record lines.
 QStringList statement(const QString& payDate, const QStringList& records);
+// statement(payDate, {recordLine()}) as a spreadsheet program saves it again: fields quoted only
+// where they must be, dates without their blank and leading zeros, amounts without separators.
+QStringList resavedStatement(const QString& payDate = QStringLiteral("2025/1/10"));
 
 QByteArray cp932(const QString& text);
 QString joinLines(const QStringList& lines);

@@ -68,6 +68,7 @@ void OpenBatch::start(Batch batch) {
     m_running = true;
     m_batch = std::move(batch);
     m_paths = openingOrder(m_batch.paths);
+    m_resavedNames.clear();
     m_next = 0;
     m_workspace.setBusy(true);
     emit batchStarted();
@@ -124,6 +125,9 @@ bool OpenBatch::complete(Result<Statement> read) {
             m_batch.fileDone(done);
         return false;
     }
+    done.resaved = read.value().resaved;
+    if (done.resaved)
+        m_resavedNames.append(fileNamePart(m_current.file));
     done.loaded =
         m_loader.finish(m_current.file, number, std::move(read).value()) == ReadResult::Loaded;
     if (m_batch.fileDone)
@@ -185,15 +189,20 @@ void OpenBatch::finish(const Batch& batch) {
     if (batch.source == BatchSource::Dialog)
         m_dialogFolder = QFileInfo(ws.CsvFileName1()).path();
     ws.selectLastSummaryRowOfMany();
+    // Files a spreadsheet program saved again read as they came from the card service; the note
+    // tells why they were not refused.
+    const QString resaved = ReaderTexts::resavedNote.arg(m_resavedNames.join(u", "));
     if (batch.paths.size() == 1) {
-        ws.setStatusText(fileNamePart(ws.CsvFileName1()));
+        ws.setStatusText(m_resavedNames.isEmpty() ? fileNamePart(ws.CsvFileName1()) : resaved);
     } else if (!batch.paths.isEmpty()) {
         // The first name as the source lists its files (the dialog by name), the last as read.
         const QString first = batch.source == BatchSource::Dialog
                                   ? openingOrder(batch.paths).first()
                                   : batch.paths.first();
-        ws.setStatusText(ReaderTexts::batchStatus.arg(fileNamePart(first),
-                                                      fileNamePart(ws.CsvFileName1()),
-                                                      QString::number(batch.paths.size())));
+        const QString status =
+            ReaderTexts::batchStatus.arg(fileNamePart(first), fileNamePart(ws.CsvFileName1()),
+                                         QString::number(batch.paths.size()));
+        ws.setStatusText(m_resavedNames.isEmpty() ? status
+                                                  : status + QStringLiteral("  ") + resaved);
     }
 }

@@ -18,6 +18,7 @@ struct OpenedFile {
     QString path;
     int sheetNumber = 0;
     bool loaded = false;
+    bool resaved = false; // by a spreadsheet program
 };
 
 // Where a batch of files came from; the ways differ in a few visible points.
@@ -107,6 +108,7 @@ private:
     std::deque<Batch> m_waiting;
     Batch m_batch;
     QStringList m_paths;
+    QStringList m_resavedNames; // of the batch's files, for the status bar
     qsizetype m_next = 0;
     Current m_current;
     QThread* m_reader = nullptr;

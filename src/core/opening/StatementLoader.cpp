@@ -87,7 +87,9 @@ ReadResult StatementLoader::finish(const QString& fileName, int sheetNumber, Sta
     if (!known)
         applySummaryCaptions(summary, statement.summaryCaptions);
     if (known || !statement.summaryRead) {
-        m_dialogs.showMessage(ReaderTexts::summaryStage + withName);
+        // A file refused before its summary says why; otherwise the summary's stage failed.
+        m_dialogs.showMessage(known ? ReaderTexts::summaryStage + withName
+                                    : statement.failures.first());
         return fail();
     }
     summary.setText(newRow, 0, statement.summaryRow.first());

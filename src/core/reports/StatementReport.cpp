@@ -96,7 +96,7 @@ private:
 void StatementReport::addFile(const Workspace& workspace, const OpenedFile& file,
                               QStringList messages) {
     const StatementSheet& sheet = workspace.sheet(file.sheetNumber);
-    m_entries.push_back({file.path, file.sheetNumber, sheet.caption, file.loaded,
+    m_entries.push_back({file.path, file.sheetNumber, sheet.caption, file.loaded, file.resaved,
                          std::move(messages), sheet.details->captions(),
                          sheet.details->rows() > 0});
 }
@@ -117,6 +117,9 @@ void StatementReport::write(const Workspace& workspace,
         out.raw(", \"sheet\": ");
         out.string(entry.sheet);
         out.raw(entry.loaded ? ", \"loaded\": true" : ", \"loaded\": false");
+        // Only where it is so, so that a report of other files stays as it was.
+        if (entry.resaved)
+            out.raw(", \"resaved\": true");
         out.raw(", \"messages\": ");
         out.strings(entry.messages);
         out.raw(", \"detailCaptions\": ");

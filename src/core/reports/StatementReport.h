@@ -25,6 +25,7 @@ private:
         int sheetNumber = 0;
         QString sheet;
         bool loaded = false;
+        bool resaved = false;
         QStringList messages;
         QStringList detailCaptions;
         // A sheet with rows is never read into again, so its rows are written at the end.

@@ -27,6 +27,9 @@ inline const QString cannotRead = QStringLiteral("ファイルを読み込めま
 inline const QString notRegularFile = QStringLiteral("通常のファイルではありません");
 inline const QString tooLarge = QStringLiteral("ファイルが大きすぎるため開けません（上限 %1 MiB）");
 // Followed by the folder, as the name itself cannot be shown.
+// The encoding found goes in the place.
+inline const QString unmarkedUtf16 =
+    QStringLiteral("文字コードが %1（バイト順マークなし）のため読めません");
 inline const QString nameNotUtf8 =
     QStringLiteral("このフォルダーの中の名前が UTF-8 として正しくないため、ファイルを開けません");
 
@@ -42,4 +45,6 @@ inline const QString countSuffix = QStringLiteral(" (%1)");
 inline const QString notLocalFile = QStringLiteral("ローカルのファイルではないので開けません");
 inline const QString alreadyOpen = QStringLiteral("既に読込まれています");
 inline const QString batchStatus = QStringLiteral("%1 .. %2 , %3 files");
+// After the status text, with the names of the files a spreadsheet program saved again.
+inline const QString resavedNote = QStringLiteral("表計算ソフトで保存し直されたファイルです: %1");
 } // namespace ReaderTexts

@@ -1,5 +1,7 @@
 #include "core/statement/SourceText.h"
 
+#include "core/statement/ReaderTexts.h"
+#include "core/statement/SourceEncoding.h"
 #include "core/statement/StatementFile.h"
 #include "core/statement/StatementText.h"
 
@@ -7,7 +9,10 @@ Result<SourceText> readSourceText(const QString& path) {
     Result<QByteArray> bytes = readStatementFile(path);
     if (!bytes)
         return Failure{bytes.error()};
-    const QString decoded = StatementLines::decode(bytes.value());
+    const Result<ReadableBytes> readable = readableBytes(std::move(bytes).value());
+    if (!readable)
+        return Failure{readable.error() + ReaderTexts::lineBreak + path};
+    const QString decoded = StatementLines::decode(readable.value().text(), readable.value().utf8);
     // Lines end at CR LF, CR or LF; a break at the very end makes no empty last line.
     SourceText result;
     result.text.reserve(decoded.size());

@@ -5,6 +5,8 @@
 #include "core/statement/ReadFailure.h"
 #include "core/statement/ReaderTexts.h"
 #include "core/statement/RecordLayout.h"
+#include "core/statement/SourceEncoding.h"
+#include "core/statement/SpreadsheetResave.h"
 #include "core/statement/StatementText.h"
 #include "core/statement/TradeDate.h"
 #include "core/table/HugePages.h"
@@ -89,7 +91,8 @@ void writeRecordRow(const std::vector<QStringView>& fields, TextPool& pool, Repo
 // The rows of one part of the record lines, read side by side with the other parts.
 struct RecordPart {
     QByteArrayView bytes;
-    qsizetype firstRow = 0; // where its rows go, at most maxLineCount(bytes) of them
+    StatementLines lines;   // holds the line the head held back, for the first part
+    qsizetype firstRow = 0; // where its rows go
     qsizetype rows = 0;
     TextPool pool;
     bool failed = false;
@@ -110,13 +113,12 @@ void readPart(RecordPart& part, bool utf8, ReportRows& rows) {
     // bytes, or fewer; more only takes another piece.
     part.pool.reserve(part.bytes.size());
     CsvFieldSplitter splitter;
-    StatementLines lines;
     try {
         for (qsizetype at = 0; at < part.bytes.size();) {
-            const qsizetype cut = nextPieceCut(part.bytes, at + statementPieceSize);
-            lines.read(part.bytes.sliced(at, cut - at), utf8);
-            lines.reassemble();
-            readLines(lines, 0, splitter, part, rows);
+            const qsizetype cut = nextLineEnd(part.bytes, at + statementPieceSize);
+            part.lines.read(part.bytes.sliced(at, cut - at), utf8);
+            part.lines.reassemble(cut < part.bytes.size());
+            readLines(part.lines, 0, splitter, part, rows);
             at = cut;
         }
     } catch (const ReadFailure&) {
@@ -127,9 +129,10 @@ void readPart(RecordPart& part, bool utf8, ReportRows& rows) {
 // The record lines: those of the head's piece from line 7 on, then the bytes after it, one row
 // each; false at the first line that breaks a rule. A large statement's records are cut into
 // parts read side by side.
-bool readRecords(const StatementLines& head, QByteArrayView rest, bool utf8, ReportRows& rows) {
+bool readRecords(StatementLines& head, QByteArrayView rest, bool utf8, ReportRows& rows) {
     const int parts = partsFor(rest.size(), 1 << 20);
     std::vector<RecordPart> readParts(size_t(parts) + 1);
+    head.passHeldBackTo(readParts[1].lines);
     qsizetype start = 0;
     qsizetype room = std::max<qsizetype>(0, head.size() - headingLine);
     for (int i = 1; i <= parts; ++i) {
@@ -137,7 +140,8 @@ bool readRecords(const StatementLines& head, QByteArrayView rest, bool utf8, Rep
             i == parts ? rest.size() : nextPieceCut(rest, rest.size() * i / parts);
         readParts[size_t(i)].bytes = rest.sliced(start, end - start);
         readParts[size_t(i)].firstRow = room;
-        room += maxLineCount(readParts[size_t(i)].bytes);
+        // The line the head held back may make one more row in the first part.
+        room += maxRecordCount(readParts[size_t(i)].bytes) + (i == 1);
         start = end;
     }
     rows.rows.reserve(size_t(room));
@@ -169,17 +173,29 @@ bool readRecords(const StatementLines& head, QByteArrayView rest, bool utf8, Rep
 
 Statement readStatement(QByteArray bytes, const QString& fileName) {
     const QString withName = ReaderTexts::lineBreak + fileName;
-    const StatementLines::Encoding encoding = StatementLines::encodingOf(bytes);
-    const QByteArrayView text = QByteArrayView(bytes).sliced(encoding.skip);
+    Statement statement;
+    Result<ReadableBytes> readable = readableBytes(std::move(bytes));
+    if (!readable) {
+        statement.failures.append(readable.error() + withName);
+        return statement;
+    }
+    ReadableBytes& source = readable.value();
+    if (std::optional<QByteArray> original = cardServiceForm(source.text())) {
+        source.bytes = std::move(*original);
+        source.skip = 0;
+        statement.resaved = true;
+    }
+    const bool utf8 = source.utf8;
+    const QByteArrayView text = source.text();
     // The head's piece holds the summary, the heading and at least one line more, or all.
     StatementLines head;
     qsizetype headEnd = 0;
     do {
-        headEnd = nextPieceCut(text, headEnd + statementPieceSize);
-        head.read(text.first(headEnd), encoding.utf8);
-        head.reassemble();
+        headEnd = nextLineEnd(text, headEnd + statementPieceSize);
+        head = StatementLines();
+        head.read(text.first(headEnd), utf8);
+        head.reassemble(headEnd < text.size());
     } while (head.size() <= headingLine && headEnd < text.size());
-    Statement statement;
     CsvFieldSplitter splitter;
     // Each check fails with its own numbered text; the user sees the stage's message instead.
     try {
@@ -194,7 +210,7 @@ Statement readStatement(QByteArray bytes, const QString& fileName) {
     } catch (const ReadFailure&) {
         statement.failures.append(ReaderTexts::headingStage + withName);
     }
-    if (!readRecords(head, text.sliced(headEnd), encoding.utf8, statement.rows)) {
+    if (!readRecords(head, text.sliced(headEnd), utf8, statement.rows)) {
         statement.failures.append(ReaderTexts::recordStage + withName);
         statement.rows = {};
     }

@@ -19,10 +19,13 @@ struct Statement {
     // Payment date through the date rule, total, "0", domestic and overseas totals.
     QStringList summaryRow;
     bool summaryRead = false;
+    // Saved again by a spreadsheet program, and read as the card service's own file.
+    bool resaved = false;
     // Line 6's captions up to the first blank one; all twelve when the heading passed.
     QStringList detailCaptions;
     ReportRows rows;
-    // The message of each failed stage with the file's name, in the order of the stages.
+    // The message of each failed stage with the file's name, in the order of the stages; for a
+    // file refused unread (an encoding it cannot take), why.
     QStringList failures;
 
     bool loaded() const { return summaryRead && failures.isEmpty(); }

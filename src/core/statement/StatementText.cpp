@@ -1,52 +1,17 @@
 #include "core/statement/StatementText.h"
 
 #include "core/statement/Cp932Table.h"
+#include "core/statement/RecordLayout.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
 
 namespace {
-
-bool isValidUtf8(QByteArrayView bytes, bool& hasNonAscii) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* end = p + bytes.size();
-    hasNonAscii = false;
-    while (p < end) {
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        hasNonAscii = true;
-        int extra = 0;
-        unsigned minimum = 0;
-        unsigned code = 0;
-        if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1, code = c & 0x1F, minimum = 0x80;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2, code = c & 0x0F, minimum = 0x800;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3, code = c & 0x07, minimum = 0x10000;
-        } else {
-            return false;
-        }
-        if (end - p <= extra)
-            return false;
-        for (int i = 1; i <= extra; ++i) {
-            if ((p[i] & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (p[i] & 0x3F);
-        }
-        if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        p += extra + 1;
-    }
-    return true;
-}
 
 using LineSpans = std::vector<std::pair<qsizetype, qsizetype>>;
 
@@ -172,10 +137,9 @@ template <typename Source> qsizetype normaliseInto(Source source, QChar* begin, 
 
 } // namespace
 
-QString StatementLines::decode(QByteArrayView bytes) {
-    const Encoding encoding = encodingOf(bytes);
-    if (encoding.utf8)
-        return QString::fromUtf8(bytes.sliced(encoding.skip));
+QString StatementLines::decode(QByteArrayView bytes, bool utf8) {
+    if (utf8)
+        return QString::fromUtf8(bytes);
     QString text(bytes.size(), Qt::Uninitialized);
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     Cp932Source source{data, data + bytes.size(), Cp932Table::instance()};
@@ -187,17 +151,10 @@ QString StatementLines::decode(QByteArrayView bytes) {
     return text;
 }
 
-StatementLines::Encoding StatementLines::encodingOf(QByteArrayView bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return {true, 3};
-    bool hasNonAscii = false;
-    return {isValidUtf8(bytes, hasNonAscii) && hasNonAscii, 0};
-}
-
 void StatementLines::read(QByteArrayView bytes, bool utf8) {
     m_lines.clear();
-    m_joined.clear();
     m_spans.clear();
+    m_carried = std::exchange(m_heldBack, std::nullopt);
     if (utf8) {
         m_text = QString::fromUtf8(bytes);
         QChar* data = m_text.data();
@@ -214,27 +171,48 @@ void StatementLines::read(QByteArrayView bytes, bool utf8) {
 void StatementLines::takeLines(qsizetype length) {
     m_text.truncate(length);
     const QStringView all(m_text);
-    m_lines.reserve(m_spans.size());
+    m_lines.reserve(m_spans.size() + 1);
+    if (m_carried)
+        m_lines.push_back(*m_carried);
     for (const auto& [start, size] : m_spans)
         m_lines.push_back(all.sliced(start, size));
 }
 
-void StatementLines::reassemble() {
-    std::vector<QStringView> joined;
-    joined.reserve(m_lines.size());
+void StatementLines::reassemble(bool more) {
     const size_t n = m_lines.size();
+    const auto joins = [&](size_t i) {
+        return i + 1 < n && !m_lines[i].endsWith(u'"') && !m_lines[i + 1].startsWith(u'"');
+    };
+    // The joined lines' room first, so that no line is written twice and views stay put.
+    qsizetype room = 0;
+    size_t kept = 0;
+    for (size_t i = 0; i < n; ++i, ++kept) {
+        if (joins(i)) {
+            room += m_lines[i].size() + 2 + m_lines[i + 1].size();
+            ++i;
+        }
+    }
+    m_joinedText.resize(0);
+    m_joinedText.reserve(room);
+    std::vector<QStringView> joined;
+    joined.reserve(kept);
+    bool lastOpen = false;
     for (size_t i = 0; i < n; ++i) {
         const QStringView current = m_lines[i];
-        if (i + 1 < n && !current.endsWith(u'"') && !m_lines[i + 1].startsWith(u'"')) {
-            QString line;
-            line.reserve(current.size() + 2 + m_lines[i + 1].size());
-            line.append(current).append(u"\r\n").append(m_lines[i + 1]);
-            m_joined.push_back(std::move(line));
-            joined.push_back(m_joined.back());
+        if (joins(i)) {
+            const qsizetype start = m_joinedText.size();
+            m_joinedText.append(current).append(u"\r\n").append(m_lines[i + 1]);
+            joined.push_back(QStringView(m_joinedText).sliced(start));
+            lastOpen = false;
             ++i;
         } else {
             joined.push_back(current);
+            lastOpen = !current.endsWith(u'"');
         }
+    }
+    if (more && lastOpen) {
+        m_heldBack = joined.back().toString();
+        joined.pop_back();
     }
     m_lines = std::move(joined);
 }
@@ -251,22 +229,34 @@ qsizetype nextPieceCut(QByteArrayView bytes, qsizetype from) {
     }
 }
 
-qsizetype maxLineCount(QByteArrayView bytes) {
-    // Line feeds, and carriage returns without a line feed after them.
+qsizetype nextLineEnd(QByteArrayView bytes, qsizetype from) {
+    for (qsizetype i = std::max<qsizetype>(from, 1); i < bytes.size(); ++i) {
+        const char before = bytes[i - 1];
+        if (before == '\n' || (before == '\r' && bytes[i] != '\n'))
+            return i;
+    }
+    return bytes.size();
+}
+
+qsizetype maxRecordCount(QByteArrayView bytes) {
+    // Line feeds, and carriage returns without a line feed after them; and commas.
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
     qsizetype lines = 1;
+    qsizetype commas = 0;
     qsizetype i = 0;
 #ifdef __SSE2__
     // Sixteen bytes at a time, with the byte after each in view.
     const __m128i feed = _mm_set1_epi8('\n');
     const __m128i carriageReturn = _mm_set1_epi8('\r');
+    const __m128i comma = _mm_set1_epi8(',');
     for (; i + 17 <= n; i += 16) {
         const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
         const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
         const auto feeds = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(here, feed)));
         const auto returns = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(here, carriageReturn)));
         const auto feedsAfter = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(next, feed)));
+        commas += std::popcount(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(here, comma))));
         // Breaks are rare: most masks are empty.
         if (const unsigned breaks = feeds | (returns & ~feedsAfter))
             lines += std::popcount(breaks);
@@ -275,6 +265,7 @@ qsizetype maxLineCount(QByteArrayView bytes) {
     for (; i < n; ++i) {
         if (p[i] == '\n' || (p[i] == '\r' && (i + 1 == n || p[i + 1] != '\n')))
             ++lines;
+        commas += p[i] == ',';
     }
-    return lines;
+    return std::min(lines, commas / (DetailColumns::count - 1));
 }

@@ -4,29 +4,28 @@
 #include <QString>
 #include <QStringView>
 
-#include <deque>
+#include <optional>
 #include <vector>
 
 // The text of a statement file as the reader sees it: decoded, normalised and cut into lines,
 // with records that a quoted line break split in two joined again.
 class StatementLines {
 public:
-    // Code page 932, except UTF-8 text that spreadsheet programs write when they re-save a file
-    // (a byte-order mark, or valid UTF-8 holding non-ASCII bytes).
-    static QString decode(QByteArrayView bytes);
-    struct Encoding {
-        bool utf8 = false;
-        qsizetype skip = 0; // the byte-order mark
-    };
-    static Encoding encodingOf(QByteArrayView bytes);
+    // Bytes in code page 932, or in UTF-8, without a byte-order mark.
+    static QString decode(QByteArrayView bytes, bool utf8);
 
-    // Replaces the lines with those of bytes (after any byte-order mark), in the memory the
-    // lines before them took: a large file is read piece after piece through one buffer.
+    // Replaces the lines with the line held back from the piece before, if any, and those of
+    // bytes (without a byte-order mark), in the memory the lines before them took: a large file
+    // is read piece after piece through one buffer.
     void read(QByteArrayView bytes, bool utf8);
 
     // Joins a line that does not end with a quote to the next one when that one does not begin
     // with a quote; a joined line is not looked at again, so only one break per record is mended.
-    void reassemble();
+    // With more to come, a last line that the next piece's first could join is held back for the
+    // next read.
+    void reassemble(bool more = false);
+    // Hands the held-back line to the reader of the next piece.
+    void passHeldBackTo(StatementLines& next) { next.m_heldBack = std::move(m_heldBack); }
 
     qsizetype size() const { return qsizetype(m_lines.size()); }
     QStringView line(qsizetype index) const { return m_lines[size_t(index)]; }
@@ -34,8 +33,10 @@ public:
 private:
     void takeLines(qsizetype length);
 
-    QString m_text;               // the decoded text; views point into it
-    std::deque<QString> m_joined; // storage of reassembled lines; views point into it
+    QString m_text;       // the decoded text; views point into it
+    QString m_joinedText; // the reassembled lines one after another; views point into it
+    std::optional<QString> m_heldBack; // for the next read
+    std::optional<QString> m_carried;  // held back from the piece before; a view points into it
     std::vector<std::pair<qsizetype, qsizetype>> m_spans;
     std::vector<QStringView> m_lines;
 };
@@ -48,5 +49,9 @@ constexpr qsizetype statementPieceSize = 1 << 17;
 // reassemble on their own: after a line feed that a line beginning with a quote follows (a
 // record line never joins such a line). The end when there is no such place.
 qsizetype nextPieceCut(QByteArrayView bytes, qsizetype from);
-// At least as many as the lines the bytes hold.
-qsizetype maxLineCount(QByteArrayView bytes);
+// The end of the line break at or after from, or the end: a piece that ends there reads on
+// into the next through its held-back line.
+qsizetype nextLineEnd(QByteArrayView bytes, qsizetype from);
+// At least as many as the records the bytes hold: each takes a line and eleven commas of its
+// own, so that lines without records take no room.
+qsizetype maxRecordCount(QByteArrayView bytes);

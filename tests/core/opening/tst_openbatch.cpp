@@ -35,6 +35,7 @@ private slots:
     void cancelledDialogChangesNothing();
     void pathShownInASheetIsRefused_data();
     void pathShownInASheetIsRefused();
+    void sameStatementElsewhereLeavesEmptySheet_data();
     void sameStatementElsewhereLeavesEmptySheet();
     void mendedFileReadsAgain();
     void shortcutsFollowedExceptFromDialog_data();
@@ -152,6 +153,11 @@ void TestOpenBatch::namesBatchInStatus_data() {
         << QStringList{"a.csv", "a.csv"} << u"a.csv .. a.csv , 2 files"_qs << -1;
     QTest::newRow("failed file counted")
         << QStringList{"a.csv", "c.csv"} << u"a.csv .. c.csv , 2 files"_qs << -1;
+    QTest::newRow("a file saved again by a spreadsheet program")
+        << QStringList{"r.csv"} << u"表計算ソフトで保存し直されたファイルです: r.csv"_qs << -1;
+    QTest::newRow("one of two saved again")
+        << QStringList{"a.csv", "r.csv"}
+        << u"a.csv .. r.csv , 2 files  表計算ソフトで保存し直されたファイルです: r.csv"_qs << 1;
 }
 
 void TestOpenBatch::namesBatchInStatus() {
@@ -161,6 +167,7 @@ void TestOpenBatch::namesBatchInStatus() {
     writeGood(u"a.csv"_qs, u"2025/01/10"_qs);
     writeGood(u"b.csv"_qs, u"2025/02/10"_qs);
     writeStatement(m_dir->path(), u"c.csv"_qs, summaryBlock());
+    writeStatement(m_dir->path(), u"r.csv"_qs, resavedStatement(u"2025/3/10"_qs));
 
     open(names);
 
@@ -292,10 +299,18 @@ void TestOpenBatch::pathShownInASheetIsRefused() {
     QCOMPARE(m_workspace->statusText(), status);
 }
 
+void TestOpenBatch::sameStatementElsewhereLeavesEmptySheet_data() {
+    QTest::addColumn<QStringList>("copy");
+    QTest::newRow("a copy") << statement(u"2025/01/10"_qs, {recordLine()});
+    // Its payment date "2025/1/10" is that month's in the card service's form.
+    QTest::newRow("saved again by a spreadsheet program") << resavedStatement(u"2025/1/10"_qs);
+}
+
 void TestOpenBatch::sameStatementElsewhereLeavesEmptySheet() {
+    QFETCH(QStringList, copy);
     writeGood(u"202501meisai.csv"_qs, u"2025/01/10"_qs);
     QDir(m_dir->path()).mkdir(u"copy"_qs);
-    writeGood(u"copy/202501meisai.csv"_qs, u"2025/01/10"_qs);
+    writeStatement(m_dir->path(), u"copy/202501meisai.csv"_qs, copy);
     OpenBatch opening = batch();
 
     opening.openDropped({path(u"202501meisai.csv"_qs)});

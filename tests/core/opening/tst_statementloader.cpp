@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,6 +33,10 @@ QStringList rowTexts(const ReportList& list, int row) {
 
 QByteArray file(const QStringList& lines) {
     return cp932(joinLines(lines));
+}
+
+QByteArray utf16(const QString& text, QStringConverter::Encoding order) {
+    return QStringEncoder(order).encode(text);
 }
 
 QStringList replaced(QStringList lines, int index, const QString& line) {
@@ -242,6 +247,13 @@ void TestStatementLoader::readsEveryEncoding_data() {
     // A byte-order mark left in the text would make line 1's first field non-empty.
     QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xEF\xBB\xBF") + text.toUtf8();
     QTest::newRow("UTF-8") << text.toUtf8();
+    // Tools that put the mark before whatever they save.
+    QTest::newRow("code page 932 after a UTF-8 byte-order mark")
+        << QByteArray("\xEF\xBB\xBF") + cp932(text);
+    QTest::newRow("UTF-16LE with byte-order mark")
+        << QByteArray("\xFF\xFE") + utf16(text, QStringConverter::Utf16LE);
+    QTest::newRow("UTF-16BE with byte-order mark")
+        << QByteArray("\xFE\xFF") + utf16(text, QStringConverter::Utf16BE);
 }
 
 void TestStatementLoader::readsEveryEncoding() {
@@ -309,6 +321,14 @@ void TestStatementLoader::failedStageShowsItsMessage_data() {
         << recordFails;
     QTest::newRow("two bad records, one message")
         << file(statement(payDate, {recordLine(u"x"_qs), recordLine(u"y"_qs)})) << recordFails;
+
+    const QString unmarked = u"文字コードが %1（バイト順マークなし）のため読めません"_qs;
+    QTest::newRow("UTF-16LE without byte-order mark")
+        << utf16(joinLines(good), QStringConverter::Utf16LE)
+        << QStringList{unmarked.arg(u"UTF-16LE")};
+    QTest::newRow("UTF-16BE without byte-order mark")
+        << utf16(joinLines(good), QStringConverter::Utf16BE)
+        << QStringList{unmarked.arg(u"UTF-16BE")};
 
     QTest::newRow("bad heading and bad record")
         << file(replaced(statement(payDate, {recordLine(u"x"_qs)}), 5, u"a"_qs))

@@ -47,17 +47,22 @@ void TestStatementReader::largeStatementReadsAsWhole_data() {
     QTest::addColumn<QString>("lineBreak");
     QTest::addColumn<int>("splitEvery"); // a record broken in two every so many; 0 none
     QTest::addColumn<bool>("utf8");
+    // No line begins with a quote, so that pieces end anywhere, also within a broken record.
+    QTest::addColumn<bool>("bareFirstField");
 
-    QTest::newRow("carriage returns alone") << u"\r"_qs << 0 << false;
-    QTest::newRow("records broken in two") << u"\r\n"_qs << 37 << false;
-    QTest::newRow("broken in two, line feeds") << u"\n"_qs << 1001 << false;
-    QTest::newRow("UTF-8 with byte-order mark") << u"\r\n"_qs << 53 << true;
+    QTest::newRow("carriage returns alone") << u"\r"_qs << 0 << false << false;
+    QTest::newRow("records broken in two") << u"\r\n"_qs << 37 << false << false;
+    QTest::newRow("broken in two, line feeds") << u"\n"_qs << 1001 << false << false;
+    QTest::newRow("UTF-8 with byte-order mark") << u"\r\n"_qs << 53 << true << false;
+    QTest::newRow("every record broken, none begins with a quote")
+        << u"\r\n"_qs << 1 << false << true;
 }
 
 void TestStatementReader::largeStatementReadsAsWhole() {
     QFETCH(QString, lineBreak);
     QFETCH(int, splitEvery);
     QFETCH(bool, utf8);
+    QFETCH(bool, bareFirstField);
     // Some 2.5 MB: several pieces, and more than one part where there are cores for them.
     QStringList records;
     for (int i = 0; i < 22000; ++i) {
@@ -68,6 +73,8 @@ void TestStatementReader::largeStatementReadsAsWhole() {
                                          QString::number(i * 7 % 100000), merchant));
         if (splitEvery > 0 && i % splitEvery == 0)
             records.last().replace(u"ＪＲ"_qs, u"ＪＲ"_qs + lineBreak);
+        if (bareFirstField)
+            records.last().replace(u"\"本人\""_qs, u"本人"_qs);
     }
     const QString text =
         StatementFixture::statement(u"2025/01/10"_qs, records).join(lineBreak) + lineBreak;

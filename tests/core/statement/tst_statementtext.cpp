@@ -1,3 +1,5 @@
+#include "core/statement/CsvFields.h"
+#include "core/statement/SourceEncoding.h"
 #include "core/statement/StatementText.h"
 #include "support/StatementFixture.h"
 
@@ -30,8 +32,10 @@ private slots:
     void decodes_data();
     void decodes();
     void pairsAgreeWithTheConverter();
-    void countsLinesAtMost_data();
-    void countsLinesAtMost();
+    void piecesReassembleAsWhole_data();
+    void piecesReassembleAsWhole();
+    void countsRecordsAtMost_data();
+    void countsRecordsAtMost();
 };
 
 void TestStatementText::splitsLines_data() {
@@ -133,15 +137,24 @@ void TestStatementText::decodes_data() {
     QTest::newRow("lead byte before a comma")
         << QByteArray("\x82\xA0\x82,\x82\xA0") << u"あ・,あ"_qs;
     QTest::newRow("pair without a character") << QByteArray("\x82\xA0\x85\x40") << u"あ・"_qs;
+    QTest::newRow("code page 932 after a UTF-8 byte-order mark")
+        << QByteArray("\xEF\xBB\xBF") + StatementFixture::cp932(japanese) << japanese;
+    QTest::newRow("UTF-16LE with byte-order mark")
+        << QByteArray::fromHex("fffe ca4e 2c00") << u"今,"_qs;
+    QTest::newRow("UTF-16BE with byte-order mark")
+        << QByteArray::fromHex("feff 4eca 002c") << u"今,"_qs;
+    QTest::newRow("UTF-16 ending in half a character")
+        << QByteArray::fromHex("fffe 2c00 61") << u",\uFFFD"_qs;
 }
 
 void TestStatementText::decodes() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
-    QCOMPARE(StatementLines::decode(bytes), text);
-    const StatementLines::Encoding encoding = StatementLines::encodingOf(bytes);
+    const Result<ReadableBytes> readable = readableBytes(bytes);
+    QVERIFY2(readable, qPrintable(readable.error()));
+    QCOMPARE(StatementLines::decode(readable.value().text(), readable.value().utf8), text);
     StatementLines read;
-    read.read(QByteArrayView(bytes).sliced(encoding.skip), encoding.utf8);
+    read.read(readable.value().text(), readable.value().utf8);
     QCOMPARE(linesOf(read), linesOf(linesOfText(text)));
 }
 
@@ -158,35 +171,71 @@ void TestStatementText::pairsAgreeWithTheConverter() {
             QString expected = converter.decode(pair);
             if (expected.size() != 1 || expected == u"\uFFFD"_qs || expected == u"\u001A"_qs)
                 expected = u"・"_qs;
-            if (StatementLines::decode(pair) != expected)
+            if (StatementLines::decode(pair, false) != expected)
                 QFAIL(
                     qPrintable(QStringLiteral("bytes %1").arg(QString::fromLatin1(pair.toHex()))));
         }
     }
 }
 
-void TestStatementText::countsLinesAtMost_data() {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("no break") << QByteArray("a,b");
-    QTest::newRow("each kind of break") << QByteArray("a\r\nb\rc\nd\r");
-    QTest::newRow("breaks alone") << QByteArray("\r\r\n\n\n\r");
-    // Breaks on both sides of every sixteen-byte boundary, a pair split by one.
-    QByteArray mixed;
-    for (int i = 0; i < 200; ++i)
-        mixed += "\r\n\na"[(i * i + 7 * i) % 4];
-    QTest::newRow("mixed, longer than sixteen bytes") << mixed;
-    QTest::newRow("pair across sixteen bytes")
-        << QByteArray(15, 'a') + "\r\n" + QByteArray(15, 'a');
+void TestStatementText::piecesReassembleAsWhole_data() {
+    QTest::addColumn<QString>("text");
+
+    // Runs of lines that join in pairs counted from the run's start, wherever a piece ends.
+    QTest::newRow("unquoted lines") << u"a\r\nb\r\nc\r\nd\r\ne\r\n"_qs;
+    QTest::newRow("empty lines") << u"\"a\"\r\n\r\n\r\n\r\n\r\n\"b\"\n"_qs;
+    QTest::newRow("quoted and unquoted ends") << u"\"a\"\r\nb\r\n\"c\r\nd\"\r\ne\rf\ng\"\r\n\"h"_qs;
 }
 
-// Room for a statement's rows is made from this count: never fewer than the lines.
-void TestStatementText::countsLinesAtMost() {
+// Read piece by piece, cut at each line's end, the lines are those of the whole text.
+void TestStatementText::piecesReassembleAsWhole() {
+    QFETCH(QString, text);
+    StatementLines whole = linesOfText(text);
+    whole.reassemble();
+    const QByteArray bytes = text.toUtf8();
+    for (qsizetype pieceSize = 1; pieceSize <= 8; ++pieceSize) {
+        QStringList pieces;
+        StatementLines lines;
+        for (qsizetype at = 0; at < bytes.size();) {
+            const qsizetype cut = nextLineEnd(bytes, at + pieceSize);
+            lines.read(QByteArrayView(bytes).sliced(at, cut - at), true);
+            lines.reassemble(cut < bytes.size());
+            pieces += linesOf(lines);
+            at = cut;
+        }
+        QCOMPARE(pieces, linesOf(whole));
+    }
+}
+
+void TestStatementText::countsRecordsAtMost_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("breaks alone") << QByteArray("\r\r\n\n\n\r");
+    const QByteArray record = ",,,,,,,,,,,";
+    QTest::newRow("one record") << record;
+    QTest::newRow("each kind of break")
+        << record + "\r\n" + record + "\r" + record + "\n" + record + "\r";
+    QTest::newRow("a record between empty lines") << "\r\n\r\n" + record + "\r\n\r\n";
+    // Breaks and commas on both sides of every sixteen-byte boundary, a pair split by one.
+    QByteArray mixed;
+    for (int i = 0; i < 400; ++i)
+        mixed += "\r\n\n,,,,,,,,,,"[(i * i + 7 * i) % 13];
+    QTest::newRow("mixed, longer than sixteen bytes") << mixed;
+    QTest::newRow("pair across sixteen bytes") << QByteArray(15, ',') + "\r\n" + record;
+}
+
+// Room for a statement's rows is made from this count: never fewer than the records, and
+// nothing for lines that cannot be one.
+void TestStatementText::countsRecordsAtMost() {
     QFETCH(QByteArray, bytes);
-    const qsizetype lines = linesOfText(QString::fromLatin1(bytes)).size();
-    const qsizetype counted = maxLineCount(bytes);
-    QVERIFY2(counted >= lines && counted <= lines + 1,
-             qPrintable(QStringLiteral("%1 for %2 lines").arg(counted).arg(lines)));
+    StatementLines lines = linesOfText(QString::fromLatin1(bytes));
+    lines.reassemble();
+    qsizetype records = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        records += splitCsvFields(lines.line(i)).size() == 12;
+    const qsizetype counted = maxRecordCount(bytes);
+    QVERIFY2(counted >= records && counted <= bytes.count(',') / 11,
+             qPrintable(QStringLiteral("%1 for %2 records").arg(counted).arg(records)));
 }
 
 QTEST_APPLESS_MAIN(TestStatementText)
