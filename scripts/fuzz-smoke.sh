@@ -27,7 +27,9 @@ fi
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER="$cxx" -DQUILLMARK_FUZZ=ON -DQUILLMARK_TESTS=OFF \
     -DQUILLMARK_BENCH=OFF -DQUILLMARK_SANITIZE=OFF >/dev/null
-cmake --build "$build" --target fuzz_shell_link fuzz_statement fuzz_shortcut_files fuzz_headless
+targets="shell_link statement shortcut_files headless settings csv_export drop find_query chart_labels"
+# shellcheck disable=SC2046
+cmake --build "$build" --target $(printf 'fuzz_%s ' $targets)
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
@@ -35,12 +37,12 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$top/tests/support/lsan.supp}"
 mkdir -p "$build/findings"
 status=0
-for target in shell_link statement shortcut_files headless; do
+for target in $targets; do
     # New inputs go to a corpus in the build folder; the seeds in the source tree stay as they are.
     corpus="$build/corpus/$target"
     mkdir -p "$corpus"
     echo "fuzz-smoke: fuzz_$target for $seconds s"
-    if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=262144 \
         -print_final_stats=1 -artifact_prefix="$build/findings/$target-" \
         "$corpus" "$top/fuzz/corpus/$target"; then
         echo "fuzz-smoke: fuzz_$target found a fault; see $build/findings/" >&2

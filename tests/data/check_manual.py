@@ -22,10 +22,10 @@ PROMISED = {
         "title", "version", "closeQuestion", "settingsTab", "viewTab", "helpTab",
         "backgroundGroup", "rowStripes", "columnStripes", "gridLines", "supportGroup",
         "printGroup", "halfWidth", "closeGroup", "closeQuery", "saveStatus", "styleNotFound",
-        "settingsNotSaved",
+        "settingsNotSaved", "settingsTooLarge",
     ],
     "src/core/print/PrintTexts.h": [
-        "pageFailed", "iconFailed", "fileNameLabel", "computerNameLabel", "userNameLabel",
+        "pageFailed", "noLinesToPrint", "iconFailed", "fileNameLabel", "computerNameLabel", "userNameLabel",
         "madeAtLabel", "subtotalLabel", "totalLabel", "averageLabel", "chooserNext",
         "chooserCancel", "allColumns",
     ],

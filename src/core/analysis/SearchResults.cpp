@@ -1,6 +1,7 @@
 #include "core/analysis/SearchResults.h"
 
 #include "core/analysis/AnalysisTexts.h"
+#include "core/analysis/CsvCell.h"
 #include "core/sheets/Columns.h"
 #include "core/sheets/CopiedLines.h"
 #include "core/sheets/SortOrder.h"
@@ -27,29 +28,6 @@ QString caption(int column) {
     return column == SearchResults::payMonth
                ? AnalysisTexts::payMonthCaption
                : QString::fromUtf16(detailColumn(detailColumnOf[column]).caption);
-}
-
-// "-1,234" as the statements write amounts.
-bool isPlainAmount(QStringView text) {
-    if (text.startsWith(u'-'))
-        text = text.sliced(1);
-    return !text.isEmpty() &&
-           std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() || c == u','; });
-}
-
-// A spreadsheet takes a cell starting so for a formula: such a text gets the apostrophe that
-// keeps it text. An amount stays a number.
-bool startsFormula(QStringView text, bool amount) {
-    static constexpr QStringView triggers = u"=+-@\t\r";
-    return !text.isEmpty() && triggers.contains(text.front()) && !(amount && isPlainAmount(text));
-}
-
-void appendQuoted(QString& out, const QString& field, bool amount) {
-    out += u'"';
-    if (startsFormula(field, amount))
-        out += u'\'';
-    out += QString(field).replace(u'"', QStringLiteral("\"\""));
-    out += u'"';
 }
 
 } // namespace
@@ -100,7 +78,7 @@ QByteArray SearchResults::csvBytes() const {
         for (int column = 0; column < count; ++column) {
             if (column > 0)
                 out += u',';
-            appendQuoted(out, field(column), isAmount(column));
+            appendCsvCell(out, field(column), isAmount(column));
         }
         out += QStringLiteral("\r\n");
     };

@@ -11,10 +11,13 @@ DroppedFiles parseUriList(QByteArrayView uriList) {
         if (line.isEmpty() || line.startsWith('#'))
             continue;
         const QUrl url(QString::fromUtf8(line), QUrl::StrictMode);
+        const QString path = url.path(QUrl::FullyDecoded);
+        // "file:name" has a relative path: it would name a file of whatever folder is current.
         const bool local = url.isValid() && url.isLocalFile() &&
-                           (url.host().isEmpty() || url.host() == QStringLiteral("localhost"));
+                           (url.host().isEmpty() || url.host() == QStringLiteral("localhost")) &&
+                           path.startsWith(u'/');
         if (local)
-            result.localFiles.append(url.path(QUrl::FullyDecoded));
+            result.localFiles.append(path);
         else
             result.otherAddresses.append(QString::fromUtf8(line));
     }

@@ -36,6 +36,9 @@ void TestDroppedFiles::keepsLocalFiles_data() {
         << QByteArray("file://server/share/a.csv\r\nsmb://nas/a.csv\r\nhttps://x.jp/a.csv\r\n")
         << QStringList{}
         << QStringList{"file://server/share/a.csv", "smb://nas/a.csv", "https://x.jp/a.csv"};
+    QTest::newRow("a relative path is no local file")
+        << QByteArray("file:a.csv\r\nfile:../b.csv\r\n") << QStringList{}
+        << QStringList{"file:a.csv", "file:../b.csv"};
 }
 
 void TestDroppedFiles::keepsLocalFiles() {
