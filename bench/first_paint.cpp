@@ -1,17 +1,50 @@
 // quillmark_first_paint FILE...: Quillmark's window with the files given, started as the
-// program starts it (the files read ahead, then the window's module loaded), until its first
-// paint.
-#include "FirstPaint.h"
-
+// program starts it (the files read ahead, then the window's module loaded), until it first
+// paints with the statements shown: the summary list holds a row.
 #include "app/CommandLine.h"
 #include "core/opening/StatementPrefetch.h"
 #include "gui/WindowMain.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QEvent>
+
 #include <cstdio>
+#include <cstdlib>
 #include <dlfcn.h>
 
+namespace {
+
+class Watcher : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !m_shown && statementsShown()) {
+            m_shown = true;
+            // Ends once this paint is through.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [] { std::_Exit(0); }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static bool statementsShown() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            const auto* summary =
+                window->findChild<QAbstractItemView*>(QStringLiteral("ListView0"));
+            if (summary && summary->isVisible() && summary->model() &&
+                summary->model()->rowCount() > 0)
+                return true;
+        }
+        return false;
+    }
+    bool m_shown = false;
+};
+
+} // namespace
+
 int main(int argc, char** argv) {
-    endAtFirstPaint();
+    qAddPreRoutine([] { QCoreApplication::instance()->installEventFilter(new Watcher); });
     auto* prefetched = new StatementPrefetch(windowFiles(programArguments(argc, argv)));
     void* module = dlopen(QUILLMARK_WINDOW_MODULE, RTLD_LAZY | RTLD_LOCAL);
     const auto run = module ? reinterpret_cast<decltype(&quillmark_run_window)>(

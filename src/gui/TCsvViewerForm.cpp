@@ -32,6 +32,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QTimer>
 
 namespace {
 constexpr int clockInterval = 1009;
@@ -210,8 +211,12 @@ void TCsvViewerForm::FormCreate(const QStringList& arguments,
     Timer1Timer();
     ui->PageControl0->setCurrentWidget(ui->tsListView1);
     m_settings->load();
-    if (!arguments.isEmpty())
-        m_model.batch.openCommandLine(arguments, m_windowShowing, {}, std::move(prefetched));
+    // The names are checked before the window shows; the files then load behind the shown
+    // window, with the progress a dialog's files have.
+    if (!arguments.isEmpty() && m_model.batch.commandLineNamesCsvFiles(arguments, prefetched.get()))
+        QTimer::singleShot(0, this, [this, arguments, prefetched = std::move(prefetched)] {
+            m_model.batch.openCommandLine(arguments, m_windowShowing, {}, prefetched);
+        });
     m_model.workspace.selectLastSummaryRowOfMany();
     m_settingsTab->rbAlLeft1Click();
     m_settingsTab->rbAtTop1Click();

@@ -45,8 +45,13 @@ struct FormHarness {
                                              Shell* realShell = nullptr) {
         Shell& chosenShell = realShell ? *realShell : shell;
         models.push_back(std::make_unique<WindowModel>(dialogs, exit, chosenShell));
-        return std::make_unique<TCsvViewerForm>(
+        auto form = std::make_unique<TCsvViewerForm>(
             *models.back(), FormServices{dialogs, exit, clock, environment, chosenShell},
             arguments);
+        // The command line's files load once the window runs its events, as behind a shown one.
+        QCoreApplication::processEvents();
+        if (!batchEnds(*form))
+            qWarning("the command line's files did not load");
+        return form;
     }
 };

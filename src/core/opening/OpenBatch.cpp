@@ -6,6 +6,7 @@
 #include "core/statement/ReaderTexts.h"
 #include "core/statement/StatementFile.h"
 #include "platform/Dialogs.h"
+#include "platform/ProcessExit.h"
 #include "platform/Shell.h"
 
 #include <QDir>
@@ -16,8 +17,8 @@
 
 OpenBatch::OpenBatch(Workspace& workspace, Dialogs& dialogs, ProcessExit& exit,
                      ResolveShortcut resolveShortcut)
-    : m_workspace(workspace), m_dialogs(dialogs), m_resolveShortcut(std::move(resolveShortcut)),
-      m_loader(workspace, dialogs, exit) {}
+    : m_workspace(workspace), m_dialogs(dialogs), m_exit(exit),
+      m_resolveShortcut(std::move(resolveShortcut)), m_loader(workspace, dialogs, exit) {}
 
 OpenBatch::~OpenBatch() {
     if (m_reader) {
@@ -36,6 +37,22 @@ void OpenBatch::openCommandLine(const QStringList& arguments, bool windowShowing
                                 std::shared_ptr<StatementPrefetch> prefetched) {
     run({absoluteFilePaths(arguments), BatchSource::CommandLine, windowShowing, fileDone,
          std::move(prefetched)});
+}
+
+bool OpenBatch::commandLineNamesCsvFiles(const QStringList& arguments,
+                                         StatementPrefetch* prefetched) {
+    for (const QString& path : openingOrder(absoluteFilePaths(arguments))) {
+        std::optional<QString> target = prefetched ? prefetched->targetOf(path) : std::nullopt;
+        if (!target)
+            target = m_resolveShortcut ? m_resolveShortcut(path) : path;
+        if (!hasCsvExtension(fileNamePart(*target))) {
+            m_dialogs.showMessage(ReaderTexts::notCsvAtStart + ReaderTexts::lineBreak +
+                                  fileNamePart(*target));
+            m_exit.exitNow(1);
+            return false;
+        }
+    }
+    return true;
 }
 
 void OpenBatch::openDropped(const QStringList& paths) {
@@ -86,7 +103,8 @@ void OpenBatch::advance() {
         }
         if (prepared == Prepared::skipped)
             continue;
-        if (m_background && m_batch.source != BatchSource::CommandLine) {
+        // The command line's files are read before the window shows, or behind it.
+        if (m_background && (m_batch.source != BatchSource::CommandLine || m_batch.windowShowing)) {
             readInBackground();
             return;
         }
@@ -153,8 +171,10 @@ Result<Statement> OpenBatch::readCurrent() {
 
 void OpenBatch::readInBackground() {
     auto outcome = std::make_shared<std::optional<Result<Statement>>>();
-    m_reader = QThread::create(
-        [file = m_current.file, outcome] { outcome->emplace(readStatementFromFile(file)); });
+    m_reader = QThread::create([file = m_current.file, prefetched = m_batch.prefetched, outcome] {
+        std::optional<Statement> read = prefetched ? prefetched->take(file) : std::nullopt;
+        outcome->emplace(read ? Result<Statement>(std::move(*read)) : readStatementFromFile(file));
+    });
     connect(m_reader, &QThread::finished, this, [this, outcome] {
         // Told just before the thread's end: let it end before it goes.
         m_reader->wait();

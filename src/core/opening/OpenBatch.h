@@ -50,6 +50,10 @@ public:
     void openCommandLine(const QStringList& arguments, bool windowShowing,
                          const FileDone& fileDone = {},
                          std::shared_ptr<StatementPrefetch> prefetched = {});
+    // Before the window shows: true when every file named is a CSV file, a link's or shortcut's
+    // target as the read-ahead found it; else "120." is shown and the program ends.
+    bool commandLineNamesCsvFiles(const QStringList& arguments,
+                                  StatementPrefetch* prefetched = nullptr);
     void openDropped(const QStringList& paths);
     // Asks for files with the open dialog, starting on the desktop the first time.
     void openWithDialog(Shell& shell);
@@ -98,6 +102,7 @@ private:
 
     Workspace& m_workspace;
     Dialogs& m_dialogs;
+    ProcessExit& m_exit;
     ResolveShortcut m_resolveShortcut;
     StatementLoader m_loader;
     QString m_dialogFolder;
