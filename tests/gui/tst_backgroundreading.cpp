@@ -19,6 +19,8 @@ private slots:
     void dropsDuringABatchFollowInOrder();
     void closeDuringABatchStopsIt();
     void longBatchShowsItsProgress();
+    void commandLineFilesLoadBehindTheWindow();
+    void commandLineNamesAreCheckedFirst();
 
 private:
     static QByteArray uriList(const QStringList& paths) {
@@ -87,6 +89,35 @@ void TestBackgroundReading::longBatchShowsItsProgress() {
 
     progress.finished();
     QVERIFY(!shown->isVisibleTo(&bar));
+}
+
+// The window shows before the command line's files are read; they load behind it.
+void TestBackgroundReading::commandLineFilesLoadBehindTheWindow() {
+    FormHarness h;
+    const QString path = writeStatement(h.files.path(), QStringLiteral("202501meisai.csv"),
+                                        statement(QStringLiteral("2025/01/10"), {recordLine()}));
+    const auto form = h.startForm({path});
+    QCOMPARE(form->workspace().summary().rows(), 0);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(QTest::qWaitFor([&] { return form->workspace().summary().rows() == 1; }, 10000));
+    QVERIFY(batchEnds(*form));
+    QCOMPARE(form->workspace().sheet(1).caption, QStringLiteral("202501meisai"));
+    QCOMPARE(h.dialogs.messages, QStringList());
+}
+
+// A file that is no CSV file ends the program before the window shows, before any file is read,
+// wherever it stands among the files named.
+void TestBackgroundReading::commandLineNamesAreCheckedFirst() {
+    FormHarness h;
+    const QString first = writeStatement(h.files.path(), QStringLiteral("202501meisai.csv"),
+                                         statement(QStringLiteral("2025/01/10"), {recordLine()}));
+    const QString text = write(h.files.path(), QStringLiteral("notes.txt"), "x");
+    const auto form = h.makeForm({first, text});
+    QCOMPARE(h.exit.codes, QList<int>{1});
+    QCOMPARE(h.dialogs.messages,
+             QStringList{QStringLiteral("120.CSVファイルではないので起動できません\r\nnotes.txt")});
+    QCOMPARE(form->workspace().summary().rows(), 0);
 }
 
 QTEST_MAIN(TestBackgroundReading)

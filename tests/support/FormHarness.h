@@ -40,14 +40,19 @@ struct FormHarness {
     // until its window has gone.
     std::vector<std::unique_ptr<WindowModel>> models;
 
-    // Runs the window's whole creation with these files on its command line.
-    std::unique_ptr<TCsvViewerForm> makeForm(const QStringList& arguments,
-                                             Shell* realShell = nullptr) {
+    // The window made, its command line's files not yet loaded.
+    std::unique_ptr<TCsvViewerForm> startForm(const QStringList& arguments,
+                                              Shell* realShell = nullptr) {
         Shell& chosenShell = realShell ? *realShell : shell;
         models.push_back(std::make_unique<WindowModel>(dialogs, exit, chosenShell));
-        auto form = std::make_unique<TCsvViewerForm>(
+        return std::make_unique<TCsvViewerForm>(
             *models.back(), FormServices{dialogs, exit, clock, environment, chosenShell},
             arguments);
+    }
+    // Runs the window's whole creation with these files on its command line, and loads them.
+    std::unique_ptr<TCsvViewerForm> makeForm(const QStringList& arguments,
+                                             Shell* realShell = nullptr) {
+        auto form = startForm(arguments, realShell);
         // The command line's files load once the window runs its events, as behind a shown one.
         QCoreApplication::processEvents();
         if (!batchEnds(*form))
