@@ -3,6 +3,9 @@
 #include "core/table/HugePages.h"
 
 #include <algorithm>
+#include <utility>
+
+static_assert(sizeof(ReportRow) <= 40, "a statement's row stays small");
 
 QChar* TextPool::take(qsizetype size) {
     if (!hasRoom(size)) {
@@ -44,11 +47,45 @@ void TextPool::clear() {
     m_used = 0;
 }
 
+ReportRow::ReportRow(ReportRow&& other) noexcept {
+    *this = std::move(other);
+}
+
+ReportRow& ReportRow::operator=(ReportRow&& other) noexcept {
+    if (this == &other)
+        return *this;
+    release();
+    checked = other.checked;
+    selected = other.selected;
+    line = other.line;
+    m_base = other.m_base;
+    m_inlineCount = other.m_inlineCount;
+    m_wide = other.m_wide;
+    if (m_wide)
+        m_heapEnds = std::exchange(other.m_heapEnds, nullptr);
+    else
+        std::copy_n(other.m_inlineEnds, m_inlineCount, m_inlineEnds);
+    other.m_wide = false;
+    other.m_inlineCount = 0;
+    return *this;
+}
+
+ReportRow::~ReportRow() {
+    release();
+}
+
+void ReportRow::release() {
+    if (m_wide)
+        delete[] m_heapEnds;
+    m_wide = false;
+    m_inlineCount = 0;
+}
+
 QStringView ReportRow::text(int index) const {
-    if (index < 0 || index >= m_ends.size())
+    if (index < 0 || index >= count())
         return {};
-    const int start = index == 0 ? 0 : m_ends[index - 1];
-    return QStringView(m_base + start, m_ends[index] - start);
+    const int start = index == 0 ? 0 : end(index - 1);
+    return QStringView(m_base + start, end(index) - start);
 }
 
 QStringList ReportRow::texts() const {
@@ -60,7 +97,18 @@ QStringList ReportRow::texts() const {
 }
 
 void ReportRow::point(const QChar* base, const int* ends, int count) {
+    release();
     m_base = base;
-    m_ends.clear();
-    m_ends.append(ends, count);
+    count = std::max(count, 0);
+    const bool fits = count <= inlineEnds && (count == 0 || ends[count - 1] <= 0xFFFF);
+    if (fits) {
+        for (int i = 0; i < count; ++i)
+            m_inlineEnds[i] = quint16(ends[i]);
+        m_inlineCount = quint8(count);
+    } else {
+        m_heapEnds = new int[size_t(count) + 1];
+        m_heapEnds[0] = count;
+        std::copy_n(ends, count, m_heapEnds + 1);
+        m_wide = true;
+    }
 }

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <QVarLengthArray>
 
 #include <vector>
 
@@ -32,25 +31,47 @@ private:
 };
 
 // One row of a list: its texts (the first is the row's caption), kept one after another in
-// the list's pool.
+// the list's pool. A statement's row, twelve texts of fewer than 65,536 characters together,
+// keeps where its texts end in the row itself, so that a row costs 40 bytes: a file of short
+// lines must not cost many times its size. Larger rows keep them on the heap.
 class ReportRow {
+    static constexpr int inlineEnds = 12;
+
+    const QChar* m_base = nullptr;
+    union {
+        quint16 m_inlineEnds[inlineEnds];
+        // The number of texts, then where each ends.
+        int* m_heapEnds;
+    };
+
 public:
-    int count() const { return int(m_ends.size()); }
+    ReportRow() = default;
+    ReportRow(ReportRow&& other) noexcept;
+    ReportRow& operator=(ReportRow&& other) noexcept;
+    ~ReportRow();
+
+    int count() const { return m_wide ? m_heapEnds[0] : m_inlineCount; }
     QStringView text(int index) const;
     // Characters of all texts together.
-    qsizetype length() const { return m_ends.isEmpty() ? 0 : m_ends.back(); }
+    qsizetype length() const { return count() == 0 ? 0 : end(count() - 1); }
     QStringList texts() const;
     // Texts written at base: text i ends ends[i] characters after base.
     void point(const QChar* base, const int* ends, int count);
 
-    bool checked = false;
-    bool selected = false;
     // Where the row stood when it was added, which sorting leaves as it is.
     int line = 0;
 
 private:
-    const QChar* m_base = nullptr;
-    QVarLengthArray<int, 12> m_ends;
+    quint8 m_inlineCount = 0;
+    bool m_wide = false;
+
+public:
+    bool checked = false;
+    bool selected = false;
+
+private:
+    int end(int index) const { return m_wide ? m_heapEnds[index + 1] : m_inlineEnds[index]; }
+    void release();
 };
 
 // Rows made elsewhere, with the memory that holds their texts.
