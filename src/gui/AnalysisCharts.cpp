@@ -11,7 +11,9 @@
 #include <QChart>
 #include <QCursor>
 #include <QFont>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsView>
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
 #include <QPalette>
@@ -191,13 +193,16 @@ void showBreakdown(QChart* chart, const std::vector<BreakdownItem>& items, bool 
     auto* series = new QHorizontalBarSeries;
     series->append(amounts);
     QObject::connect(
-        series, &QHorizontalBarSeries::hovered, series, [items](bool over, int index, QBarSet*) {
+        series, &QHorizontalBarSeries::hovered, series,
+        [chart, items](bool over, int index, QBarSet*) {
             if (!over || index < 0 || size_t(index) >= items.size()) {
                 QToolTip::hideText();
                 return;
             }
             const BreakdownItem& item = items[items.size() - 1 - size_t(index)];
-            QToolTip::showText(QCursor::pos(), Qt::convertFromPlainText(breakdownTip(item)));
+            // Shown for the view the chart is in, so that it stays while the pointer does.
+            QWidget* view = chart->scene() ? chart->scene()->views().value(0) : nullptr;
+            QToolTip::showText(QCursor::pos(), Qt::convertFromPlainText(breakdownTip(item)), view);
         });
     chart->addSeries(series);
     for (QString& label : labels)

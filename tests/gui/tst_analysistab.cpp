@@ -11,11 +11,14 @@
 #include <QChartView>
 #include <QFile>
 #include <QGraphicsSimpleTextItem>
+#include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextDocument>
+#include <QToolTip>
 
 using namespace StatementFixture;
 
@@ -153,6 +156,11 @@ private slots:
                  QStringList{u"&lt;b&gt;太字&lt;/b&gt; &amp; &lt;…  12,878"_qs});
         QCOMPARE(AnalysisCharts::breakdownTip(item),
                  u"<b>太字</b> & <font color=white>\n12,878円 (2件)"_qs);
+        // Hovering the bar tells the same, as plain text.
+        auto* series = static_cast<QHorizontalBarSeries*>(chart.series().value(0));
+        emit series->hovered(true, 0, series->barSets().value(0));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), Qt::convertFromPlainText(AnalysisCharts::breakdownTip(item)));
     }
 
     // A total just under the average line is moved clear of it; no two totals meet.
