@@ -10,8 +10,10 @@
 #include "platform/Shell.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -93,7 +95,20 @@ void OpenBatch::start(Batch batch) {
 }
 
 void OpenBatch::advance() {
+    // Behind a shown window, files read ahead are put in one after another for a while, then
+    // the window paints and takes input: a turn of its own for each would paint the growing
+    // window once a file. Without a window the batch runs through.
+    constexpr int turnMs = 20;
+    QElapsedTimer turn;
+    turn.start();
     while (m_next < m_paths.size()) {
+        if (m_background && m_batch.windowShowing && turn.hasExpired(turnMs)) {
+            QTimer::singleShot(0, this, [this] {
+                if (!m_stopped)
+                    advance();
+            });
+            return;
+        }
         const QString& path = m_paths[m_next++];
         emit progress(int(m_next), int(m_paths.size()), fileNamePart(path));
         const Prepared prepared = prepare(path);
@@ -104,7 +119,9 @@ void OpenBatch::advance() {
         if (prepared == Prepared::skipped)
             continue;
         // The command line's files are read before the window shows, or behind it.
-        if (m_background && (m_batch.source != BatchSource::CommandLine || m_batch.windowShowing)) {
+        const bool readAhead = m_batch.prefetched && m_batch.prefetched->isRead(m_current.file);
+        if (m_background && !readAhead &&
+            (m_batch.source != BatchSource::CommandLine || m_batch.windowShowing)) {
             readInBackground();
             return;
         }

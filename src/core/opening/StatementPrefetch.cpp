@@ -82,6 +82,14 @@ std::optional<QString> StatementPrefetch::targetOf(const QString& path) {
     return found == m_targets.cend() ? std::nullopt : std::optional<QString>(*found);
 }
 
+bool StatementPrefetch::isRead(const QString& path) {
+    const std::lock_guard lock(m_mutex);
+    if (!m_pathsKnown)
+        return false;
+    const qsizetype index = m_paths.indexOf(path);
+    return index >= 0 && m_done > index && m_reads[size_t(index)].has_value();
+}
+
 std::optional<Statement> StatementPrefetch::take(const QString& path) {
     std::unique_lock lock(m_mutex);
     m_progress.wait(lock, [&] { return m_pathsKnown; });

@@ -33,6 +33,8 @@ public:
     // The read of the file at this absolute path, waiting for it if need be; none when the file
     // is not among those read here, could not be opened, or was taken before.
     std::optional<Statement> take(const QString& path);
+    // Whether take() would give the file's read without waiting.
+    bool isRead(const QString& path);
 
 private:
     void readAll();
