@@ -1,9 +1,7 @@
 // quillmark_first_paint FILE...: Quillmark's window with the files given, started as the
 // program starts it (the files read ahead, then the window's module loaded), until it first
 // paints with the statements shown: the summary list holds a row.
-#include "app/CommandLine.h"
-#include "core/opening/StatementPrefetch.h"
-#include "gui/WindowMain.h"
+#include "WindowStart.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -11,7 +9,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <dlfcn.h>
 
 namespace {
 
@@ -45,14 +42,5 @@ private:
 
 int main(int argc, char** argv) {
     qAddPreRoutine([] { QCoreApplication::instance()->installEventFilter(new Watcher); });
-    auto* prefetched = new StatementPrefetch(windowFiles(programArguments(argc, argv)));
-    void* module = dlopen(QUILLMARK_WINDOW_MODULE, RTLD_LAZY | RTLD_LOCAL);
-    const auto run = module ? reinterpret_cast<decltype(&quillmark_run_window)>(
-                                  dlsym(module, "quillmark_run_window"))
-                            : nullptr;
-    if (!run) {
-        std::fprintf(stderr, "cannot load the window: %s\n", dlerror());
-        return 1;
-    }
-    return run(argc, argv, prefetched, windowFiles);
+    return runWindowAsTheProgramDoes(argc, argv);
 }

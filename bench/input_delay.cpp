@@ -3,9 +3,7 @@
 // posts an event to the application every 5 ms, as input would arrive; each event's wait before
 // it is handled is recorded. Prints the longest and the median wait, before and after the first
 // paint, in milliseconds.
-#include "app/CommandLine.h"
-#include "core/opening/StatementPrefetch.h"
-#include "gui/WindowMain.h"
+#include "WindowStart.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -15,7 +13,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <dlfcn.h>
 #include <thread>
 #include <vector>
 
@@ -84,14 +81,5 @@ int main(int argc, char** argv) {
             }
         }).detach();
     });
-    auto* prefetched = new StatementPrefetch(windowFiles(programArguments(argc, argv)));
-    void* module = dlopen(QUILLMARK_WINDOW_MODULE, RTLD_LAZY | RTLD_LOCAL);
-    const auto run = module ? reinterpret_cast<decltype(&quillmark_run_window)>(
-                                  dlsym(module, "quillmark_run_window"))
-                            : nullptr;
-    if (!run) {
-        std::fprintf(stderr, "cannot load the window: %s\n", dlerror());
-        return 1;
-    }
-    return run(argc, argv, prefetched, windowFiles);
+    return runWindowAsTheProgramDoes(argc, argv);
 }

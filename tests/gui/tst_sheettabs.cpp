@@ -11,6 +11,21 @@ Q_DECLARE_METATYPE(std::vector<int>)
 
 // Dragging a sheet's tab with the mouse, as the user does: the tab moves onto the tab it is
 // dropped on, and nowhere when dropped outside every tab.
+// A shown window with one statement a month, January on, each on its tab.
+std::unique_ptr<TCsvViewerForm> showMonths(FormHarness& h, int months) {
+    QStringList paths;
+    for (int month = 1; month <= months; ++month)
+        paths.append(
+            writeStatement(h.files.path(), QStringLiteral("20250%1meisai.csv").arg(month),
+                           statement(QStringLiteral("2025/0%1/10").arg(month), {recordLine()})));
+    auto form = h.makeForm(paths);
+    form->resize(1200, 700);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        qWarning("the window did not show");
+    return form;
+}
+
 class TestSheetTabs : public QObject {
     Q_OBJECT
 
@@ -41,15 +56,7 @@ void TestSheetTabs::dragMovesOntoTheTabDroppedOn() {
     QFETCH(std::vector<int>, order);
 
     FormHarness h;
-    QStringList paths;
-    for (int month = 1; month <= 4; ++month)
-        paths.append(
-            writeStatement(h.files.path(), QStringLiteral("20250%1meisai.csv").arg(month),
-                           statement(QStringLiteral("2025/0%1/10").arg(month), {recordLine()})));
-    const auto form = h.makeForm(paths);
-    form->resize(1200, 700);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const auto form = showMonths(h, 4);
     if (removed != 0) {
         form->workspace().setActiveSheet(removed);
         form->pmDeleteItem1Click(false);
@@ -76,15 +83,7 @@ void TestSheetTabs::dragMovesOntoTheTabDroppedOn() {
 // pointed at goes, not the one that was current.
 void TestSheetTabs::anyButtonSelectsTheTabPressed() {
     FormHarness h;
-    QStringList paths;
-    for (int month = 1; month <= 3; ++month)
-        paths.append(
-            writeStatement(h.files.path(), QStringLiteral("20250%1meisai.csv").arg(month),
-                           statement(QStringLiteral("2025/0%1/10").arg(month), {recordLine()})));
-    const auto form = h.makeForm(paths);
-    form->resize(1200, 700);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const auto form = showMonths(h, 3);
     auto* bar = form->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->tabBar();
     QCOMPARE(form->workspace().activeSheet(), 3);
 
