@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QEvent>
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
