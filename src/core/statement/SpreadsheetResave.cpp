@@ -138,6 +138,10 @@ void writeAmount(QByteArrayView text, QByteArray& out) {
 void writeField(int line, int index, QByteArrayView content, QByteArray& out) {
     if (index > 0)
         out += ',';
+    // An empty field reads the same without its quotes, and a file of empty records stays the
+    // size it was.
+    if (content.isEmpty())
+        return;
     out += '"';
     const bool record = line >= firstRecordLine;
     if ((line == payDateLine && index == summaryValue) || (record && index == DetailColumns::date))
