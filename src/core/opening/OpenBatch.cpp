@@ -44,12 +44,10 @@ void OpenBatch::openCommandLine(const QStringList& arguments, bool windowShowing
 bool OpenBatch::commandLineNamesCsvFiles(const QStringList& arguments,
                                          StatementPrefetch* prefetched) {
     for (const QString& path : openingOrder(absoluteFilePaths(arguments))) {
-        std::optional<QString> target = prefetched ? prefetched->targetOf(path) : std::nullopt;
-        if (!target)
-            target = m_resolveShortcut ? m_resolveShortcut(path) : path;
-        if (!hasCsvExtension(fileNamePart(*target))) {
+        const QString target = m_resolveShortcut ? targetOf(path, prefetched) : path;
+        if (!hasCsvExtension(fileNamePart(target))) {
             m_dialogs.showMessage(ReaderTexts::notCsvAtStart + ReaderTexts::lineBreak +
-                                  fileNamePart(*target));
+                                  fileNamePart(target));
             m_exit.exitNow(1);
             return false;
         }
@@ -141,7 +139,7 @@ OpenBatch::Prepared OpenBatch::prepare(const QString& path) {
         return Prepared::skipped;
     }
     if (m_batch.source != BatchSource::Dialog && m_resolveShortcut)
-        ws.setCsvFileName1(targetOf(path));
+        ws.setCsvFileName1(targetOf(path, m_batch.prefetched.get()));
     m_current = {ws.CsvFileName1(), ws.prepareSheetFor(ws.CsvFileName1())};
     if (m_loader.begin(m_current.file, m_current.sheetNumber, m_batch.windowShowing))
         return Prepared::toRead;
@@ -170,9 +168,9 @@ bool OpenBatch::complete(Result<Statement> read) {
     return true;
 }
 
-QString OpenBatch::targetOf(const QString& path) const {
-    if (m_batch.prefetched) {
-        if (std::optional<QString> target = m_batch.prefetched->targetOf(path))
+QString OpenBatch::targetOf(const QString& path, StatementPrefetch* prefetched) const {
+    if (prefetched) {
+        if (std::optional<QString> target = prefetched->targetOf(path))
             return *target;
     }
     return m_resolveShortcut(path);

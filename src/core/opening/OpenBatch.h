@@ -93,7 +93,7 @@ private:
     Prepared prepare(const QString& path);
     // A link's or shortcut's target: as the read-ahead found it, if it did, so that each file is
     // resolved once.
-    QString targetOf(const QString& path) const;
+    QString targetOf(const QString& path, StatementPrefetch* prefetched) const;
     bool complete(Result<Statement> read);
     Result<Statement> readCurrent();
     void readInBackground();

@@ -1,18 +1,14 @@
 #include "core/settings/IniFile.h"
 
 #include "core/text/AppTexts.h"
+#include "core/text/RegularFile.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringTokenizer>
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -75,31 +71,13 @@ IniFile IniFile::fromBytes(const QByteArray& bytes) {
 Result<IniFile> IniFile::read(const QString& path) {
     if (path.isEmpty())
         return IniFile();
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    // One byte more than allowed tells a file that is too large.
+    const std::optional<QByteArray> bytes = readRegularFile(path, maxSize + 1);
+    if (!bytes)
         return IniFile();
-    struct stat status {};
-    QByteArray bytes;
-    bool tooLarge = false;
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-        // One byte more than allowed tells a file that grew since fstat.
-        bytes.resize(qsizetype(std::min<qint64>(status.st_size, maxSize) + 1));
-        qsizetype filled = 0;
-        while (filled < bytes.size()) {
-            const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                break;
-            filled += got;
-        }
-        bytes.truncate(filled);
-        tooLarge = filled > maxSize;
-    }
-    ::close(fd);
-    if (tooLarge)
+    if (bytes->size() > maxSize)
         return Failure{AppTexts::settingsTooLarge.arg(path).arg(maxSize >> 20)};
-    return fromBytes(bytes);
+    return fromBytes(*bytes);
 }
 
 const IniFile::Section* IniFile::findSection(QAnyStringView name) const {

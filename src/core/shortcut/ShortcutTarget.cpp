@@ -1,19 +1,14 @@
 #include "core/shortcut/ShortcutTarget.h"
 
 #include "core/shortcut/ShellLink.h"
+#include "core/text/RegularFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QUrl>
 
-#include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -22,32 +17,6 @@ namespace {
 constexpr qint64 maxShortcutSize = 1 << 20;
 // As many links in a row as the kernel follows before it gives up with ELOOP.
 constexpr int maxSymlinkHops = 40;
-
-// Up to limit bytes from the start of a regular file; none when it cannot be read. Plain system
-// calls, no QFile: this runs on the read-ahead thread, which must make no Qt object, and never
-// blocks on a FIFO.
-std::optional<QByteArray> readStart(const QString& path, qint64 limit) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat status {};
-    std::optional<QByteArray> bytes;
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-        bytes.emplace(qsizetype(std::min<qint64>(limit, status.st_size)), Qt::Uninitialized);
-        qsizetype filled = 0;
-        while (filled < bytes->size()) {
-            const ssize_t got = ::read(fd, bytes->data() + filled, size_t(bytes->size() - filled));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                break;
-            filled += got;
-        }
-        bytes->truncate(filled);
-    }
-    ::close(fd);
-    return bytes;
-}
 
 // The path with its links followed to the end; the path itself when the chain loops or cannot
 // be read. A chain that ends at a missing file gives that file's path.
@@ -245,13 +214,13 @@ QString shortcutTarget(const QString& path) {
         return followSymlinks(path);
     if (!info.isFile())
         return path;
-    const std::optional<QByteArray> start = readStart(path, shellLinkSignatureSize);
+    const std::optional<QByteArray> start = readRegularFile(path, shellLinkSignatureSize);
     if (!start)
         return path;
     const bool shellLink = hasShellLinkSignature(*start);
     if (!shellLink && info.suffix().compare(u"desktop", Qt::CaseInsensitive) != 0)
         return path;
-    const std::optional<QByteArray> bytes = readStart(path, maxShortcutSize + 1);
+    const std::optional<QByteArray> bytes = readRegularFile(path, maxShortcutSize + 1);
     if (!bytes || bytes->size() > maxShortcutSize)
         return path;
     if (shellLink) {

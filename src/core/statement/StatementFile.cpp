@@ -2,6 +2,7 @@
 
 #include "core/statement/ReaderTexts.h"
 #include "core/table/HugePages.h"
+#include "core/text/RegularFile.h"
 
 #include <QFile>
 
@@ -58,17 +59,9 @@ struct Descriptor {
 Result<QByteArray> readAll(int fd, qint64 size, const QString& path) {
     QByteArray bytes(qsizetype(size), Qt::Uninitialized);
     adviseHugePages(bytes.data(), bytes.size());
-    qsizetype filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return failure(ReaderTexts::cannotRead.arg(systemReason(errno)), path);
-        if (got == 0)
-            break;
-        filled += got;
-    }
+    const qsizetype filled = readFully(fd, bytes.data(), bytes.size());
+    if (filled < 0)
+        return failure(ReaderTexts::cannotRead.arg(systemReason(errno)), path);
     bytes.truncate(filled);
     return bytes;
 }

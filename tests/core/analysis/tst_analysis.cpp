@@ -1,6 +1,5 @@
-#include "../sheets/SheetsFixture.h"
+#include "AnalysisFixture.h"
 
-#include "core/analysis/AnalysisIndex.h"
 #include "core/analysis/FoldedText.h"
 #include "core/analysis/MonthlyBars.h"
 #include "core/analysis/SearchResults.h"
@@ -49,10 +48,8 @@ QList<qint64> amounts(const std::vector<BreakdownItem>& items) {
 
 } // namespace
 
-class TestAnalysis : public QObject, private SheetsWorkspace {
+class TestAnalysis : public QObject, private AnalysisWorkspace {
     Q_OBJECT
-
-    std::unique_ptr<AnalysisIndex> m_index;
 
     bool loadLines(const QString& name, const QString& payDate, const QList<Line>& lines) {
         return load(name, payDate, records(lines));
@@ -67,14 +64,8 @@ class TestAnalysis : public QObject, private SheetsWorkspace {
     }
 
 private slots:
-    void init() {
-        setUp();
-        m_index = std::make_unique<AnalysisIndex>(*m_ws);
-    }
-    void cleanup() {
-        m_index.reset();
-        tearDown();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void matchIgnoresWidthCaseAndKanaForm_data() {
         QTest::addColumn<QString>("query");

@@ -1,6 +1,5 @@
-#include "../sheets/SheetsFixture.h"
+#include "../analysis/AnalysisFixture.h"
 
-#include "core/analysis/AnalysisIndex.h"
 #include "core/analysis/SearchResults.h"
 #include "core/print/PrintPage.h"
 #include "core/sheets/Columns.h"
@@ -10,20 +9,12 @@ using namespace SheetsFixture;
 
 // The same lines summed by every place that sums: the totals panel, the print page's subtotal
 // and total, the breakdown, and the search with its sums line. A sum past 32 bits must not wrap.
-class TestEverySum : public QObject, private SheetsWorkspace {
+class TestEverySum : public QObject, private AnalysisWorkspace {
     Q_OBJECT
 
-    std::unique_ptr<AnalysisIndex> m_index;
-
 private slots:
-    void init() {
-        setUp();
-        m_index = std::make_unique<AnalysisIndex>(*m_ws);
-    }
-    void cleanup() {
-        m_index.reset();
-        tearDown();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void everyPlaceSumsIn64Bits_data() {
         QTest::addColumn<QStringList>("amounts");
