@@ -2,6 +2,8 @@
 
 #include "core/statement/RecordLayout.h"
 
+#include <utility>
+
 namespace {
 
 // Lines counted from 0: the payment date's, the three amounts', the first record's.
@@ -138,9 +140,10 @@ void writeAmount(QByteArrayView text, QByteArray& out) {
 void writeField(int line, int index, QByteArrayView content, QByteArray& out) {
     if (index > 0)
         out += ',';
-    // An empty field reads the same without its quotes, and a file of empty records stays the
-    // size it was.
-    if (content.isEmpty())
+    // An empty field inside a line reads the same without its quotes, so a file of empty records
+    // keeps about its size. At either end of a line it keeps them: a line that does not end with
+    // a quote is joined to a next one that does not begin with one.
+    if (content.isEmpty() && index > 0)
         return;
     out += '"';
     const bool record = line >= firstRecordLine;
@@ -166,9 +169,17 @@ std::optional<QByteArray> cardServiceForm(QByteArrayView text) {
     QByteArray out;
     // Quotes around each field, and the separators and zeros given back.
     out.reserve(text.size() + text.size() / 2 + 64);
+    bool emptyLast = false;
     walk(
         text, unquotedText,
-        [&](int line, int index, QByteArrayView content) { writeField(line, index, content, out); },
-        [&] { out += "\r\n"; });
+        [&](int line, int index, QByteArrayView content) {
+            writeField(line, index, content, out);
+            emptyLast = index > 0 && content.isEmpty();
+        },
+        [&] {
+            if (std::exchange(emptyLast, false))
+                out += "\"\"";
+            out += "\r\n";
+        });
     return out;
 }

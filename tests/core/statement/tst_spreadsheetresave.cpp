@@ -63,6 +63,17 @@ void TestSpreadsheetResave::readsAsTheOriginal_data() {
                QStringList{
                    u"本人,ショッピング,2025/1/9,APPLE.COM/BILL,-1234,1回,,*,-1234,海外,\"USD 8.00, 154.25円\","_qs,
                    u"本人,ショッピング,2025/1/31,\"引用\"\"符\"\"\r\n次行\",980,1回,,,980,国内,,"_qs};
+    // A line ending with an empty field, one beginning with one, and two wholly empty records.
+    QTest::newRow("empty fields at the ends of lines")
+        << statement(u"2025/04/10"_qs, {quoted({"本人", "ショッピング", " 2025/03/01", "書店",
+                                                "880", "1回", "", "", "880", "国内", "", ""}),
+                                        quoted({"", "ショッピング", " 2025/03/02", "書店", "990",
+                                                "1回", "", "", "990", "国内", "", ""}),
+                                        quoted(QStringList(12)), quoted(QStringList(12))})
+        << summary(u"2025/4/10"_qs) + heading +
+               QStringList{u"本人,ショッピング,2025/3/1,書店,880,1回,,,880,国内,,"_qs,
+                           u",ショッピング,2025/3/2,書店,990,1回,,,990,国内,,"_qs,
+                           u",,,,,,,,,,,"_qs, u",,,,,,,,,,,"_qs};
     QTest::newRow("a month without lines")
         << statement(u"2024/12/10"_qs, {}) << summary(u"2024/12/10"_qs) + heading;
     QTest::newRow("a date that is no date fails as in the original")
