@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Peak memory of `quillmark --json` against the file's size, for files whose lines cost the
 # reader most: 16 MB of line breaks alone, a statement's head followed by them, a million records
-# with every field empty, and a generated statement of 100,000 records. Builds nothing: pass the
+# with every field empty, the same as a spreadsheet program saves them again (which the reader
+# first gives back in the card service's form), and a generated statement of 100,000 records. Builds nothing: pass the
 # build folder. Needs GNU time.
 set -euo pipefail
 
@@ -23,10 +24,14 @@ breaks >> "$work/head.csv"
 # Records with every field empty: the shortest lines that make rows.
 "$generator" 0 "$work/empty-fields.csv"
 (yes ',,,,,,,,,,,""' || true) | head -n 1000000 | sed 's/$/\r/' >> "$work/empty-fields.csv"
+# A spreadsheet quotes no field that needs no quotes.
+"$generator" 0 "$work/resaved-empty-fields.csv"
+sed -i 's/"//g' "$work/resaved-empty-fields.csv"
+(yes ',,,,,,,,,,,' || true) | head -n 1300000 | sed 's/$/\r/' >> "$work/resaved-empty-fields.csv"
 /usr/bin/time -f %M -o "$work/time" "$quillmark" --json /dev/null > /dev/null 2>&1 || true
 empty=$(tail -n 1 "$work/time")
 printf 'a run reading nothing: %d KiB\n' "$empty"
-for file in breaks head statement empty-fields; do
+for file in breaks head statement empty-fields resaved-empty-fields; do
     /usr/bin/time -f %M -o "$work/time" "$quillmark" --json "$work/$file.csv" > /dev/null 2>&1 || true
     awk -v name="$file.csv" -v p="$(tail -n 1 "$work/time")" -v e="$empty" -v b="$(stat -c %s "$work/$file.csv")" \
         'BEGIN { printf "%s: %.1f MB, peak %d KiB, %.2f x the file above the run reading nothing\n", name, b / 1e6, p, (p - e) * 1024 / b }'

@@ -9,6 +9,7 @@
 #include "core/statement/SpreadsheetResave.h"
 #include "core/statement/StatementText.h"
 #include "core/statement/TradeDate.h"
+#include "core/table/FreedMemory.h"
 #include "core/table/HugePages.h"
 #include "core/table/Parallel.h"
 
@@ -180,10 +181,13 @@ Statement readStatement(QByteArray bytes, const QString& fileName) {
         return statement;
     }
     ReadableBytes& source = readable.value();
-    if (std::optional<QByteArray> original = cardServiceForm(source.text())) {
-        source.bytes = std::move(*original);
+    if (std::optional<QByteArray> cardForm = cardServiceForm(source.text())) {
+        source.bytes.swap(*cardForm);
         source.skip = 0;
         statement.resaved = true;
+        // The rows are yet to be made: the file as it came must not stay in memory beside them.
+        cardForm.reset();
+        giveBackFreedMemory();
     }
     const bool utf8 = source.utf8;
     const QByteArrayView text = source.text();

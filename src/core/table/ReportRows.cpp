@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-static_assert(sizeof(ReportRow) <= 40, "a statement's row stays small");
+static_assert(sizeof(ReportRow) <= 32, "a statement's row stays small");
 
 QChar* TextPool::take(qsizetype size) {
     if (!hasRoom(size)) {
@@ -64,7 +64,7 @@ ReportRow& ReportRow::operator=(ReportRow&& other) noexcept {
     if (m_wide)
         m_heapEnds = std::exchange(other.m_heapEnds, nullptr);
     else
-        std::copy_n(other.m_inlineEnds, m_inlineCount, m_inlineEnds);
+        std::copy_n(other.m_inlineLengths, m_inlineCount, m_inlineLengths);
     other.m_wide = false;
     other.m_inlineCount = 0;
     return *this;
@@ -81,11 +81,24 @@ void ReportRow::release() {
     m_inlineCount = 0;
 }
 
+int ReportRow::end(int index) const {
+    if (m_wide)
+        return m_heapEnds[index + 1];
+    int end = 0;
+    for (int i = 0; i <= index; ++i)
+        end += m_inlineLengths[i];
+    return end;
+}
+
 QStringView ReportRow::text(int index) const {
     if (index < 0 || index >= count())
         return {};
+    if (m_wide) {
+        const int start = index == 0 ? 0 : m_heapEnds[index];
+        return QStringView(m_base + start, m_heapEnds[index + 1] - start);
+    }
     const int start = index == 0 ? 0 : end(index - 1);
-    return QStringView(m_base + start, end(index) - start);
+    return QStringView(m_base + start, m_inlineLengths[index]);
 }
 
 QStringList ReportRow::texts() const {
@@ -100,10 +113,12 @@ void ReportRow::point(const QChar* base, const int* ends, int count) {
     release();
     m_base = base;
     count = std::max(count, 0);
-    const bool fits = count <= inlineEnds && (count == 0 || ends[count - 1] <= 0xFFFF);
+    bool fits = count <= inlineTexts;
+    for (int i = 0; fits && i < count; ++i)
+        fits = ends[i] - (i == 0 ? 0 : ends[i - 1]) <= 0xFF;
     if (fits) {
         for (int i = 0; i < count; ++i)
-            m_inlineEnds[i] = quint16(ends[i]);
+            m_inlineLengths[i] = quint8(ends[i] - (i == 0 ? 0 : ends[i - 1]));
         m_inlineCount = quint8(count);
     } else {
         m_heapEnds = new int[size_t(count) + 1];

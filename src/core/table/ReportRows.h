@@ -31,15 +31,15 @@ private:
 };
 
 // One row of a list: its texts (the first is the row's caption), kept one after another in
-// the list's pool. A statement's row, twelve texts of fewer than 65,536 characters together,
-// keeps where its texts end in the row itself, so that a row costs 40 bytes: a file of short
-// lines must not cost many times its size. Larger rows keep them on the heap.
+// the list's pool. A statement's row, twelve texts of fewer than 256 characters each, keeps their
+// lengths in the row itself, so that a row costs 32 bytes: a file of short lines must not cost
+// many times its size. Other rows keep where their texts end on the heap.
 class ReportRow {
-    static constexpr int inlineEnds = 12;
+    static constexpr int inlineTexts = 12;
 
     const QChar* m_base = nullptr;
     union {
-        quint16 m_inlineEnds[inlineEnds];
+        quint8 m_inlineLengths[inlineTexts];
         // The number of texts, then where each ends.
         int* m_heapEnds;
     };
@@ -70,7 +70,7 @@ public:
     bool selected = false;
 
 private:
-    int end(int index) const { return m_wide ? m_heapEnds[index + 1] : m_inlineEnds[index]; }
+    int end(int index) const;
     void release();
 };
 

@@ -16,6 +16,8 @@ private slots:
         QTest::newRow("none") << 0 << 0;
         QTest::newRow("a statement's twelve") << 12 << 7;
         QTest::newRow("thirteen") << 13 << 3;
+        QTest::newRow("texts of 255 characters") << 12 << 255;
+        QTest::newRow("texts of 256 characters") << 12 << 256;
         QTest::newRow("past 65,535 characters") << 3 << 30000;
         QTest::newRow("empty texts") << 12 << 0;
     }
