@@ -28,10 +28,13 @@ breaks >> "$work/head.csv"
 "$generator" 0 "$work/resaved-empty-fields.csv"
 sed -i 's/"//g' "$work/resaved-empty-fields.csv"
 (yes ',,,,,,,,,,,' || true) | head -n 1300000 | sed 's/$/\r/' >> "$work/resaved-empty-fields.csv"
+# The same with line feeds alone: the shortest such records.
+head -n 6 "$work/resaved-empty-fields.csv" | tr -d '\r' > "$work/resaved-lf.csv"
+(yes ',,,,,,,,,,,' || true) | head -n 1400000 >> "$work/resaved-lf.csv"
 /usr/bin/time -f %M -o "$work/time" "$quillmark" --json /dev/null > /dev/null 2>&1 || true
 empty=$(tail -n 1 "$work/time")
 printf 'a run reading nothing: %d KiB\n' "$empty"
-for file in breaks head statement empty-fields resaved-empty-fields; do
+for file in breaks head statement empty-fields resaved-empty-fields resaved-lf; do
     /usr/bin/time -f %M -o "$work/time" "$quillmark" --json "$work/$file.csv" > /dev/null 2>&1 || true
     awk -v name="$file.csv" -v p="$(tail -n 1 "$work/time")" -v e="$empty" -v b="$(stat -c %s "$work/$file.csv")" \
         'BEGIN { printf "%s: %.1f MB, peak %d KiB, %.2f x the file above the run reading nothing\n", name, b / 1e6, p, (p - e) * 1024 / b }'

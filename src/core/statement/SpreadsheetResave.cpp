@@ -37,8 +37,8 @@ qsizetype digitsAt(QByteArrayView text, qsizetype pos, qsizetype most) {
 }
 
 // Walks the text as a spreadsheet program writes CSV: a quoted field may hold line breaks and
-// doubled quotes. Calls field(line, index, content) for each field and lineEnd() after each
-// line; notes whether a field that is not empty was left unquoted. False at the first field
+// doubled quotes. Calls field(line, index, content) for each field and lineEnd(lineBreak) after
+// each line; notes whether a field that is not empty was left unquoted. False at the first field
 // that only the card service's form has: one quoted without need, a quote in an unquoted field,
 // or text after a closing quote.
 template <typename Field, typename LineEnd>
@@ -88,11 +88,12 @@ bool walk(QByteArrayView text, bool& unquotedText, const Field& field, const Lin
             break;
         }
         // CR LF, a lone CR or a lone LF.
+        const qsizetype lineBreak = pos;
         if (pos < n && text[pos] == '\r')
             ++pos;
         if (pos < n && text[pos] == '\n')
             ++pos;
-        lineEnd();
+        lineEnd(text.sliced(lineBreak, pos - lineBreak));
     }
     return true;
 }
@@ -137,25 +138,43 @@ void writeAmount(QByteArrayView text, QByteArray& out) {
     }
 }
 
-void writeField(int line, int index, QByteArrayView content, QByteArray& out) {
-    if (index > 0)
-        out += ',';
-    // An empty field inside a line reads the same without its quotes, so a file of empty records
-    // keeps about its size. At either end of a line it keeps them: a line that does not end with
-    // a quote is joined to a next one that does not begin with one.
-    if (content.isEmpty() && index > 0)
-        return;
-    out += '"';
-    const bool record = line >= firstRecordLine;
-    if ((line == payDateLine && index == summaryValue) || (record && index == DetailColumns::date))
-        writeDate(content, out);
-    else if ((line > payDateLine && line <= lastAmountLine && index == summaryValue) ||
-             (record && (index == DetailColumns::useAmount || index == DetailColumns::payAmount)))
-        writeAmount(content, out);
-    else
-        out += content; // doubled quotes stay doubled
-    out += '"';
-}
+// Writes a re-save's fields back in the card service's form. An empty field reads the same
+// without its quotes, so a file of empty records keeps about its size; but a line that does not
+// end with a quote is joined to a next one that does not begin with one, so a line's last field
+// keeps its quotes.
+struct CardFormWriter {
+    QByteArray out;
+    bool inLine = false;
+    bool lastEmpty = false;
+
+    void field(int line, int index, QByteArrayView content) {
+        if (index > 0)
+            out += ',';
+        inLine = true;
+        lastEmpty = content.isEmpty();
+        if (content.isEmpty())
+            return;
+        out += '"';
+        const bool record = line >= firstRecordLine;
+        if ((line == payDateLine && index == summaryValue) ||
+            (record && index == DetailColumns::date))
+            writeDate(content, out);
+        else if ((line > payDateLine && line <= lastAmountLine && index == summaryValue) ||
+                 (record &&
+                  (index == DetailColumns::useAmount || index == DetailColumns::payAmount)))
+            writeAmount(content, out);
+        else
+            out += content; // doubled quotes stay doubled
+        out += '"';
+    }
+
+    void lineEnd(QByteArrayView lineBreak) {
+        if (inLine && lastEmpty)
+            out += "\"\"";
+        inLine = lastEmpty = false;
+        out += lineBreak;
+    }
+};
 
 } // namespace
 
@@ -163,23 +182,15 @@ std::optional<QByteArray> cardServiceForm(QByteArrayView text) {
     // Most files are in the card service's form, which the first quoted label tells at once.
     bool unquotedText = false;
     if (!walk(
-            text, unquotedText, [](int, int, QByteArrayView) {}, [] {}) ||
+            text, unquotedText, [](int, int, QByteArrayView) {}, [](QByteArrayView) {}) ||
         !unquotedText)
         return std::nullopt;
-    QByteArray out;
+    CardFormWriter writer;
     // Quotes around each field, and the separators and zeros given back.
-    out.reserve(text.size() + text.size() / 2 + 64);
-    bool emptyLast = false;
+    writer.out.reserve(text.size() + text.size() / 2 + 64);
     walk(
         text, unquotedText,
-        [&](int line, int index, QByteArrayView content) {
-            writeField(line, index, content, out);
-            emptyLast = index > 0 && content.isEmpty();
-        },
-        [&] {
-            if (std::exchange(emptyLast, false))
-                out += "\"\"";
-            out += "\r\n";
-        });
-    return out;
+        [&](int line, int index, QByteArrayView content) { writer.field(line, index, content); },
+        [&](QByteArrayView lineBreak) { writer.lineEnd(lineBreak); });
+    return std::move(writer.out);
 }

@@ -84,19 +84,22 @@ void TestSpreadsheetResave::readsAsTheOriginal_data() {
 }
 
 // The same sheet, rows and summary row as the card service's own file; only the mark differs.
+// Whether the re-save ends its lines with CR LF or with LF alone.
 void TestSpreadsheetResave::readsAsTheOriginal() {
     QFETCH(QStringList, original);
     QFETCH(QStringList, resaved);
     const Statement expected = read(original);
-    const Statement statement = read(resaved);
-    QVERIFY(statement.resaved);
     QVERIFY(!expected.resaved);
-    QCOMPARE(statement.payDateText, expected.payDateText);
-    QCOMPARE(statement.summaryCaptions, expected.summaryCaptions);
-    QCOMPARE(statement.summaryRow, expected.summaryRow);
-    QCOMPARE(statement.detailCaptions, expected.detailCaptions);
-    QCOMPARE(rowsOf(statement), rowsOf(expected));
-    QCOMPARE(statement.failures, expected.failures);
+    for (const QString& lineBreak : {u"\r\n"_qs, u"\n"_qs}) {
+        const Statement statement = readStatement(cp932(resaved.join(lineBreak) + lineBreak), name);
+        QVERIFY(statement.resaved);
+        QCOMPARE(statement.payDateText, expected.payDateText);
+        QCOMPARE(statement.summaryCaptions, expected.summaryCaptions);
+        QCOMPARE(statement.summaryRow, expected.summaryRow);
+        QCOMPARE(statement.detailCaptions, expected.detailCaptions);
+        QCOMPARE(rowsOf(statement), rowsOf(expected));
+        QCOMPARE(statement.failures, expected.failures);
+    }
 }
 
 void TestSpreadsheetResave::cardServiceFormKeepsItsChecks_data() {
