@@ -1,6 +1,7 @@
 #include "gui/AppStyle.h"
 
 #include "core/text/AppTexts.h"
+#include "gui/ListColours.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -48,20 +49,46 @@ QPalette paletteOf(const Colours& c) {
 const Colours polarLight{{243, 243, 243}, {27, 27, 27}, {255, 255, 255}, {249, 249, 249},
                          {251, 251, 251}, {0, 95, 184}, Qt::white,       {160, 160, 160}};
 const Colours polarDark{{32, 32, 32}, {240, 240, 240}, {43, 43, 43}, {50, 50, 50},
-                        {55, 55, 55}, {0, 120, 215},   Qt::white,    {120, 120, 120}};
+                        {55, 55, 55}, {0, 103, 192},   Qt::white,    {120, 120, 120}};
 const Colours flatLight{{240, 240, 240}, {0, 0, 0},     {255, 255, 255}, {246, 246, 246},
-                        {225, 225, 225}, {0, 120, 215}, Qt::white,       {160, 160, 160}};
+                        {225, 225, 225}, {0, 103, 192}, Qt::white,       {160, 160, 160}};
+
+// A selected line's text readable on its highlight (4.5:1), whatever the desktop's palette: the
+// highlight is darkened under light text, lightened under dark.
+void makeHighlightReadable(QPalette& palette) {
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor text = palette.color(group, QPalette::HighlightedText);
+        QColor highlight = palette.color(group, QPalette::Highlight);
+        const bool lightText = text.lightness() >= 128;
+        for (int step = 0; step < 20 && contrastRatio(text, highlight) < 4.5; ++step)
+            highlight = lightText ? highlight.darker(110) : highlight.lighter(110);
+        palette.setColor(group, QPalette::Highlight, highlight);
+    }
+}
+
+// Every look draws a list's grid lines in a colour that stands out from the list.
+class LookStyle : public QProxyStyle {
+public:
+    explicit LookStyle(QStyle* base) : QProxyStyle(base) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_Table_GridLineColor && option)
+            return int(listColours(option->palette).grid.rgba());
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 // Buttons as plain rectangles: filled, with a one-pixel edge that takes the accent colour under
 // the mouse and when pressed.
-class FlatStyle : public QProxyStyle {
+class FlatStyle : public LookStyle {
 public:
-    FlatStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    FlatStyle() : LookStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         if (element != PE_PanelButtonCommand) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            LookStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
         const QPalette& palette = option->palette;
@@ -131,6 +158,9 @@ bool applyLook(const QString& name) {
     }
     if (!style)
         return false;
+    if (look != Flat)
+        style = new LookStyle(style);
+    makeHighlightReadable(palette);
     QApplication::setStyle(style);
     QApplication::setPalette(palette);
     current = look;

@@ -2,6 +2,7 @@
 
 #include "core/sheets/DisplayOptions.h"
 #include "core/sheets/ReportList.h"
+#include "gui/ListColours.h"
 
 #include <QApplication>
 #include <QColor>
@@ -10,21 +11,15 @@
 #include <QPixmap>
 #include <QPolygon>
 
-namespace {
-
-const QColor rowStripe(250, 235, 215);
-const QColor columnStripe(255, 233, 233);
-
-} // namespace
-
 QPixmap sortMarkImage(int imageIndex) {
+    const ListColours colours = listColours(QApplication::palette());
     QPixmap image(16, 16);
     image.fill(Qt::transparent);
     if (imageIndex == 1 || imageIndex == 2) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QColor(128, 128, 128));
-        painter.setBrush(QColor(192, 192, 192));
+        painter.setPen(colours.sortMarkEdge);
+        painter.setBrush(colours.sortMarkFill);
         const QPolygon up({QPoint(3, 7), QPoint(8, 1), QPoint(13, 7)});
         const QPolygon down({QPoint(3, 9), QPoint(8, 15), QPoint(13, 9)});
         painter.drawPolygon(imageIndex == 1 ? up : down);
@@ -38,12 +33,12 @@ ReportListDisplay::ReportListDisplay(const DisplayOptions& options, QObject* par
 QVariant ReportListDisplay::data(const QModelIndex& index, int role) const {
     if (role != Qt::BackgroundRole || !index.isValid())
         return QIdentityProxyModel::data(index, role);
-    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+    if (!m_options.cbAlterItem1 && !m_options.cbAlterColumn1)
+        return {};
+    const ListColours colours = listColours(QApplication::palette());
     if (m_options.cbAlterItem1)
-        return index.row() % 2 == 1 ? rowStripe : buttonFace;
-    if (m_options.cbAlterColumn1)
-        return index.column() % 2 == 0 ? columnStripe : buttonFace;
-    return {};
+        return index.row() % 2 == 1 ? colours.rowStripe : colours.buttonFace;
+    return index.column() % 2 == 0 ? colours.columnStripe : colours.buttonFace;
 }
 
 QVariant ReportListDisplay::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -54,6 +49,14 @@ QVariant ReportListDisplay::headerData(int section, Qt::Orientation orientation,
     const int imageIndex = list->column(section).imageIndex;
     if (imageIndex < 0)
         return {};
-    static const QPixmap marks[] = {sortMarkImage(0), sortMarkImage(1), sortMarkImage(2)};
+    // Made again when the look changes the mark's colours.
+    static QRgb markedFor = 0;
+    static QPixmap marks[3];
+    const QRgb edge = listColours(QApplication::palette()).sortMarkEdge.rgba();
+    if (marks[0].isNull() || markedFor != edge) {
+        for (int i = 0; i < 3; ++i)
+            marks[i] = sortMarkImage(i);
+        markedFor = edge;
+    }
     return marks[std::min(imageIndex, 2)];
 }
