@@ -125,12 +125,34 @@ void ReportListView::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (key == Qt::Key_Space && modifiers == Qt::NoModifier) {
+        if (selectionModel()->selectedRows().size() > 1)
+            emit tickSelectionRequested();
+        else
+            clickCurrentRow();
+        event->accept();
+        return;
+    }
+    if (key == Qt::Key_Menu || (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        const QModelIndex current = currentIndex();
+        const QRect line = current.isValid() ? visualRect(current) : QRect();
+        emit customContextMenuRequested(line.isValid() ? line.center() : QPoint(0, 0));
+        event->accept();
+        return;
+    }
+    if (m_clickOnMove && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
         clickCurrentRow();
         event->accept();
         return;
     }
+    const bool moves = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+                       key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End;
+    const QModelIndex before = currentIndex();
     QTableView::keyPressEvent(event);
+    if (m_clickOnMove && moves && currentIndex() != before)
+        clickCurrentRow();
 }
 
 QModelIndex ReportListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
@@ -142,14 +164,6 @@ QModelIndex ReportListView::moveCursor(CursorAction action, Qt::KeyboardModifier
     if (rows == 0)
         return {};
     return model()->index(action == MoveHome ? 0 : rows - 1, std::max(0, currentIndex().column()));
-}
-
-bool ReportListView::focusNextPrevChild(bool next) {
-    QWidget* partner = m_tabPartner ? m_tabPartner() : nullptr;
-    if (!partner || !partner->isVisible() || !partner->isEnabled())
-        return QTableView::focusNextPrevChild(next);
-    partner->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
 }
 
 void ReportListView::clickCurrentRow() {

@@ -2,8 +2,6 @@
 
 #include <QTableView>
 
-#include <functional>
-
 class ReportList;
 class ReportListHeader;
 struct DisplayOptions;
@@ -11,7 +9,9 @@ struct DisplayOptions;
 // A report-style list on a ReportList: whole-row selection, read-only, column widths kept in
 // the model so that they can be copied, fitted and saved, and the selection kept in step with
 // the model's. The keyboard works it as the mouse does: the arrows, Page Up/Down, Home and End
-// move the current line, Space clicks it, Ctrl+C copies the selected lines.
+// move the current line, Space clicks it (or asks to tick the lines when several are selected),
+// Ctrl+A selects every line, Ctrl+C copies the selected lines, and Shift+F10 or the menu key
+// opens the context menu at the current line.
 class ReportListView : public QTableView {
     Q_OBJECT
 public:
@@ -25,19 +25,21 @@ public:
     std::vector<int> selectedRowNumbers() const;
     // The width a header section needs to show caption whole with a sort mark beside it.
     int headerWidthFor(const QString& caption) const;
-    // The list Tab and Shift+Tab go to; when it gives none, the window's own order holds.
-    void setTabPartner(std::function<QWidget*()> partner) { m_tabPartner = std::move(partner); }
+    // A list whose line is chosen by moving to it: the keys that move the current line, and
+    // Return, click it.
+    void setClickOnMove(bool click) { m_clickOnMove = click; }
 
 signals:
     void columnClicked(int column);
     void rowClicked();
     // The user changed the selection.
     void selectionEdited();
+    // Space with several lines selected.
+    void tickSelectionRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
     void clickCurrentRow();
@@ -47,7 +49,7 @@ private:
 
     ReportList* m_list = nullptr;
     ReportListHeader* m_header = nullptr;
-    std::function<QWidget*()> m_tabPartner;
+    bool m_clickOnMove = false;
     bool m_applyingWidths = false;
     bool m_followingModel = false;
 };

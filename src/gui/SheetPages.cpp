@@ -4,6 +4,7 @@
 #include "gui/ReportListView.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -64,11 +65,6 @@ void SheetPages::bindWorkspace() {
             order.push_back(sheetNumberOf(m_pageControl->widget(i)));
         m_workspace.setPageOrder(std::move(order));
     });
-    // Tab goes between the summary list and the list of the sheet on show.
-    m_summary->setTabPartner([this]() -> QWidget* {
-        const int active = m_workspace.activeSheet();
-        return active > 0 ? list(active) : nullptr;
-    });
 }
 
 void SheetPages::bindPage(int sheet) {
@@ -77,7 +73,20 @@ void SheetPages::bindPage(int sheet) {
     connect(list, &ReportListView::columnClicked, this,
             [this, sheet](int column) { emit columnClicked(sheet, column); });
     connect(list, &ReportListView::rowClicked, this, [this, sheet] { emit rowClicked(sheet); });
-    list->setTabPartner([this] { return m_summary; });
+    connect(list, &ReportListView::tickSelectionRequested, this,
+            [this, sheet] { emit tickSelectionRequested(sheet); });
+    // Tab goes in reading order: the summary list, the sheet tabs, then the sheet on show, whose
+    // controls follow each other; the hidden sheets' are passed over.
+    QWidget* before = sheet == 1 ? nullptr : m_pages[size_t(sheet - 2)].print;
+    if (!before) {
+        before = m_pageControl->tabBar();
+        QWidget::setTabOrder(m_summary, before);
+    }
+    QWidget* const order[] = {list, page.panel, page.allItems, page.print};
+    for (QWidget* next : order) {
+        QWidget::setTabOrder(before, next);
+        before = next;
+    }
     connect(page.allItems, &QCheckBox::clicked, this, &SheetPages::allItemsClicked);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint& at) {

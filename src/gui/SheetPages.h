@@ -32,6 +32,7 @@ public:
 signals:
     void columnClicked(int sheet, int column);
     void rowClicked(int sheet);
+    void tickSelectionRequested(int sheet);
     void allItemsClicked(bool checked);
     void printClicked();
     void contextMenuRequested(QWidget* list, const QPoint& globalPosition);

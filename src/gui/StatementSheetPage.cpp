@@ -43,6 +43,8 @@ StatementSheetPage StatementSheetPage::createFurther(const StatementSheetPage& d
     created.panel->setFixedHeight(design.panel->height());
     created.panel->setAlignment(design.panel->alignment());
     created.panel->setTextFormat(Qt::PlainText);
+    created.panel->setTextInteractionFlags(design.panel->textInteractionFlags());
+    created.panel->setFocusPolicy(design.panel->focusPolicy());
     auto* panelLayout = new QHBoxLayout(created.panel);
     panelLayout->setContentsMargins(design.panel->layout()->contentsMargins());
 

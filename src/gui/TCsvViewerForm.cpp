@@ -156,6 +156,7 @@ void TCsvViewerForm::bindWorkspace() {
         m_model.workspace.setSelectedSummaryRow(rows.empty() ? -1 : rows.front());
     });
     connect(ui->ListView0, &ReportListView::rowClicked, this, [this] { ListView0Click(); });
+    ui->ListView0->setClickOnMove(true);
     connect(&ws, &Workspace::optionsChanged, this, &TCsvViewerForm::applyDisplayOptions);
     bindPopupMenu();
     connect(&ws, &Workspace::statusTextChanged, m_statusPanel1, &QLabel::setText);
@@ -173,6 +174,8 @@ void TCsvViewerForm::bindSheetPages() {
     connect(m_pages, &SheetPages::sheetChosen, this, &TCsvViewerForm::PageControl1Change);
     connect(m_pages, &SheetPages::columnClicked, this, &TCsvViewerForm::ListView1ColumnClick);
     connect(m_pages, &SheetPages::rowClicked, this, &TCsvViewerForm::ListView1Click);
+    connect(m_pages, &SheetPages::tickSelectionRequested, this,
+            [this](int sheet) { m_model.commands.flipSelectedTicks(sheet); });
     connect(m_pages, &SheetPages::allItemsClicked, this, &TCsvViewerForm::cbAllItem1Click);
     connect(m_pages, &SheetPages::contextMenuRequested, this, &TCsvViewerForm::popupMenuOn);
     connect(m_pages, &SheetPages::printClicked, this,

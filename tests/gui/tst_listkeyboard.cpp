@@ -9,7 +9,9 @@ class ListKeyboardTest : public QObject {
 private slots:
     void keysMoveTheLineAndSpaceTicksIt_data();
     void keysMoveTheLineAndSpaceTicksIt();
-    void tabGoesBetweenTheSummaryAndTheSheet();
+    void tabVisitsTheControlsInReadingOrder();
+    void summaryKeysSwitchTheMonth();
+    void selectAllThenSpaceTicksEveryLine();
     void copyPutsCaptionsAndSelectedLines();
     void textWindowCanBeSelectedAndCopied();
 };
@@ -63,26 +65,65 @@ void ListKeyboardTest::keysMoveTheLineAndSpaceTicksIt() {
     QCOMPARE(QList<int>(selected.begin(), selected.end()), ticked);
 }
 
-void ListKeyboardTest::tabGoesBetweenTheSummaryAndTheSheet() {
+void ListKeyboardTest::tabVisitsTheControlsInReadingOrder() {
     Harness h;
     h.start({"01", "02"});
-    for (const char* name : {"ListView0", "ListView1", "ListView2"})
-        QCOMPARE(h.named<ReportListView>(name)->focusPolicy(), Qt::StrongFocus);
+    const QList<QWidget*> order = {h.list(0),
+                                   h.sheets()->tabBar(),
+                                   h.list(2),
+                                   h.named<QWidget>("PanelSum2"),
+                                   h.named<QWidget>("cbAllItem2"),
+                                   h.named<QWidget>("btnPrintView2")};
+    // The print button takes focus once there is something to print.
+    h.focus(h.list(2));
+    QTest::keyClick(h.list(2), Qt::Key_Space);
     h.focus(h.list(0));
-    QTest::keyClick(h.list(0), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), h.list(2));
-    QTest::keyClick(h.list(2), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), h.list(0));
-    QTest::keyClick(h.list(0), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), h.list(2));
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), order[i]);
+    }
+    for (int i = int(order.size()) - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), order[i]);
+    }
+}
 
-    // Space on a summary line brings up its sheet, as a click does.
+// The summary list's current line is the month on show, as a click makes it.
+void ListKeyboardTest::summaryKeysSwitchTheMonth() {
+    Harness h;
+    h.start({"01", "02", "03"});
     h.focus(h.list(0));
     QTest::keyClick(h.list(0), Qt::Key_Home);
-    QTest::keyClick(h.list(0), Qt::Key_Space);
     QCOMPARE(h.form->workspace().activeSheet(), 1);
-    QTest::keyClick(h.list(0), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), h.list(1));
+    QTest::keyClick(h.list(0), Qt::Key_Down);
+    QCOMPARE(h.form->workspace().activeSheet(), 2);
+    QTest::keyClick(h.list(0), Qt::Key_End);
+    QCOMPARE(h.form->workspace().activeSheet(), 3);
+    QTest::keyClick(h.list(0), Qt::Key_Up);
+    QCOMPARE(h.form->workspace().activeSheet(), 2);
+    h.list(0)->selectionModel()->setCurrentIndex(h.list(0)->model()->index(0, 0),
+                                                 QItemSelectionModel::NoUpdate);
+    QCOMPARE(h.form->workspace().activeSheet(), 2);
+    QTest::keyClick(h.list(0), Qt::Key_Return);
+    QCOMPARE(h.form->workspace().activeSheet(), 1);
+}
+
+// Ctrl+A then Space ticks every line at once; Space again unticks them.
+void ListKeyboardTest::selectAllThenSpaceTicksEveryLine() {
+    Harness h;
+    h.start({"01"});
+    ReportListView* view = h.list(1);
+    h.focus(view);
+    int changes = 0;
+    connect(h.form->workspace().sheet(1).details.get(), &ReportList::tickChanged, this,
+            [&changes] { ++changes; });
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Space);
+    QCOMPARE(changes, 1);
+    QCOMPARE(tickedRows(*h.form->workspace().sheet(1).details), (QList<int>{0, 1, 2, 3}));
+    QCOMPARE(h.named<QLabel>("PanelSum1")->text(), u"利用金額 (4) 24,179  支払金額 (4) 24,179"_qs);
+    QTest::keyClick(view, Qt::Key_Space);
+    QCOMPARE(tickedRows(*h.form->workspace().sheet(1).details), QList<int>());
 }
 
 void ListKeyboardTest::copyPutsCaptionsAndSelectedLines() {

@@ -91,6 +91,23 @@ void ReportList::setAllChecked(bool checked) {
     emit tickChanged();
 }
 
+void ReportList::flipSelectedTicks() {
+    const bool allTicked = std::all_of(m_rows.cbegin(), m_rows.cend(), [](const ReportRow& row) {
+        return !row.selected || row.checked;
+    });
+    bool changed = false;
+    for (ReportRow& row : m_rows) {
+        if (row.selected && row.checked == allTicked) {
+            row.checked = !allTicked;
+            changed = true;
+        }
+    }
+    if (!changed)
+        return;
+    emit dataChanged(index(0, 0), index(rows() - 1, 0), {Qt::CheckStateRole});
+    emit tickChanged();
+}
+
 int ReportList::firstSelectedRow() const {
     const auto found = std::find_if(m_rows.cbegin(), m_rows.cend(),
                                     [](const ReportRow& row) { return row.selected; });

@@ -50,6 +50,8 @@ public:
     void setChecked(int row, bool checked);
     // Every row at once, telling tickChanged once.
     void setAllChecked(bool checked);
+    // Ticks the selected lines, or unticks them when all are ticked already; one change.
+    void flipSelectedTicks();
 
     bool isSelected(int row) const { return m_rows[size_t(row)].selected; }
     // -1 when no row is selected.

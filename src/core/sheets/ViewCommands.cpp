@@ -81,6 +81,10 @@ void ViewCommands::flipFirstSelectedTick(int sheet) {
         list.setChecked(row, !list.isChecked(row));
 }
 
+void ViewCommands::flipSelectedTicks(int sheet) {
+    m_ws.details(sheet).flipSelectedTicks();
+}
+
 void ViewCommands::tickAllLines(bool checked) {
     const int sheet = m_ws.activeSheet();
     if (sheet == 0)

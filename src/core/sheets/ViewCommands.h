@@ -25,6 +25,7 @@ public:
     void sortDetailsByColumn(int sheet, int column);
     void recountTotals(int sheet);
     void flipFirstSelectedTick(int sheet);
+    void flipSelectedTicks(int sheet);
     void tickAllLines(bool checked);
 
     // The summary list.
