@@ -59,6 +59,7 @@ StatementSheetPage StatementSheetPage::createFurther(const StatementSheetPage& d
     created.print->setObjectName(controlName("btnPrintView", n));
     created.print->setCursor(design.print->cursor());
     created.print->setFocusPolicy(design.print->focusPolicy());
+    created.print->setToolTip(design.print->toolTip());
     panelLayout->addWidget(created.print);
     pageLayout->addWidget(created.panel);
 

@@ -7,6 +7,7 @@
 #include "core/print/PrintView.h"
 #include "core/session/SessionTexts.h"
 #include "core/statement/ReaderTexts.h"
+#include "core/text/AccessTexts.h"
 #include "core/text/AppTexts.h"
 #include "core/text/ClockText.h"
 #include "gui/AnalysisTab.h"
@@ -19,6 +20,7 @@
 #include "gui/SheetPages.h"
 #include "gui/StatementMenu.h"
 #include "gui/TabDragMover.h"
+#include "gui/WindowKeys.h"
 #include "gui/WindowModel.h"
 #include "gui/WindowSettings.h"
 #include "platform/Clock.h"
@@ -32,6 +34,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QTabBar>
 #include <QTimer>
 
 namespace {
@@ -58,6 +61,7 @@ TCsvViewerForm::TCsvViewerForm(WindowModel& model, const FormServices& services,
         {ui->TabSheet1, ui->ListView1, ui->PanelSum1, ui->cbAllItem1, ui->btnPrintView1},
         ui->ListView0);
     new TabDragMover(ui->PageControl1->tabBar());
+    setUpKeys();
     ui->Splitter1->setSizes({WindowSettings::designedSummaryHeight, height()});
     ui->Splitter1->setStretchFactor(1, 1);
     m_menu = new ContextMenu(*this, ui->ListView0, ui->ListView1, *m_pages, model, m_services);
@@ -113,6 +117,24 @@ void TCsvViewerForm::applyTexts() {
     ui->cbAllItem1->setText(ReaderTexts::designAllItemsCaption);
     ui->btnPrintView1->setText(ReaderTexts::printViewCaption);
     ui->GroupBox3->setTitle(AppTexts::supportGroup);
+}
+
+void TCsvViewerForm::setUpKeys() {
+    new WindowKeys(ui->PageControl0, ui->tsHelp1, ui->tsListView1, ui->PageControl1,
+                   {[this] { btnOpenFile1Click(); },
+                    [this] {
+                        const Workspace& ws = m_model.workspace;
+                        if (ws.activeSheet() > 0 && ws.sheet(ws.activeSheet()).printEnabled)
+                            btnPrintView1Click(PrintDocument::MonthDetails);
+                    }});
+    QTabWidget* mainTabs = ui->PageControl0;
+    for (int i = 0; i < mainTabs->count(); ++i)
+        mainTabs->setTabToolTip(i, (mainTabs->widget(i) == ui->tsHelp1 ? AccessTexts::helpTabTip
+                                                                       : AccessTexts::mainTabTip)
+                                       .arg(i + 1));
+    ui->PageControl1->tabBar()->setToolTip(AccessTexts::sheetTabsTip);
+    ui->btnOpenFile1->setToolTip(AccessTexts::openFilesTip);
+    ui->btnPrintView1->setToolTip(AccessTexts::printTip);
 }
 
 void TCsvViewerForm::setUpStatusBar() {

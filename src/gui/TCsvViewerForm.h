@@ -73,6 +73,7 @@ private:
     void setUpTabs();
     void setUpStatusBar();
     void applyTexts();
+    void setUpKeys();
     void bindWorkspace();
     void bindSheetPages();
     void bindPopupMenu();
