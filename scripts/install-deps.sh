@@ -15,7 +15,7 @@ case "${1:-}" in
 --tests)
     packages="$packages $package_tools libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
 xvfb xauth x11-utils dbus dbus-bin dbus-daemon chromium poppler-utils desktop-file-utils appstream
-python3 lintian man-db xdg-utils libglib2.0-bin"
+python3 lintian man-db xdg-utils libglib2.0-bin at-spi2-core python3-pyatspi"
     ;;
 esac
 missing=""

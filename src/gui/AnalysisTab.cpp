@@ -3,6 +3,7 @@
 #include "core/analysis/AnalysisTexts.h"
 #include "core/analysis/SearchExport.h"
 #include "core/sheets/Workspace.h"
+#include "core/text/AccessTexts.h"
 #include "gui/AnalysisCharts.h"
 
 #include <QApplication>
@@ -22,8 +23,10 @@
 
 namespace {
 
-QChartView* makeChartView(QWidget* parent) {
+QChartView* makeChartView(QWidget* parent, const QString& name) {
     auto* view = new QChartView(new QChart, parent);
+    view->setAccessibleName(name);
+    view->viewport()->setAccessibleName(name);
     view->setRenderHint(QPainter::Antialiasing);
     return view;
 }
@@ -55,7 +58,7 @@ void AnalysisTab::makeContents() {
 }
 
 void AnalysisTab::makeCharts() {
-    m_monthlyView = makeChartView(this);
+    m_monthlyView = makeChartView(this, AnalysisTexts::monthlyTitle);
     m_monthlyView->setObjectName(QStringLiteral("MonthlyChart1"));
     m_monthly = new AnalysisCharts::MonthlyChart(m_monthlyView->chart(), this);
     connect(m_monthly, &AnalysisCharts::MonthlyChart::barClicked, this,
@@ -78,7 +81,7 @@ QWidget* AnalysisTab::makeBreakdownPanel() {
     m_by = new QComboBox(panel);
     m_by->setObjectName(QStringLiteral("cbBreakdownBy1"));
     m_by->addItems({AnalysisTexts::byMerchant, AnalysisTexts::byCategory, AnalysisTexts::byUser});
-    m_breakdownView = makeChartView(panel);
+    m_breakdownView = makeChartView(panel, AnalysisTexts::breakdownTitle);
     m_breakdownView->setObjectName(QStringLiteral("BreakdownChart1"));
     for (QComboBox* choice : {m_scope, m_by}) {
         connect(choice, &QComboBox::currentIndexChanged, this, &AnalysisTab::redrawBreakdown);
@@ -99,12 +102,14 @@ QWidget* AnalysisTab::makeSearchPanel() {
     m_query = new QLineEdit(panel);
     m_query->setObjectName(QStringLiteral("edSearch1"));
     m_query->setPlaceholderText(AnalysisTexts::searchPlaceholder);
+    m_query->setAccessibleName(AnalysisTexts::searchPlaceholder);
     m_query->setClearButtonEnabled(true);
     connect(m_query, &QLineEdit::textChanged, this, &AnalysisTab::searchChanged);
 
     m_results = new QTableView(panel);
     m_results->setObjectName(QStringLiteral("lvSearch1"));
     m_results->setModel(&m_model);
+    m_results->setAccessibleName(AccessTexts::searchResultsName);
     m_results->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_results->verticalHeader()->hide();

@@ -8,11 +8,29 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
+namespace {
+
+// Draws the tick boxes but leaves every click to the view: a click on a tick box selects its
+// line and goes through the row click like a click anywhere else on the line.
+class TickBoxDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    bool editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&,
+                     const QModelIndex&) override {
+        return false;
+    }
+};
+
+} // namespace
+
 ReportListView::ReportListView(QWidget* parent)
     : QTableView(parent), m_header(new ReportListHeader(this)) {
+    setItemDelegate(new TickBoxDelegate(this));
     setHorizontalHeader(m_header);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -6,6 +6,7 @@
 #include "core/sheets/ViewCommands.h"
 #include "core/sheets/Workspace.h"
 #include "core/shortcut/ShortcutTexts.h"
+#include "core/text/AccessTexts.h"
 #include "core/text/AppTexts.h"
 #include "gui/AppStyle.h"
 #include "gui/ResizeHook.h"
@@ -43,6 +44,7 @@ SettingsTab::SettingsTab(QWidget* tsFile1, Workspace& workspace, ViewCommands& c
                                   ShortcutTexts::startMenuButton, ShortcutTexts::startupButton});
     ui->GroupBox5->setTitle(AppTexts::styleGroup);
     ui->ListBox1->addItems(AppTexts::styleNames);
+    ui->ListBox1->setAccessibleName(AccessTexts::styleListName);
     // The list shows the box's background, and its lines are as high as the font needs.
     ui->ListBox1->viewport()->setAutoFillBackground(false);
     const int itemHeight = std::max(designItemHeight, ui->ListBox1->fontMetrics().height());

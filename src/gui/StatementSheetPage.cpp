@@ -2,6 +2,7 @@
 
 #include "core/sheets/DisplayOptions.h"
 #include "core/sheets/Workspace.h"
+#include "core/text/AccessTexts.h"
 #include "gui/ReportListView.h"
 
 #include <QCheckBox>
@@ -77,6 +78,9 @@ void StatementSheetPage::mirror(QTabWidget* pageControl, const StatementSheet& s
         pageControl->setTabVisible(index, sheet.visible);
     }
     panel->setText(sheet.totalsText);
+    panel->setAccessibleName(sheet.totalsText.isEmpty() ? AccessTexts::totalsName
+                                                        : sheet.totalsText);
+    list->setAccessibleName(AccessTexts::detailListName(sheet.payDate));
     const QSignalBlocker quiet(allItems);
     allItems->setText(sheet.allItemsCaption);
     allItems->setEnabled(sheet.allItemsEnabled);

@@ -61,7 +61,7 @@ TCsvViewerForm::TCsvViewerForm(WindowModel& model, const FormServices& services,
         {ui->TabSheet1, ui->ListView1, ui->PanelSum1, ui->cbAllItem1, ui->btnPrintView1},
         ui->ListView0);
     new TabDragMover(ui->PageControl1->tabBar());
-    setUpKeys();
+    setUpAccess();
     ui->Splitter1->setSizes({WindowSettings::designedSummaryHeight, height()});
     ui->Splitter1->setStretchFactor(1, 1);
     m_menu = new ContextMenu(*this, ui->ListView0, ui->ListView1, *m_pages, model, m_services);
@@ -119,7 +119,8 @@ void TCsvViewerForm::applyTexts() {
     ui->GroupBox3->setTitle(AppTexts::supportGroup);
 }
 
-void TCsvViewerForm::setUpKeys() {
+// Keys for every command, named in tooltips, and names for the controls that show no caption.
+void TCsvViewerForm::setUpAccess() {
     new WindowKeys(ui->PageControl0, ui->tsHelp1, ui->tsListView1, ui->PageControl1,
                    {[this] { btnOpenFile1Click(); },
                     [this] {
@@ -135,6 +136,11 @@ void TCsvViewerForm::setUpKeys() {
     ui->PageControl1->tabBar()->setToolTip(AccessTexts::sheetTabsTip);
     ui->btnOpenFile1->setToolTip(AccessTexts::openFilesTip);
     ui->btnPrintView1->setToolTip(AccessTexts::printTip);
+    mainTabs->setAccessibleName(AccessTexts::mainTabsName);
+    ui->PageControl1->setAccessibleName(AccessTexts::sheetTabsName);
+    ui->ListView0->setAccessibleName(AccessTexts::summaryListName);
+    ui->ListView1->setAccessibleName(AccessTexts::detailListName({}));
+    ui->PanelSum1->setAccessibleName(AccessTexts::totalsName);
 }
 
 void TCsvViewerForm::setUpStatusBar() {

@@ -73,7 +73,7 @@ private:
     void setUpTabs();
     void setUpStatusBar();
     void applyTexts();
-    void setUpKeys();
+    void setUpAccess();
     void bindWorkspace();
     void bindSheetPages();
     void bindPopupMenu();

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -68,6 +69,16 @@ struct Harness : FormHarness {
         ReportListView* view = list(sheet);
         const QRect cell = view->visualRect(view->model()->index(row, 3));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    void clickTickBox(int sheet, int row) const {
+        ReportListView* view = list(sheet);
+        QStyleOptionViewItem option;
+        option.rect = view->visualRect(view->model()->index(row, 0));
+        option.features = QStyleOptionViewItem::HasCheckIndicator;
+        option.state = QStyle::State_Enabled;
+        const QRect box =
+            view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box.center());
     }
     void fitColumnsOf(ReportListView* view) const {
         form->popupMenuOn(view, view->viewport()->mapToGlobal(QPoint(5, 5)));

@@ -9,6 +9,7 @@ class ListViewsTest : public QObject {
 private slots:
     void headerClicksSortAndMark();
     void sortDirectionFlipsWithTheSheet();
+    void rowClicksTickAndTotal_data();
     void rowClicksTickAndTotal();
     void allItemsBoxTicksEveryLine();
     void backgroundOptionsExcludeEachOther();
@@ -58,11 +59,22 @@ void ListViewsTest::sortDirectionFlipsWithTheSheet() {
     QCOMPARE(h.amounts(2), (QStringList{"12,000", "9,999", "1,200", "980"}));
 }
 
+void ListViewsTest::rowClicksTickAndTotal_data() {
+    QTest::addColumn<bool>("onTickBox");
+    QTest::newRow("on the line") << false;
+    QTest::newRow("on its tick box") << true;
+}
+
+// A click on a line ticks that line, wherever on it the click lands.
 void ListViewsTest::rowClicksTickAndTotal() {
+    QFETCH(bool, onTickBox);
     Harness h;
     h.start({"01"});
     h.clickRow(1, 0);
-    h.clickRow(1, 2);
+    if (onTickBox)
+        h.clickTickBox(1, 2);
+    else
+        h.clickRow(1, 2);
     QCOMPARE(h.named<QLabel>("PanelSum1")->text(),
              QString("利用金額 (2) 13,200  支払金額 (2) 13,200"));
     QCOMPARE(h.list(1)->selectedRowNumbers(), (std::vector<int>{0, 2}));

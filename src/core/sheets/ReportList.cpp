@@ -287,7 +287,11 @@ QVariant ReportList::headerData(int section, Qt::Orientation orientation, int ro
 }
 
 Qt::ItemFlags ReportList::flags(const QModelIndex& index) const {
-    // The tick box is drawn but not toggled by the view: a click anywhere on a row goes
-    // through the row click, which reverses the tick.
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    // The tick box is not toggled by the view (the model takes no data): a click anywhere on a
+    // row goes through the row click, which reverses the tick. Checkable all the same, so that
+    // a screen reader tells a line with a tick box.
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return m_checkable && index.column() == 0 ? flags | Qt::ItemIsUserCheckable : flags;
 }
