@@ -59,7 +59,6 @@ HelpTab::HelpTab(QWidget* group, const Workspace& workspace, Dialogs& dialogs, S
     for (int i = 0; i < int(buttons->buttons().size()); ++i) {
         QPushButton* button = buttons->buttons()[i];
         button->setObjectName(QStringLiteral("ButtonGroup2Items%1").arg(i));
-        button->setFlat(true);
         connect(button, &QPushButton::clicked, this, handlers[i]);
     }
 }

@@ -15,6 +15,10 @@
 VersionDialog::VersionDialog(QWidget* parent, const QString& text, bool paintGradient)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_paintGradient(paintGradient) {
+    const quint32 value = QRandomGenerator::global()->bounded(0xFFFFFFu);
+    // The colour's bytes are blue, green and red from the top down, as the value is read there.
+    m_colour = QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+    m_downward = value % 2 == 0;
     setWindowTitle(AppTexts::title);
     setObjectName(QStringLiteral("VersionDialog"));
     auto* icon = new QLabel(this);
@@ -46,12 +50,9 @@ void VersionDialog::paintEvent(QPaintEvent* event) {
         QDialog::paintEvent(event);
         return;
     }
-    const quint32 value = QRandomGenerator::global()->bounded(0xFFFFFFu);
-    // The colour's bytes are blue, green and red from the top down, as the value is read there.
-    const QColor colour(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
-    const QRect area = rect();
-    QLinearGradient gradient(area.topLeft(), value % 2 == 0 ? area.bottomLeft() : area.topRight());
+    const QRectF area = rect();
+    QLinearGradient gradient(area.topLeft(), m_downward ? area.bottomLeft() : area.topRight());
     gradient.setColorAt(0, Qt::white);
-    gradient.setColorAt(1, colour);
+    gradient.setColorAt(1, m_colour);
     QPainter(this).fillRect(area, gradient);
 }

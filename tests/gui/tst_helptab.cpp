@@ -1,4 +1,5 @@
 #include "core/text/MakerTexts.h"
+#include "gui/VersionDialog.h"
 #include "support/FormHarness.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ private slots:
     void buttonsDoTheirCommand();
     void groupTakesHalfTheTab();
     void versionDialogTellsTheVersion();
+    void versionGradientStaysOneAcrossRepaints();
 };
 
 void TestHelpTab::buttonsDoTheirCommand_data() {
@@ -95,6 +97,18 @@ void TestHelpTab::versionDialogTellsTheVersion() {
     QCOMPARE(lines.value(4), MakerTexts::copyright);
     QCOMPARE(lines.value(9), u"30 березня 2025 неділя 15:00, Ukraine Standard Time (in Daylight "
                              u"Saving Time)"_qs);
+}
+
+// A part repainted (a window dragged over it, a scale change) matches the rest.
+void TestHelpTab::versionGradientStaysOneAcrossRepaints() {
+    VersionDialog dialog(nullptr, u"V1.7"_qs, true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QImage first = dialog.grab().toImage();
+    dialog.repaint(QRect(0, 0, 10, 10));
+    QCOMPARE(dialog.grab().toImage(), first);
+    // From white at the top left corner.
+    QVERIFY(first.pixelColor(0, 0).lightness() >= 250);
 }
 
 QTEST_MAIN(TestHelpTab)
