@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+#include <algorithm>
+
 ButtonColumn::ButtonColumn(QWidget* parent) : QWidget(parent) {}
 
 void ButtonColumn::addButtons(const QStringList& captions) {
@@ -10,7 +12,17 @@ void ButtonColumn::addButtons(const QStringList& captions) {
         button->setCursor(cursor());
         m_buttons.append(button);
     }
+    updateGeometry();
     layOutButtons();
+}
+
+QSize ButtonColumn::minimumSizeHint() const {
+    QSize least;
+    for (const QPushButton* button : m_buttons) {
+        const QSize hint = button->sizeHint();
+        least = QSize(std::max(least.width(), hint.width()), least.height() + hint.height());
+    }
+    return least;
 }
 
 void ButtonColumn::resizeEvent(QResizeEvent* event) {

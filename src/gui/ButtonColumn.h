@@ -14,6 +14,8 @@ public:
 
     void addButtons(const QStringList& captions);
     const QList<QPushButton*>& buttons() const { return m_buttons; }
+    // Each button's caption whole: a small window scrolls rather than cut them.
+    QSize minimumSizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -12,6 +12,11 @@
 #include "gui/ResizeHook.h"
 #include "platform/Dialogs.h"
 
+#include <QListWidget>
+#include <QStyle>
+
+#include <algorithm>
+
 namespace {
 
 constexpr int designItemHeight = 15;
@@ -50,6 +55,13 @@ SettingsTab::SettingsTab(QWidget* tsFile1, Workspace& workspace, ViewCommands& c
     const int itemHeight = std::max(designItemHeight, ui->ListBox1->fontMetrics().height());
     for (int row = 0; row < ui->ListBox1->count(); ++row)
         ui->ListBox1->item(row)->setSizeHint(QSize(0, itemHeight));
+    // The look's names whole: a small window scrolls rather than cut them.
+    int widest = 0;
+    for (const QString& name : AppTexts::styleNames)
+        widest = std::max(widest, ui->ListBox1->fontMetrics().horizontalAdvance(name));
+    // An item's text keeps the focus frame's margin and one pixel on each side.
+    const int textMargin = ui->ListBox1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+    ui->ListBox1->setMinimumWidth(widest + 2 * (ui->ListBox1->frameWidth() + textMargin));
     ui->GroupBox6->setTitle(AppTexts::alignmentGroup);
     ui->rbAlLeft1->setText(AppTexts::alignLeft);
     ui->rbalCenter1->setText(AppTexts::alignCentre);

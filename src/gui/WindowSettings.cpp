@@ -6,8 +6,10 @@
 #include "core/settings/IniFile.h"
 #include "core/settings/IniFileName.h"
 #include "core/settings/SettingsFile.h"
+#include "core/settings/SettingsSchema.h"
 #include "core/sheets/Workspace.h"
 #include "core/text/AppTexts.h"
+#include "gui/FirstStartRoom.h"
 #include "gui/FormServices.h"
 #include "gui/SettingsTab.h"
 #include "platform/Clock.h"
@@ -100,19 +102,26 @@ void WindowSettings::load() {
 
     // The window takes its place and state before it first shows; the lists' default widths
     // are shares of the widths they have in that place.
+    const bool firstStart =
+        !file.value(sectionName(SettingsSection::Position), QLatin1StringView("Left"));
+    const FirstStartRoom room(m_window, *ui.ListView0, *ui.btnOpenFile1);
     m_placement = readSettings(file, basis).placement();
-    m_window.setGeometry(m_placement.screenGeometry(area, screenGeometries()));
+    const QRect placed = m_placement.screenGeometry(area, screenGeometries());
+    m_window.setGeometry(firstStart ? room.placement(placed, area) : placed);
     m_window.setWindowState(windowStateOf(m_placement.state));
     const auto [summaryWidth, detailWidth] = listClientWidths();
     basis.listClientWidth = {{Setting::SummaryWidths, summaryWidth},
                              {Setting::DetailWidths, detailWidth}};
+    if (firstStart)
+        basis.window[Setting::Height0] = room.summaryHeight(summaryWidth);
     const SettingsValues values = readSettings(file, basis);
 
     m_settingsTab.restore(values.options());
     m_workspace.setCsvFileName1(values.text(Setting::LastOpenFileName));
     setOpenDialogFolder();
 
-    m_workspace.summary().setWidths(values.widths(Setting::SummaryWidths));
+    m_workspace.summary().setWidths(firstStart ? room.summaryWidths(summaryWidth)
+                                               : values.widths(Setting::SummaryWidths));
     ui.Splitter1->setSizes({values.number(Setting::Height0), m_window.height()});
     // Sheets made later copy the design-time list's widths.
     m_workspace.details(1).setWidths(values.widths(Setting::DetailWidths));

@@ -1,12 +1,14 @@
 #include "core/sheets/ReportList.h"
 #include "core/text/AppTexts.h"
 #include "gui/AppStyle.h"
+#include "gui/ReportListView.h"
 #include "gui/TCsvViewerForm.h"
 #include "support/FormHarness.h"
 #include "support/StatementFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include <QTimeZone>
 #include <QtTest>
 
+#include <numeric>
 #include <sys/stat.h>
 
 using namespace StatementFixture;
@@ -202,16 +205,24 @@ void WindowSettingsTest::maximizedWindowComesBackMaximized() {
 }
 
 // A first start places the window in the work area before the lists take their widths, so the
-// widths are shares of the placed window, not of the window's size before it was placed.
+// widths are shares of the placed window, not of the window's size before it was placed; each
+// summary column shows its caption whole, and the summary five lines.
 void WindowSettingsTest::firstWidthsAreSharesOfThePlacedWindow() {
     Harness h;
     const auto form = h.makeForm({});
     const ReportList& summary = form->workspace().summary();
-    QCOMPARE(widths(summary), QList<int>(summary.columnCount(), widths(summary).front()));
-    // Five shares of the list take most of the window's width, and no more than it.
-    const int all = widths(summary).front() * summary.columnCount();
-    QVERIFY2(all > form->width() * 3 / 4 && all < form->width(),
-             qPrintable(u"%1 x 5 in %2"_qs.arg(widths(summary).front()).arg(form->width())));
+    auto* view = form->findChild<ReportListView*>(u"ListView0"_qs);
+    for (int column = 0; column < summary.columnCount(); ++column)
+        QVERIFY(widths(summary)[column] >= view->headerWidthFor(summary.column(column).caption));
+    // The columns take most of the window's width, and no more than it.
+    const QList<int> all = widths(summary);
+    const int sum = std::accumulate(all.cbegin(), all.cend(), 0);
+    QVERIFY2(sum > form->width() * 3 / 4 && sum < form->width(),
+             qPrintable(u"%1 in %2"_qs.arg(sum).arg(form->width())));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(view->viewport()->height() >= 5 * view->verticalHeader()->defaultSectionSize());
+    QVERIFY(form->frameGeometry().height() <= form->screen()->availableGeometry().height());
 }
 
 void WindowSettingsTest::notSavingLeavesTheProgramRecordOnly() {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+
+class QMainWindow;
+class ReportListView;
+class QWidget;
+
+// What the window needs at its first start, when no settings file places it: the summary list's
+// captions whole with five of its lines, and five lines of a sheet. The default placement, three
+// fifths of the screen, is too small for that on a small screen or at a large scale.
+class FirstStartRoom {
+public:
+    FirstStartRoom(const QMainWindow& window, const ReportListView& summary,
+                   const QWidget& openButton);
+
+    // The default placement grown to the room needed, within the work area and centred in it.
+    QRect placement(const QRect& standard, const QRect& workArea) const;
+    // The summary panel's height: its header and five lines, and a scroll bar below them when
+    // its captions are wider than the list.
+    int summaryHeight(int clientWidth) const;
+    // Each column as wide as its caption needs, the rest of the list shared equally.
+    QList<int> summaryWidths(int clientWidth) const;
+
+private:
+    QList<int> m_captionWidths;
+    int m_summaryHeight = 0;
+    int m_scrollBar = 0;
+    QSize m_least;
+};
