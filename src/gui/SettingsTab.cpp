@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 
 #include <QListWidget>
+#include <QScrollArea>
 #include <QStyle>
 
 #include <algorithm>
@@ -50,6 +51,8 @@ SettingsTab::SettingsTab(QWidget* tsFile1, Workspace& workspace, ViewCommands& c
     ui->GroupBox5->setTitle(AppTexts::styleGroup);
     ui->ListBox1->addItems(AppTexts::styleNames);
     ui->ListBox1->setAccessibleName(AccessTexts::styleListName);
+    ui->GridScroll1->setAccessibleName(AppTexts::settingsTab);
+    ui->GridScroll1->viewport()->setAccessibleName(AppTexts::settingsTab);
     // The list shows the box's background, and its lines are as high as the font needs.
     ui->ListBox1->viewport()->setAutoFillBackground(false);
     const int itemHeight = std::max(designItemHeight, ui->ListBox1->fontMetrics().height());
