@@ -11,6 +11,7 @@
 #include <QChart>
 #include <QCursor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
@@ -28,8 +29,6 @@ namespace AnalysisCharts {
 
 namespace {
 
-constexpr int labelLength = 14;
-
 void reset(QChart* chart, const QString& title, bool dark) {
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes()) {
@@ -42,16 +41,91 @@ void reset(QChart* chart, const QString& title, bool dark) {
     chart->legend()->setAlignment(Qt::AlignBottom);
 }
 
+// The charts draw their titles, legends and axis labels as rich text: a statement's text is
+// escaped so that it shows as written.
+QString plain(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
 // "#,0" labels at round values: Qt's value axis formats with printf, which has no grouping.
-QCategoryAxis* amountAxis(qint64 lowest, qint64 highest) {
-    const AxisTicks ticks = axisTicks(lowest, highest);
-    auto* axis = new QCategoryAxis;
-    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+void setAmountTicks(QCategoryAxis* axis, qint64 lowest, qint64 highest, int steps) {
+    for (const QString& label : axis->categoriesLabels())
+        axis->remove(label);
+    const AxisTicks ticks = axisTicks(lowest, highest, steps);
     for (size_t i = 0; i < ticks.values.size(); ++i)
         axis->append(ticks.labels[i], double(ticks.values[i]));
     axis->setRange(double(ticks.low), double(ticks.high));
+}
+
+QCategoryAxis* amountAxis(qint64 lowest, qint64 highest) {
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    setAmountTicks(axis, lowest, highest, 5);
     return axis;
 }
+
+// Keeps the breakdown legible at the chart's size: a name too long for its share of the width
+// loses its middle, not its end (chains share their first words) and never its amount; the
+// amounts below are as many as fit side by side.
+class BreakdownFit : public QObject {
+public:
+    BreakdownFit(QChart* chart, std::vector<BreakdownItem> items, QBarCategoryAxis* names,
+                 QCategoryAxis* values, QObject* parent)
+        : QObject(parent), m_chart(chart), m_items(std::move(items)), m_names(names),
+          m_values(values) {
+        for (const BreakdownItem& item : m_items) {
+            m_lowest = std::min(m_lowest, item.amount);
+            m_highest = std::max(m_highest, item.amount);
+        }
+        connect(chart, &QGraphicsWidget::geometryChanged, this, &BreakdownFit::fit);
+        fit();
+    }
+
+private:
+    void fit() {
+        const qreal width = m_chart->size().width();
+        if (m_fitted && width == m_fittedWidth)
+            return;
+        m_fitted = true;
+        m_fittedWidth = width;
+        const QFontMetricsF names(m_names->labelsFont());
+        // Qt gives the names some two fifths of the chart and cuts their ends beyond; a chart not
+        // yet laid out shows them whole.
+        const qreal room = width * 0.38 - names.horizontalAdvance(u'M');
+        QStringList labels;
+        // The bars go up from the first category: the largest comes last to stand on top.
+        for (auto item = m_items.rbegin(); item != m_items.rend(); ++item) {
+            const QString amount = QStringLiteral("  ") + groupedNumber(item->amount);
+            const QString name = item->label.simplified();
+            const qreal nameRoom = std::max<qreal>(0, room - names.horizontalAdvance(amount));
+            QString label =
+                (width > 0 ? names.elidedText(name, Qt::ElideMiddle, nameRoom) : name) + amount;
+            // The axis keeps one category of a name: two groups cut to the same name and amount
+            // are told apart by an invisible mark.
+            while (labels.contains(label))
+                label += QChar(0x200B);
+            labels.append(label);
+        }
+        for (QString& label : labels)
+            label = plain(label);
+        m_names->setCategories(labels);
+        // Amounts side by side with a gap of half the widest between them.
+        const QFontMetricsF amounts(m_values->labelsFont());
+        const qreal widest = std::max(amounts.horizontalAdvance(groupedNumber(m_highest)),
+                                      amounts.horizontalAdvance(groupedNumber(m_lowest)));
+        const int steps = width > 0 ? int((width / 2) / (widest * 1.5)) : 5;
+        setAmountTicks(m_values, m_lowest, std::max<qint64>(m_highest, 1), std::clamp(steps, 1, 5));
+    }
+
+    QChart* m_chart;
+    std::vector<BreakdownItem> m_items;
+    QBarCategoryAxis* m_names;
+    QCategoryAxis* m_values;
+    qint64 m_lowest = 0;
+    qint64 m_highest = 0;
+    bool m_fitted = false;
+    qreal m_fittedWidth = 0;
+};
 
 // "1月" under each bar, the years being in the title; the whole "yyyy/mm" when a month's name
 // would stand twice.
@@ -60,17 +134,6 @@ QStringList shortMonths(const QStringList& months) {
     for (const QString& month : months)
         names.append(QString::number(month.mid(5, 2).toInt()) + u'月');
     return names.removeDuplicates() == 0 ? names : months;
-}
-
-QString shortLabel(const QString& text) {
-    const QString simple = text.simplified();
-    return simple.size() > labelLength ? simple.left(labelLength - 1) + u'…' : simple;
-}
-
-// The charts draw their titles, legends and axis labels as rich text: a statement's text is
-// escaped so that it shows as written.
-QString plain(const QString& text) {
-    return text.toHtmlEscaped();
 }
 
 } // namespace
@@ -174,22 +237,8 @@ void showBreakdown(QChart* chart, const std::vector<BreakdownItem>& items, bool 
     reset(chart, AnalysisTexts::breakdownTitle, dark);
     chart->legend()->setVisible(false);
     auto* amounts = new QBarSet(AnalysisTexts::payAmountSeries);
-    QStringList labels;
-    qint64 lowest = 0;
-    qint64 highest = 0;
-    // The bars go up from the first category: the largest comes last to stand on top.
-    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+    for (auto item = items.rbegin(); item != items.rend(); ++item)
         amounts->append(double(item->amount));
-        QString label =
-            shortLabel(item->label) + QStringLiteral("  ") + groupedNumber(item->amount);
-        // The axis keeps one category of a name: two groups cut to the same name and amount
-        // are told apart by an invisible mark.
-        while (labels.contains(label))
-            label += QChar(0x200B);
-        labels.append(label);
-        lowest = std::min(lowest, item->amount);
-        highest = std::max(highest, item->amount);
-    }
     auto* series = new QHorizontalBarSeries;
     series->append(amounts);
     QObject::connect(
@@ -205,15 +254,14 @@ void showBreakdown(QChart* chart, const std::vector<BreakdownItem>& items, bool 
             QToolTip::showText(QCursor::pos(), Qt::convertFromPlainText(breakdownTip(item)), view);
         });
     chart->addSeries(series);
-    for (QString& label : labels)
-        label = plain(label);
     auto* names = new QBarCategoryAxis;
-    names->append(labels);
     chart->addAxis(names, Qt::AlignLeft);
-    QCategoryAxis* values = amountAxis(lowest, std::max<qint64>(highest, 1));
+    QCategoryAxis* values = amountAxis(0, 1);
     chart->addAxis(values, Qt::AlignBottom);
     series->attachAxis(names);
     series->attachAxis(values);
+    // Goes with the series when the chart is drawn again.
+    new BreakdownFit(chart, items, names, values, series);
 }
 
 } // namespace AnalysisCharts

@@ -8,6 +8,7 @@
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QFile>
 #include <QGraphicsSimpleTextItem>
@@ -146,6 +147,34 @@ private slots:
         QCOMPARE(static_cast<QBarCategoryAxis*>(axes.first())->count(), 3);
     }
 
+    // In a narrow chart two stores of a chain keep their ends apart and their amounts whole, and
+    // the amounts below the bars do not run into each other.
+    void breakdownFitsANarrowChart() {
+        QChart chart;
+        chart.resize(480, 300);
+        AnalysisCharts::showBreakdown(&chart,
+                                      {{u"ヨドバシカメラ　マルチメディアＡｋｉｂａ"_qs, 1234567, 1},
+                                       {u"ヨドバシカメラ　マルチメディア梅田"_qs, 3980, 1}},
+                                      false);
+        auto* names = static_cast<QBarCategoryAxis*>(chart.axes(Qt::Vertical).value(0));
+        const QStringList labels = names->categories();
+        QCOMPARE(labels.size(), 2);
+        const QFontMetricsF font(names->labelsFont());
+        for (const QString& label : labels)
+            QVERIFY2(font.horizontalAdvance(label) <= 240, qPrintable(label));
+        QVERIFY2(labels[1].startsWith(u"ヨ"_qs) && labels[1].contains(u'…') &&
+                     labels[1].endsWith(u"ａ  1,234,567"_qs),
+                 qPrintable(labels[1]));
+        QVERIFY2(labels[0].startsWith(u"ヨ"_qs) && labels[0].endsWith(u"田  3,980"_qs),
+                 qPrintable(labels[0]));
+        auto* amounts = static_cast<QCategoryAxis*>(chart.axes(Qt::Horizontal).value(0));
+        const QStringList ticks = amounts->categoriesLabels();
+        qreal room = 0;
+        for (const QString& tick : ticks)
+            room += QFontMetricsF(amounts->labelsFont()).horizontalAdvance(tick);
+        QVERIFY2(room < chart.size().width() / 2, qPrintable(ticks.join(u' ')));
+    }
+
     // The charts draw labels as rich text: a merchant's markup must show as written.
     void breakdownShowsNamesAsPlainText() {
         QChart chart;
@@ -153,7 +182,7 @@ private slots:
         AnalysisCharts::showBreakdown(&chart, {item}, false);
         const auto axes = chart.axes(Qt::Vertical);
         QCOMPARE(static_cast<QBarCategoryAxis*>(axes.value(0))->categories(),
-                 QStringList{u"&lt;b&gt;太字&lt;/b&gt; &amp; &lt;…  12,878"_qs});
+                 QStringList{u"&lt;b&gt;太字&lt;/b&gt; &amp; &lt;font color=white&gt;  12,878"_qs});
         QCOMPARE(AnalysisCharts::breakdownTip(item),
                  u"<b>太字</b> & <font color=white>\n12,878円 (2件)"_qs);
         // Hovering the bar tells the same, as plain text.

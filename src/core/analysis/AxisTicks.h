@@ -13,5 +13,5 @@ struct AxisTicks {
     std::vector<QString> labels;
 };
 
-// Covers 0 and both values.
-AxisTicks axisTicks(qint64 lowest, qint64 highest);
+// Covers 0 and both values, in at most steps steps (at least one).
+AxisTicks axisTicks(qint64 lowest, qint64 highest, int steps = 5);
