@@ -41,6 +41,10 @@ ListColours listColours(const QPalette& palette) {
     // Halfway between the text and the list: clear on the list, quieter than the text.
     c.grid = halfway(c.text, c.base);
     c.sortMarkFill = QColor(192, 192, 192);
+    // The accent, made lighter on a dark list and darker on a light one until it stands out.
+    c.focusMark = c.selected;
+    for (int step = 0; step < 20 && contrastRatio(c.focusMark, c.base) < 3.0; ++step)
+        c.focusMark = dark ? c.focusMark.lighter(115) : c.focusMark.darker(115);
     c.sortMarkEdge = contrastRatio(QColor(128, 128, 128), c.header) >= 3.0
                          ? QColor(128, 128, 128)
                          : halfway(palette.color(QPalette::ButtonText), c.header);

@@ -14,6 +14,7 @@ struct ListColours {
     QColor grid;
     QColor header;
     QColor sortMarkEdge, sortMarkFill;
+    QColor focusMark;
 };
 
 ListColours listColours(const QPalette& palette);

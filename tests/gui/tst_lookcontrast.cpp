@@ -27,7 +27,8 @@ enum Pair {
     SelectedUnfocused,
     GridLine,
     SortMarkOnHeader,
-    SortMarkOnList
+    SortMarkOnList,
+    FocusMark
 };
 
 } // namespace
@@ -42,7 +43,8 @@ void TestLookContrast::readable_data() {
         {"selected line", Selected},  {"selected line, list not focused", SelectedUnfocused}};
     const std::pair<const char*, Pair> marks[] = {{"grid line", GridLine},
                                                   {"sort mark on the header", SortMarkOnHeader},
-                                                  {"sort mark on the list", SortMarkOnList}};
+                                                  {"sort mark on the list", SortMarkOnList},
+                                                  {"focus mark", FocusMark}};
     for (const QString& look : AppTexts::styleNames) {
         for (const auto& [name, pair] : texts)
             QTest::addRow("%s: %s", qPrintable(look), name) << look << int(pair) << 4.5;
@@ -63,7 +65,8 @@ void TestLookContrast::readable() {
     const std::pair<QColor, QColor> colours[] = {
         {c.text, c.base},         {c.text, c.rowStripe},        {c.text, c.buttonFace},
         {c.text, c.columnStripe}, {c.selectedText, c.selected}, {c.selectedText, c.selected},
-        {c.grid, c.base},         {c.sortMarkEdge, c.header},   {c.sortMarkEdge, c.base}};
+        {c.grid, c.base},         {c.sortMarkEdge, c.header},   {c.sortMarkEdge, c.base},
+        {c.focusMark, c.base}};
     const auto [front, back] = colours[pair];
     const double ratio = contrastRatio(front, back);
     if (ratio < least)
