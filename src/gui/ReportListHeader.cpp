@@ -20,6 +20,29 @@ int ReportListHeader::sectionWidthFor(const QString& caption) const {
     return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this).width();
 }
 
+void ReportListHeader::setTwoLines(bool allowed) {
+    m_twoLinesAllowed = allowed;
+    updateGeometry();
+}
+
+bool ReportListHeader::needsTwoLines() const {
+    if (!m_twoLinesAllowed || !model())
+        return false;
+    for (int section = 0; section < count(); ++section) {
+        const QString caption = model()->headerData(section, orientation()).toString();
+        if (!isSectionHidden(section) && sectionWidthFor(caption) > sectionSize(section))
+            return true;
+    }
+    return false;
+}
+
+QSize ReportListHeader::sizeHint() const {
+    QSize hint = QHeaderView::sizeHint();
+    if (needsTwoLines())
+        hint.rheight() += fontMetrics().lineSpacing();
+    return hint;
+}
+
 void ReportListHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
     if (!rect.isValid())
         return;
@@ -40,8 +63,20 @@ void ReportListHeader::paintSection(QPainter* painter, const QRect& rect, int lo
         option.icon.isNull()
             ? 0
             : style()->pixelMetric(QStyle::PM_SmallIconSize, &option, this) + margin;
-    label.text =
-        option.fontMetrics.elidedText(option.text, Qt::ElideRight, label.rect.width() - markRoom);
+    const int textRoom = label.rect.width() - markRoom;
+    if (m_twoLinesAllowed && option.fontMetrics.horizontalAdvance(option.text) > textRoom &&
+        label.rect.height() >= 2 * option.fontMetrics.lineSpacing()) {
+        // As many characters as the first line holds, the rest on the second.
+        qsizetype first = option.text.size();
+        while (first > 1 &&
+               option.fontMetrics.horizontalAdvance(option.text.left(first)) > textRoom)
+            --first;
+        label.text =
+            option.text.left(first) + u'\n' +
+            option.fontMetrics.elidedText(option.text.mid(first), Qt::ElideRight, textRoom);
+    } else {
+        label.text = option.fontMetrics.elidedText(option.text, Qt::ElideRight, textRoom);
+    }
     label.textElideMode = Qt::ElideNone;
     if (markRoom > 0) {
         // One pixel more, so that a caption of fractional width is not clipped.

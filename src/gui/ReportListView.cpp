@@ -133,6 +133,12 @@ void ReportListView::applyWidths() {
     m_applyingWidths = false;
 }
 
+void ReportListView::allowTwoLineCaptions() {
+    m_header->setTwoLines(true);
+    // The header's height follows its widest caption against its section.
+    connect(m_header, &QHeaderView::sectionResized, this, [this] { updateGeometries(); });
+}
+
 int ReportListView::headerWidthFor(const QString& caption) const {
     return m_header->sectionWidthFor(caption);
 }

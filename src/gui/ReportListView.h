@@ -28,6 +28,8 @@ public:
     // A list whose line is chosen by moving to it: the keys that move the current line, and
     // Return, click it.
     void setClickOnMove(bool click) { m_clickOnMove = click; }
+    // Captions too long for their columns go on over a second line instead of being cut.
+    void allowTwoLineCaptions();
 
 signals:
     void columnClicked(int column);

@@ -185,6 +185,7 @@ void TCsvViewerForm::bindWorkspace() {
     });
     connect(ui->ListView0, &ReportListView::rowClicked, this, [this] { ListView0Click(); });
     ui->ListView0->setClickOnMove(true);
+    ui->ListView0->allowTwoLineCaptions();
     connect(&ws, &Workspace::optionsChanged, this, &TCsvViewerForm::applyDisplayOptions);
     bindPopupMenu();
     connect(&ws, &Workspace::statusTextChanged, m_statusPanel1, &QLabel::setText);
