@@ -1,6 +1,7 @@
 #include "core/sheets/ReportList.h"
 #include "core/text/AppTexts.h"
 #include "gui/AppStyle.h"
+#include "gui/FirstStartRoom.h"
 #include "gui/ReportListView.h"
 #include "gui/TCsvViewerForm.h"
 #include "support/FormHarness.h"
@@ -90,6 +91,7 @@ private slots:
     void everythingComesBackAtTheNextStart();
     void maximizedWindowComesBackMaximized();
     void firstWidthsAreSharesOfThePlacedWindow();
+    void narrowSummaryTakesTwoLineCaptions();
     void notSavingLeavesTheProgramRecordOnly();
     void handEditedFileLosesWhatItAdded();
     void widthsOfTheActiveSheetReachEveryList();
@@ -223,6 +225,29 @@ void WindowSettingsTest::firstWidthsAreSharesOfThePlacedWindow() {
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QVERIFY(view->viewport()->height() >= 5 * view->verticalHeader()->defaultSectionSize());
     QVERIFY(form->frameGeometry().height() <= form->screen()->availableGeometry().height());
+}
+
+// A summary list too narrow for its captions on one line takes them over two, with room for
+// the widest text of each column.
+void WindowSettingsTest::narrowSummaryTakesTwoLineCaptions() {
+    Harness h;
+    const auto form = h.makeForm({});
+    auto* view = form->findChild<ReportListView*>(u"ListView0"_qs);
+    const FirstStartRoom room(*form, *view, *form->findChild<QWidget*>(u"btnOpenFile1"_qs));
+    ReportList& summary = form->workspace().summary();
+    const int oneLine = view->horizontalHeader()->sizeHint().height();
+    int captions = 0;
+    for (int column = 0; column < summary.columnCount(); ++column)
+        captions += view->headerWidthFor(summary.column(column).caption);
+    const int narrow = captions * 3 / 4;
+    const QList<int> widths = room.summaryWidths(narrow);
+    QVERIFY(std::accumulate(widths.cbegin(), widths.cend(), 0) <= narrow);
+    QVERIFY(widths[0] > view->fontMetrics().horizontalAdvance(u"2025/01/10(水)"_qs));
+    summary.setWidths(widths);
+    QVERIFY(view->horizontalHeader()->sizeHint().height() >=
+            oneLine + view->fontMetrics().lineSpacing());
+    QCOMPARE(room.summaryHeight(narrow),
+             room.summaryHeight(captions) + view->fontMetrics().lineSpacing());
 }
 
 void WindowSettingsTest::notSavingLeavesTheProgramRecordOnly() {
