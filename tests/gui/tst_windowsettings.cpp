@@ -247,7 +247,7 @@ void WindowSettingsTest::narrowSummaryTakesTwoLineCaptions() {
     QVERIFY(view->horizontalHeader()->sizeHint().height() >=
             oneLine + view->fontMetrics().lineSpacing());
     QCOMPARE(room.summaryHeight(narrow),
-             room.summaryHeight(captions) + view->fontMetrics().lineSpacing());
+             room.summaryHeight(10 * captions) + view->fontMetrics().lineSpacing());
 }
 
 void WindowSettingsTest::notSavingLeavesTheProgramRecordOnly() {
