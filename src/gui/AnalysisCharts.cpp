@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
@@ -89,9 +90,14 @@ private:
         m_fitted = true;
         m_fittedWidth = width;
         const QFontMetricsF names(m_names->labelsFont());
-        // Qt gives the names some two fifths of the chart and cuts their ends beyond; a chart not
-        // yet laid out shows them whole.
-        const qreal room = width * 0.38 - names.horizontalAdvance(u'M');
+        // Qt gives the names two fifths of the chart within its margins, less the ticks and the
+        // labels' padding, and cuts their ends beyond; a chart not yet laid out shows them whole.
+        qreal left = 0, top = 0, right = 0, bottom = 0;
+        if (m_chart->layout())
+            m_chart->layout()->getContentsMargins(&left, &top, &right, &bottom);
+        const qreal inner =
+            width - left - right - m_chart->margins().left() - m_chart->margins().right();
+        const qreal room = 0.4 * inner - 2 * names.horizontalAdvance(u'M');
         QStringList labels;
         // The bars go up from the first category: the largest comes last to stand on top.
         for (auto item = m_items.rbegin(); item != m_items.rend(); ++item) {
