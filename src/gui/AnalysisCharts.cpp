@@ -40,6 +40,9 @@ void reset(QChart* chart, const QString& title, bool dark) {
     chart->setTitle(title);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    // Narrow margins: on a small window every pixel goes to the bars and their labels.
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->layout()->setContentsMargins(2, 2, 2, 2);
 }
 
 // The charts draw their titles, legends and axis labels as rich text: a statement's text is
@@ -121,6 +124,11 @@ private:
                                       amounts.horizontalAdvance(groupedNumber(m_lowest)));
         const int steps = width > 0 ? int((width / 2) / (widest * 1.5)) : 5;
         setAmountTicks(m_values, m_lowest, std::max<qint64>(m_highest, 1), std::clamp(steps, 1, 5));
+        // The last amount stands centred on the plot's right edge: half of it needs room there.
+        const QStringList ticks = m_values->categoriesLabels();
+        QMargins margins = m_chart->margins();
+        margins.setRight(int(amounts.horizontalAdvance(ticks.value(ticks.size() - 1)) / 2) + 4);
+        m_chart->setMargins(margins);
     }
 
     QChart* m_chart;
