@@ -5,6 +5,8 @@
 # Needs Xvfb, xdotool, xwd (x11-apps) and convert (imagemagick).
 # usage: screenshots.sh QUILLMARK OUT_DIR
 set -eu
+# shellcheck source=../tests/e2e/start-xvfb.sh
+. "$(dirname "$0")/../tests/e2e/start-xvfb.sh"
 quillmark=$1
 out=$2
 for tool in Xvfb xdotool xwd convert iconv; do
@@ -47,15 +49,7 @@ shoot() {
     if [ "$5" -ge 0 ]; then
         printf '[OPTION]\nStyleIndex=%s\n' "$5" > "$work/config/Sorlumen/quillmark/quillmark.ini"
     fi
-    for display in $(seq 90 140); do
-        [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break
-    done
-    Xvfb ":$display" -screen 0 "${2}x${3}x24" -nolisten tcp >/dev/null 2>&1 &
-    server=$!
-    for _ in $(seq 50); do
-        [ -e "/tmp/.X11-unix/X$display" ] && break
-        sleep 0.1
-    done
+    start_xvfb "${2}x${3}"
     DISPLAY=":$display" XDG_CONFIG_HOME="$work/config" TMPDIR="$work/tmp" QT_SCALE_FACTOR="$4" \
         "$quillmark" "$work"/2025*.csv >/dev/null 2>&1 &
     program=$!

@@ -6,6 +6,8 @@
 set -eu
 quillmark=$1
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=start-xvfb.sh
+. "$here/start-xvfb.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/accessible-names.XXXXXX")
 server=""
 trap 'kill $server 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -30,17 +32,7 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/dat
     printf '"家族","ショッピング"," 2024/12/03","スターバックスコーヒー","469","1回","","","469","国内","",""\r\n'
 } | iconv -f UTF-8 -t CP932 >"$work/202501meisai.csv"
 
-# A free display number: Xvfb refuses one in use.
-for display in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break
-done
-Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-server=$!
-for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$display" ] && break
-    sleep 0.1
-done
-[ -e "/tmp/.X11-unix/X$display" ] || { echo "Xvfb did not start on :$display"; exit 2; }
+start_xvfb 1280x800
 export DISPLAY=":$display"
 
 # On the private bus: the accessibility bus and its registry, then the program, then the walk.

@@ -3,21 +3,15 @@
 # its settings saved and its temporary pages wiped.
 # usage: display-lost.sh QUILLMARK
 set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=start-xvfb.sh
+. "$here/start-xvfb.sh"
 quillmark=$1
 work=$(mktemp -d "${TMPDIR:-/tmp}/display-lost.XXXXXX")
 trap 'kill "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir "$work/tmp"
 server=""
-# A free display number: Xvfb refuses one in use.
-for display in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break
-done
-Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-server=$!
-for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$display" ] && break
-    sleep 0.1
-done
+start_xvfb 1280x800
 DISPLAY=":$display" TMPDIR="$work/tmp" "$quillmark" >"$work/output" 2>&1 &
 program=$!
 # The window's page files exist once it has shown.
