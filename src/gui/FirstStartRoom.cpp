@@ -6,7 +6,6 @@
 
 #include <QHeaderView>
 #include <QMainWindow>
-#include <QScrollBar>
 #include <QStyle>
 
 #include <iterator>
@@ -25,12 +24,12 @@ const QString widestTexts[] = {QStringLiteral("0000/00/00(水)"), QStringLiteral
 FirstStartRoom::FirstStartRoom(const QMainWindow& window, const ReportListView& summary,
                                const QWidget& openButton) {
     const ReportList* list = summary.reportList();
-    // The first caption takes the number of statements loaded, up to three digits.
     // A cell keeps the margins of the focus frame and a pixel on each side of its text.
     const int cellMargins =
         2 * (summary.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &summary) + 1);
     const int character = summary.fontMetrics().horizontalAdvance(u'国');
     for (int column = 0; list && column < list->columnCount(); ++column) {
+        // The first caption takes the number of statements loaded, up to three digits.
         const QString captionText = list->column(column).caption +
                                     (column == 0 ? ReaderTexts::countSuffix.arg(999) : QString());
         const int caption = summary.headerWidthFor(captionText);
