@@ -10,7 +10,8 @@ QRect WindowPlacement::screenGeometry(const QRect& workArea, const QList<QRect>&
     const auto near = [](int value) { return value > -farOut && value < farOut; };
     if (near(left) && near(top) && near(right) && near(bottom) && right > left && bottom > top) {
         const QRect stored(workArea.x() + left, workArea.y() + top, right - left, bottom - top);
-        const QRect titleBar(stored.topLeft(), QSize(stored.width(), titleBarHeight));
+        const QRect titleBar(stored.topLeft(),
+                             QSize(stored.width(), std::min(titleBarHeight, stored.height())));
         // A window larger than every screen would cost its size in memory, gigabytes for a
         // broken file: it must fit the largest screen.
         const auto largest =

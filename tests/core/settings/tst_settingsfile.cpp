@@ -228,6 +228,9 @@ void SettingsFileTest::placementOnTheScreens_data() {
         << workArea << QList<int>{0, 0, 16777215, 16777215} << middle;
     QTest::newRow("wider than the largest screen")
         << workArea << QList<int>{0, 0, 2000, 800} << middle;
+    // A window lower than a title bar: its own edge decides, not a strip below it.
+    QTest::newRow("a sliver above every screen")
+        << workArea << QList<int>{99, -5, 1536, 0} << middle;
     QTest::newRow("title bar above every screen")
         << workArea << QList<int>{100, -300, 900, 400} << middle;
     QTest::newRow("work area below a top panel")
