@@ -27,7 +27,9 @@ double contrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-ListColours listColours(const QPalette& palette) {
+namespace {
+
+ListColours coloursOf(const QPalette& palette) {
     ListColours c;
     c.text = palette.color(QPalette::Text);
     c.base = palette.color(QPalette::Base);
@@ -49,4 +51,19 @@ ListColours listColours(const QPalette& palette) {
                          ? QColor(128, 128, 128)
                          : halfway(palette.color(QPalette::ButtonText), c.header);
     return c;
+}
+
+} // namespace
+
+ListColours listColours(const QPalette& palette) {
+    // Asked for each cell a list paints: worked out once per palette and colour group.
+    static qint64 cachedKey = 0;
+    static QPalette::ColorGroup cachedGroup = QPalette::NColorGroups;
+    static ListColours cached;
+    if (palette.cacheKey() != cachedKey || palette.currentColorGroup() != cachedGroup) {
+        cached = coloursOf(palette);
+        cachedKey = palette.cacheKey();
+        cachedGroup = palette.currentColorGroup();
+    }
+    return cached;
 }
