@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTableView>
@@ -50,15 +51,49 @@ AnalysisTab::AnalysisTab(Workspace& workspace, AnalysisIndex& index, Dialogs& di
 void AnalysisTab::makeContents() {
     m_charts = new QSplitter(Qt::Horizontal);
     m_panes = new QSplitter(Qt::Vertical);
-    m_panes->setMinimumSize(0, 0);
     m_panes->addWidget(m_charts);
     m_panes->addWidget(makeSearchPanel());
-    layout()->addWidget(m_panes);
+    // A window too small for legible charts scrolls the tab instead of squeezing them.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("AnalysisScroll1"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setAccessibleName(AnalysisTexts::tab);
+    scroll->viewport()->setAccessibleName(AnalysisTexts::tab);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(m_panes);
+    layout()->addWidget(scroll);
     makeCharts();
+    placeCharts();
+}
+
+QSize AnalysisTab::leastChartSize() const {
+    // Room for an axis of amounts, a title and a few bars with their labels.
+    const int line = fontMetrics().height();
+    return {18 * line, 13 * line};
+}
+
+void AnalysisTab::placeCharts() {
+    if (!m_charts)
+        return;
+    // Side by side while both keep their least width, else one above the other.
+    const int sideBySide = 2 * leastChartSize().width() + m_charts->handleWidth() +
+                           layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    const Qt::Orientation orientation = width() >= sideBySide ? Qt::Horizontal : Qt::Vertical;
+    if (m_charts->orientation() == orientation)
+        return;
+    m_charts->setOrientation(orientation);
+    m_charts->setSizes({1, 1});
+}
+
+void AnalysisTab::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeCharts();
 }
 
 void AnalysisTab::makeCharts() {
     m_monthlyView = makeChartView(this, AnalysisTexts::monthlyTitle);
+    m_monthlyView->setMinimumSize(leastChartSize());
     m_monthlyView->setObjectName(QStringLiteral("MonthlyChart1"));
     m_monthly = new AnalysisCharts::MonthlyChart(m_monthlyView->chart(), this);
     connect(m_monthly, &AnalysisCharts::MonthlyChart::barClicked, this,
@@ -83,6 +118,7 @@ QWidget* AnalysisTab::makeBreakdownPanel() {
     m_by->addItems({AnalysisTexts::byMerchant, AnalysisTexts::byCategory, AnalysisTexts::byUser});
     m_breakdownView = makeChartView(panel, AnalysisTexts::breakdownTitle);
     m_breakdownView->setObjectName(QStringLiteral("BreakdownChart1"));
+    m_breakdownView->setMinimumSize(leastChartSize());
     for (QComboBox* choice : {m_scope, m_by}) {
         connect(choice, &QComboBox::currentIndexChanged, this, &AnalysisTab::redrawBreakdown);
     }

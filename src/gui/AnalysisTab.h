@@ -33,8 +33,7 @@ public:
     QLabel* sumsLabel() const { return m_sums; }
     SearchResults& results() { return m_model; }
     void exportResults();
-    // The charts and the list shrink with the window, which can be made as small as without the
-    // tab.
+    // The tab scrolls on a small window, which can be made as small as without the tab.
     QSize minimumSizeHint() const override { return {}; }
 
 signals:
@@ -46,10 +45,13 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void makeContents();
     void makeCharts();
+    QSize leastChartSize() const;
+    void placeCharts();
     QWidget* makeBreakdownPanel();
     QWidget* makeSearchPanel();
     // The statements changed: search and draw again, now when the tab is shown, else once when

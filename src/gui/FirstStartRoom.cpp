@@ -38,27 +38,30 @@ FirstStartRoom::FirstStartRoom(const QMainWindow& window, const ReportListView& 
                              ? summary.fontMetrics().horizontalAdvance(widestTexts[column]) +
                                    cellMargins + character
                              : 0;
-        m_captionWidths.append(caption);
-        // Over two lines a caption needs half its text's width and a character (its lines break
-        // between characters) besides the header's margins and mark; the column its widest text.
-        const int halfText = (summary.fontMetrics().horizontalAdvance(captionText) + 1) / 2;
-        m_leastWidths.append(std::max(text, caption - halfText + character));
+        // Over more lines a caption needs its share of its text's width and a character (its
+        // lines break between characters) besides the header's margins and mark.
+        const int textWidth = summary.fontMetrics().horizontalAdvance(captionText);
+        m_widths[0].append(std::max(text, caption));
+        for (int lines = 2; lines <= captionLines; ++lines) {
+            const int share = (textWidth + lines - 1) / lines;
+            m_widths[lines - 1].append(std::max(text, caption - textWidth + share + character));
+        }
     }
     const int lineHeight = summary.verticalHeader()->defaultSectionSize();
     const int frames = 2 * summary.frameWidth();
-    m_summaryHeight =
-        summary.horizontalHeader()->sizeHint().height() + linesShown * lineHeight + frames;
+    m_summaryHeight = linesShown * lineHeight + frames;
+    for (int lines = 1; lines <= captionLines; ++lines)
+        m_headerHeights[lines - 1] = summary.headerHeightFor(lines);
     const int windowFrames = 4 * window.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     const int scrollBar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     m_scrollBar = scrollBar;
-    m_lineSpacing = summary.fontMetrics().lineSpacing();
-    const int captions = std::accumulate(m_captionWidths.cbegin(), m_captionWidths.cend(), 0);
+    const int captions = std::accumulate(m_widths[0].cbegin(), m_widths[0].cend(), 0);
     // The window's least height holds the lists at their least; a sheet's five lines come on
     // top, as do the summary's beyond its least.
     const QSize least = window.minimumSizeHint();
-    m_least =
-        QSize(captions + frames + scrollBar + openButton.maximumWidth() + windowFrames,
-              least.height() + m_summaryHeight - summary.minimumHeight() + linesShown * lineHeight);
+    m_least = QSize(captions + frames + scrollBar + openButton.maximumWidth() + windowFrames,
+                    least.height() + m_headerHeights[0] + m_summaryHeight -
+                        summary.minimumHeight() + linesShown * lineHeight);
 }
 
 QRect FirstStartRoom::placement(const QRect& standard, const QRect& workArea) const {
@@ -67,23 +70,28 @@ QRect FirstStartRoom::placement(const QRect& standard, const QRect& workArea) co
     return placed;
 }
 
+int FirstStartRoom::linesFor(int clientWidth) const {
+    for (int lines = 1; lines < captionLines; ++lines) {
+        const QList<int>& widths = m_widths[lines - 1];
+        if (std::accumulate(widths.cbegin(), widths.cend(), 0) <= clientWidth)
+            return lines;
+    }
+    return captionLines;
+}
+
 int FirstStartRoom::summaryHeight(int clientWidth) const {
-    const int captions = std::accumulate(m_captionWidths.cbegin(), m_captionWidths.cend(), 0);
-    const int least = std::accumulate(m_leastWidths.cbegin(), m_leastWidths.cend(), 0);
-    const int secondLine = captions > clientWidth ? m_lineSpacing : 0;
-    return m_summaryHeight + secondLine + (least > clientWidth ? m_scrollBar : 0);
+    const int lines = linesFor(clientWidth);
+    const QList<int>& widths = m_widths[lines - 1];
+    const bool scrolls = std::accumulate(widths.cbegin(), widths.cend(), 0) > clientWidth;
+    return m_headerHeights[lines - 1] + m_summaryHeight + (scrolls ? m_scrollBar : 0);
 }
 
 QList<int> FirstStartRoom::summaryWidths(int clientWidth) const {
-    const int count = int(m_captionWidths.size());
-    if (count == 0)
+    const QList<int>& start = m_widths[linesFor(clientWidth) - 1];
+    if (start.isEmpty())
         return {};
-    const int captions = std::accumulate(m_captionWidths.cbegin(), m_captionWidths.cend(), 0);
-    // Too narrow for the captions on one line, the columns start from what their texts need
-    // with the captions over two lines; on a list narrower still the list scrolls.
-    const QList<int>& start = captions > clientWidth ? m_leastWidths : m_captionWidths;
     const int used = std::accumulate(start.cbegin(), start.cend(), 0);
-    const int share = std::max(0, clientWidth - used) / count;
+    const int share = std::max(0, clientWidth - used) / int(start.size());
     QList<int> widths;
     for (const int width : start)
         widths.append(width + share);

@@ -15,20 +15,27 @@ public:
     FirstStartRoom(const QMainWindow& window, const ReportListView& summary,
                    const QWidget& openButton);
 
+    // The most lines a summary caption is broken over on a narrow list.
+    static constexpr int captionLines = 3;
+
     // The default placement grown to the room needed, within the work area and centred in it.
     QRect placement(const QRect& standard, const QRect& workArea) const;
-    // The summary panel's height: its header and five lines, the header two lines high when its
-    // captions are wider than the list, and a scroll bar below when even that is too wide.
+    // The summary panel's height: its header and five lines, the header as many lines high as
+    // its captions need to fit the list, and a scroll bar below when even that is too wide.
     int summaryHeight(int clientWidth) const;
-    // Each column as wide as its caption needs, the rest of the list shared equally; on a list
-    // too narrow, as its widest text and half its caption need.
+    // Each column as wide as its caption needs on the fewest lines that fit the list, and its
+    // widest text, the rest of the list shared equally.
     QList<int> summaryWidths(int clientWidth) const;
 
 private:
-    QList<int> m_captionWidths;
-    QList<int> m_leastWidths;
+    // How many lines the captions take on a list that wide.
+    int linesFor(int clientWidth) const;
+
+    // The columns' widths with the captions on one, two and three lines.
+    QList<int> m_widths[captionLines];
+    int m_headerHeights[captionLines] = {};
+    // Five lines and the frames, without the header.
     int m_summaryHeight = 0;
     int m_scrollBar = 0;
-    int m_lineSpacing = 0;
     QSize m_least;
 };

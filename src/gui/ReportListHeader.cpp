@@ -5,10 +5,32 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionHeaderV2>
 
 #include <algorithm>
+
+namespace {
+
+// As many characters on each line as it holds (Japanese breaks between any two), the last
+// line ending in "…" when the caption needs more lines than it may take.
+QStringList brokenCaption(const QFontMetrics& metrics, const QString& caption, int room,
+                          int lines) {
+    QStringList broken;
+    QString rest = caption;
+    while (int(broken.size()) + 1 < lines && metrics.horizontalAdvance(rest) > room) {
+        qsizetype first = rest.size();
+        while (first > 1 && metrics.horizontalAdvance(rest.left(first)) > room)
+            --first;
+        broken.append(rest.left(first));
+        rest = rest.mid(first);
+    }
+    broken.append(metrics.elidedText(rest, Qt::ElideRight, room));
+    return broken;
+}
+
+} // namespace
 
 ReportListHeader::ReportListHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
 
@@ -20,27 +42,35 @@ int ReportListHeader::sectionWidthFor(const QString& caption) const {
     return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this).width();
 }
 
-void ReportListHeader::setTwoLines(bool allowed) {
-    m_twoLinesAllowed = allowed;
+void ReportListHeader::setMostLines(int lines) {
+    m_mostLines = lines;
     updateGeometry();
 }
 
-bool ReportListHeader::needsTwoLines() const {
-    if (!m_twoLinesAllowed || !model())
-        return false;
-    for (int section = 0; section < count(); ++section) {
+int ReportListHeader::linesNeeded() const {
+    int lines = 1;
+    for (int section = 0; m_mostLines > 1 && model() && section < count(); ++section) {
+        if (isSectionHidden(section))
+            continue;
         const QString caption = model()->headerData(section, orientation()).toString();
-        if (!isSectionHidden(section) && sectionWidthFor(caption) > sectionSize(section))
-            return true;
+        const int room = sectionSize(section) - sectionWidthFor(caption) +
+                         fontMetrics().horizontalAdvance(caption);
+        lines =
+            std::max(lines, int(brokenCaption(fontMetrics(), caption, room, m_mostLines).size()));
     }
-    return false;
+    return lines;
+}
+
+int ReportListHeader::heightFor(int lines) const {
+    // As high as the style lays out that many lines, not one line's height times lines.
+    const QString text = QStringList(lines, QStringLiteral("国")).join(u'\n');
+    return QHeaderView::sizeHint().height() +
+           fontMetrics().boundingRect(QRect(), 0, text).height() -
+           fontMetrics().boundingRect(QRect(), 0, QStringLiteral("国")).height();
 }
 
 QSize ReportListHeader::sizeHint() const {
-    QSize hint = QHeaderView::sizeHint();
-    if (needsTwoLines())
-        hint.rheight() += fontMetrics().lineSpacing();
-    return hint;
+    return {QHeaderView::sizeHint().width(), heightFor(linesNeeded())};
 }
 
 void ReportListHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
@@ -64,19 +94,9 @@ void ReportListHeader::paintSection(QPainter* painter, const QRect& rect, int lo
             ? 0
             : style()->pixelMetric(QStyle::PM_SmallIconSize, &option, this) + margin;
     const int textRoom = label.rect.width() - markRoom;
-    if (m_twoLinesAllowed && option.fontMetrics.horizontalAdvance(option.text) > textRoom &&
-        label.rect.height() >= 2 * option.fontMetrics.lineSpacing()) {
-        // As many characters as the first line holds, the rest on the second.
-        qsizetype first = option.text.size();
-        while (first > 1 &&
-               option.fontMetrics.horizontalAdvance(option.text.left(first)) > textRoom)
-            --first;
-        label.text =
-            option.text.left(first) + u'\n' +
-            option.fontMetrics.elidedText(option.text.mid(first), Qt::ElideRight, textRoom);
-    } else {
-        label.text = option.fontMetrics.elidedText(option.text, Qt::ElideRight, textRoom);
-    }
+    const int linesThatFit =
+        std::clamp(label.rect.height() / option.fontMetrics.lineSpacing(), 1, m_mostLines);
+    label.text = brokenCaption(option.fontMetrics, option.text, textRoom, linesThatFit).join(u'\n');
     label.textElideMode = Qt::ElideNone;
     if (markRoom > 0) {
         // One pixel more, so that a caption of fractional width is not clipped.

@@ -133,10 +133,14 @@ void ReportListView::applyWidths() {
     m_applyingWidths = false;
 }
 
-void ReportListView::allowTwoLineCaptions() {
-    m_header->setTwoLines(true);
+void ReportListView::allowCaptionLines(int lines) {
+    m_header->setMostLines(lines);
     // The header's height follows its widest caption against its section.
     connect(m_header, &QHeaderView::sectionResized, this, [this] { updateGeometries(); });
+}
+
+int ReportListView::headerHeightFor(int captionLines) const {
+    return m_header->heightFor(captionLines);
 }
 
 int ReportListView::headerWidthFor(const QString& caption) const {

@@ -28,8 +28,9 @@ public:
     // A list whose line is chosen by moving to it: the keys that move the current line, and
     // Return, click it.
     void setClickOnMove(bool click) { m_clickOnMove = click; }
-    // Captions too long for their columns go on over a second line instead of being cut.
-    void allowTwoLineCaptions();
+    // Captions too long for their columns go on over up to lines lines instead of being cut.
+    void allowCaptionLines(int lines);
+    int headerHeightFor(int captionLines) const;
 
 signals:
     void columnClicked(int column);

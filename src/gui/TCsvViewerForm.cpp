@@ -13,6 +13,7 @@
 #include "gui/AnalysisTab.h"
 #include "gui/BatchProgress.h"
 #include "gui/ContextMenu.h"
+#include "gui/FirstStartRoom.h"
 #include "gui/HelpTab.h"
 #include "gui/ReportListView.h"
 #include "gui/ResizeHook.h"
@@ -185,7 +186,7 @@ void TCsvViewerForm::bindWorkspace() {
     });
     connect(ui->ListView0, &ReportListView::rowClicked, this, [this] { ListView0Click(); });
     ui->ListView0->setClickOnMove(true);
-    ui->ListView0->allowTwoLineCaptions();
+    ui->ListView0->allowCaptionLines(FirstStartRoom::captionLines);
     connect(&ws, &Workspace::optionsChanged, this, &TCsvViewerForm::applyDisplayOptions);
     bindPopupMenu();
     connect(&ws, &Workspace::statusTextChanged, m_statusPanel1, &QLabel::setText);

@@ -15,6 +15,7 @@
 #include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSplitter>
 #include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QTableView>
@@ -173,6 +174,29 @@ private slots:
         for (const QString& tick : ticks)
             room += QFontMetricsF(amounts->labelsFont()).horizontalAdvance(tick);
         QVERIFY2(room < chart.size().width() / 2, qPrintable(ticks.join(u' ')));
+    }
+
+    // On a small window the charts go one above the other and the tab scrolls, rather than
+    // squeezing them until Qt elides every label.
+    void chartsStayLegibleOnASmallWindow_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<Qt::Orientation>("charts");
+        QTest::newRow("1366x768") << QSize(1366, 768) << Qt::Horizontal;
+        QTest::newRow("1024x768 at scale 2") << QSize(512, 384) << Qt::Vertical;
+    }
+    void chartsStayLegibleOnASmallWindow() {
+        QFETCH(QSize, window);
+        QFETCH(Qt::Orientation, charts);
+        openYear();
+        form->resize(window);
+        QTRY_COMPARE(form->size(), window);
+        auto* monthly = tab->monthlyView();
+        auto* breakdown = form->findChild<QChartView*>(u"BreakdownChart1"_qs);
+        QTRY_COMPARE(static_cast<QSplitter*>(monthly->parentWidget())->orientation(), charts);
+        const QSize least(18 * tab->fontMetrics().height(), 13 * tab->fontMetrics().height());
+        for (const QChartView* chart : {monthly, breakdown})
+            QVERIFY(chart->width() >= least.width() && chart->height() >= least.height());
+        QVERIFY(monthly->mapTo(form.get(), QPoint()).y() >= 0);
     }
 
     // The charts draw labels as rich text: a merchant's markup must show as written.

@@ -91,7 +91,8 @@ private slots:
     void everythingComesBackAtTheNextStart();
     void maximizedWindowComesBackMaximized();
     void firstWidthsAreSharesOfThePlacedWindow();
-    void narrowSummaryTakesTwoLineCaptions();
+    void narrowSummaryBreaksItsCaptions_data();
+    void narrowSummaryBreaksItsCaptions();
     void notSavingLeavesTheProgramRecordOnly();
     void handEditedFileLosesWhatItAdded();
     void widthsOfTheActiveSheetReachEveryList();
@@ -229,7 +230,18 @@ void WindowSettingsTest::firstWidthsAreSharesOfThePlacedWindow() {
 
 // A summary list too narrow for its captions on one line takes them over two, with room for
 // the widest text of each column.
-void WindowSettingsTest::narrowSummaryTakesTwoLineCaptions() {
+void WindowSettingsTest::narrowSummaryBreaksItsCaptions_data() {
+    QTest::addColumn<int>("eighths");
+    QTest::addColumn<int>("leastLines");
+    QTest::newRow("three quarters of the captions") << 6 << 2;
+    QTest::newRow("three fifths") << 5 << 2;
+    QTest::newRow("a half") << 4 << 3;
+}
+
+// The panel's height counts the header's lines as the header itself breaks its captions.
+void WindowSettingsTest::narrowSummaryBreaksItsCaptions() {
+    QFETCH(int, eighths);
+    QFETCH(int, leastLines);
     Harness h;
     const auto form = h.makeForm({});
     auto* view = form->findChild<ReportListView*>(u"ListView0"_qs);
@@ -239,15 +251,16 @@ void WindowSettingsTest::narrowSummaryTakesTwoLineCaptions() {
     int captions = 0;
     for (int column = 0; column < summary.columnCount(); ++column)
         captions += view->headerWidthFor(summary.column(column).caption);
-    const int narrow = captions * 3 / 4;
+    const int narrow = captions * eighths / 8;
     const QList<int> widths = room.summaryWidths(narrow);
-    QVERIFY(std::accumulate(widths.cbegin(), widths.cend(), 0) <= narrow);
+    const bool scrolls = std::accumulate(widths.cbegin(), widths.cend(), 0) > narrow;
     QVERIFY(widths[0] > view->fontMetrics().horizontalAdvance(u"2025/01/10(水)"_qs));
     summary.setWidths(widths);
-    QVERIFY(view->horizontalHeader()->sizeHint().height() >=
-            oneLine + view->fontMetrics().lineSpacing());
+    const int header = view->horizontalHeader()->sizeHint().height();
+    QVERIFY(header >= oneLine + (leastLines - 1) * view->fontMetrics().lineSpacing());
     QCOMPARE(room.summaryHeight(narrow),
-             room.summaryHeight(10 * captions) + view->fontMetrics().lineSpacing());
+             room.summaryHeight(10 * captions) + header - oneLine +
+                 (scrolls ? view->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0));
 }
 
 void WindowSettingsTest::notSavingLeavesTheProgramRecordOnly() {
