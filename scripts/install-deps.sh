@@ -5,7 +5,7 @@
 set -eu
 packages="build-essential cmake ninja-build pkg-config
 qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
-qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libicu-dev
+qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libicu-dev libsqlite3-dev libssl-dev
 fonts-noto-cjk"
 package_tools="dpkg-dev file"
 case "${1:-}" in

@@ -1,0 +1,324 @@
+#include "core/library/LibraryStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <iterator>
+
+namespace {
+
+// Each step brings the schema from its number to the next; a step is never changed once
+// released, a new one is added.
+const char* const migrations[] = {
+    // 1: the statements with their bytes, their ticks, the library's own options.
+    "CREATE TABLE statements(key BLOB PRIMARY KEY NOT NULL, bytes BLOB NOT NULL,"
+    " path TEXT NOT NULL, pay_date TEXT NOT NULL, total INTEGER NOT NULL,"
+    " lines INTEGER NOT NULL, first_read TEXT NOT NULL, last_read TEXT NOT NULL);"
+    "CREATE INDEX statements_by_pay_date ON statements(pay_date);"
+    "CREATE TABLE ticks(key BLOB NOT NULL REFERENCES statements(key) ON DELETE CASCADE,"
+    " line INTEGER NOT NULL, pay_amount INTEGER NOT NULL, PRIMARY KEY(key, line))"
+    " WITHOUT ROWID;"
+    "CREATE TABLE options(name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);",
+};
+static_assert(std::size(migrations) == LibraryStore::schemaVersion);
+
+constexpr int busyMilliseconds = 5000;
+
+// A prepared statement, finalised when it goes.
+class Query {
+public:
+    Query(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr); }
+    ~Query() { sqlite3_finalize(m_statement); }
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+    bool ready() const { return m_statement; }
+    Query& bind(int index, const QByteArray& blob) {
+        sqlite3_bind_blob64(m_statement, index, blob.constData(), sqlite3_uint64(blob.size()),
+                            SQLITE_TRANSIENT);
+        return *this;
+    }
+    Query& bind(int index, const QString& text) {
+        const QByteArray utf8 = text.toUtf8();
+        sqlite3_bind_text64(m_statement, index, utf8.constData(), sqlite3_uint64(utf8.size()),
+                            SQLITE_TRANSIENT, SQLITE_UTF8);
+        return *this;
+    }
+    Query& bind(int index, qint64 number) {
+        sqlite3_bind_int64(m_statement, index, number);
+        return *this;
+    }
+    // SQLITE_ROW, SQLITE_DONE or an error.
+    int step() { return m_statement ? sqlite3_step(m_statement) : SQLITE_ERROR; }
+    void reset() {
+        sqlite3_reset(m_statement);
+        sqlite3_clear_bindings(m_statement);
+    }
+    qint64 number(int column) const { return sqlite3_column_int64(m_statement, column); }
+    QString text(int column) const {
+        return QString::fromUtf8(
+            reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column)),
+            sqlite3_column_bytes(m_statement, column));
+    }
+    QByteArray blob(int column) const {
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(m_statement, column)),
+                          sqlite3_column_bytes(m_statement, column));
+    }
+
+private:
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+// Makes the folders from the first missing one on, for the owner alone.
+bool makeFolder(const QString& folder) {
+    if (QFileInfo(folder).isDir())
+        return true;
+    const QString parent = QFileInfo(folder).path();
+    if (parent == folder || !makeFolder(parent))
+        return false;
+    return ::mkdir(QFile::encodeName(folder).constData(), 0700) == 0 || QFileInfo(folder).isDir();
+}
+
+} // namespace
+
+LibraryStore::LibraryStore(QString path) : m_path(std::move(path)) {}
+
+LibraryStore::~LibraryStore() {
+    close();
+}
+
+void LibraryStore::close() {
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+bool LibraryStore::fail() {
+    m_error = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : m_error;
+    return false;
+}
+
+bool LibraryStore::exec(const char* sql) {
+    return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK || fail();
+}
+
+bool LibraryStore::openFile(int flags) {
+    close();
+    const int opened = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &m_db,
+                                       flags | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (opened != SQLITE_OK) {
+        fail();
+        close();
+        return false;
+    }
+    m_readOnly = flags & SQLITE_OPEN_READONLY;
+    sqlite3_busy_timeout(m_db, busyMilliseconds);
+    return true;
+}
+
+// A file that is no SQLite database, or whose pages do not hold together.
+bool LibraryStore::healthy() {
+    Query check(m_db, "PRAGMA quick_check");
+    return check.ready() && check.step() == SQLITE_ROW && check.text(0) == u"ok";
+}
+
+bool LibraryStore::setAside(const QString& now) {
+    close();
+    m_brokenPath = m_path + QStringLiteral(".broken-") + now;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const QString from = m_path + QLatin1StringView(suffix);
+        if (QFileInfo::exists(from) &&
+            ::rename(QFile::encodeName(from).constData(),
+                     QFile::encodeName(m_brokenPath + QLatin1StringView(suffix)).constData()) !=
+                0) {
+            m_error = QString::fromLocal8Bit(strerror(errno));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool LibraryStore::migrate() {
+    Query version(m_db, "PRAGMA user_version");
+    if (version.step() != SQLITE_ROW)
+        return fail();
+    for (int step = int(version.number(0)); step < schemaVersion; ++step) {
+        const QByteArray setVersion = "PRAGMA user_version = " + QByteArray::number(step + 1);
+        if (!exec("BEGIN IMMEDIATE"))
+            return false;
+        if (!exec(migrations[step]) || !exec(setVersion.constData())) {
+            exec("ROLLBACK");
+            return false;
+        }
+        if (!exec("COMMIT"))
+            return false;
+    }
+    return true;
+}
+
+LibraryStore::Opened LibraryStore::open(Mode mode, const QString& now) {
+    m_error.clear();
+    m_brokenPath.clear();
+    if (mode == Mode::readOnly) {
+        if (!QFileInfo::exists(m_path))
+            return Opened::absent;
+        if (!openFile(SQLITE_OPEN_READONLY) || !healthy())
+            return fail(), close(), Opened::failed;
+        return Opened::fine;
+    }
+    const QByteArray path = QFile::encodeName(m_path);
+    if (!makeFolder(QFileInfo(m_path).path())) {
+        m_error = QString::fromLocal8Bit(strerror(errno));
+        return Opened::failed;
+    }
+    ::chmod(QFile::encodeName(QFileInfo(m_path).path()).constData(), 0700);
+    // Made here, so that it is the owner's alone from its first byte; SQLite gives its journal
+    // files the same mode.
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        m_error = QString::fromLocal8Bit(strerror(errno));
+        return Opened::failed;
+    }
+    ::fchmod(fd, 0600);
+    ::close(fd);
+    if (!openFile(SQLITE_OPEN_READWRITE))
+        return Opened::failed;
+    Opened opened = Opened::fine;
+    if (!healthy()) {
+        if (!setAside(now) || !openFile(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
+            return Opened::failed;
+        ::chmod(path.constData(), 0600);
+        opened = Opened::renamed;
+    }
+    Query version(m_db, "PRAGMA user_version");
+    if (version.step() != SQLITE_ROW)
+        return fail(), close(), Opened::failed;
+    if (version.number(0) > schemaVersion) {
+        version.reset();
+        return openFile(SQLITE_OPEN_READONLY) ? Opened::newer : Opened::failed;
+    }
+    version.reset();
+    if (!exec("PRAGMA journal_mode = WAL") || !exec("PRAGMA synchronous = NORMAL") ||
+        !exec("PRAGMA foreign_keys = ON") || !exec("PRAGMA secure_delete = ON") || !migrate()) {
+        close();
+        return Opened::failed;
+    }
+    return opened;
+}
+
+bool LibraryStore::store(const KeptStatement& statement, const QString& now) {
+    if (!writable() || !exec("BEGIN IMMEDIATE"))
+        return false;
+    Query again(m_db, "UPDATE statements SET path = ?2, last_read = ?3 WHERE key = ?1");
+    again.bind(1, statement.key).bind(2, statement.path).bind(3, now);
+    bool done = again.step() == SQLITE_DONE;
+    if (done && sqlite3_changes(m_db) == 0) {
+        Query first(m_db, "INSERT INTO statements(key, bytes, path, pay_date, total, lines,"
+                          " first_read, last_read) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?7)");
+        first.bind(1, statement.key).bind(2, statement.bytes).bind(3, statement.path);
+        first.bind(4, statement.payDate).bind(5, statement.total).bind(6, qint64(statement.lines));
+        first.bind(7, now);
+        done = first.step() == SQLITE_DONE;
+    }
+    if (!done) {
+        fail();
+        exec("ROLLBACK");
+        return false;
+    }
+    return exec("COMMIT");
+}
+
+bool LibraryStore::setTicks(const QByteArray& key, const std::vector<TickedLine>& lines,
+                            bool ticked) {
+    if (!writable() || !exec("BEGIN IMMEDIATE"))
+        return false;
+    // A statement that could not be stored keeps no ticks.
+    Query change(m_db, ticked ? "INSERT OR REPLACE INTO ticks(key, line, pay_amount)"
+                                " SELECT ?1, ?2, ?3 WHERE EXISTS"
+                                " (SELECT 1 FROM statements WHERE key = ?1)"
+                              : "DELETE FROM ticks WHERE key = ?1 AND line = ?2");
+    for (const TickedLine& line : lines) {
+        change.bind(1, key).bind(2, qint64(line.line));
+        if (ticked)
+            change.bind(3, line.payAmount);
+        if (change.step() != SQLITE_DONE) {
+            fail();
+            exec("ROLLBACK");
+            return false;
+        }
+        change.reset();
+    }
+    return exec("COMMIT");
+}
+
+std::vector<int> LibraryStore::tickedLines(const QByteArray& key) {
+    std::vector<int> lines;
+    if (!m_db)
+        return lines;
+    Query query(m_db, "SELECT line FROM ticks WHERE key = ?1 ORDER BY line");
+    query.bind(1, key);
+    while (query.step() == SQLITE_ROW)
+        lines.push_back(int(query.number(0)));
+    return lines;
+}
+
+std::vector<StoredMonth> LibraryStore::months() {
+    std::vector<StoredMonth> months;
+    if (!m_db)
+        return months;
+    Query query(m_db, "SELECT s.key, s.pay_date, s.total, s.lines, COUNT(t.line),"
+                      " COALESCE(SUM(t.pay_amount), 0), s.path, s.first_read, s.last_read"
+                      " FROM statements s LEFT JOIN ticks t ON t.key = s.key GROUP BY s.key"
+                      " ORDER BY s.pay_date DESC, s.last_read DESC");
+    while (query.step() == SQLITE_ROW) {
+        months.push_back({query.blob(0), query.text(1), query.number(2), int(query.number(3)),
+                          int(query.number(4)), query.number(5), query.text(6), query.text(7),
+                          query.text(8)});
+    }
+    return months;
+}
+
+std::optional<QByteArray> LibraryStore::bytesOf(const QByteArray& key) {
+    if (!m_db)
+        return std::nullopt;
+    Query query(m_db, "SELECT bytes FROM statements WHERE key = ?1");
+    query.bind(1, key);
+    if (query.step() != SQLITE_ROW)
+        return std::nullopt;
+    return query.blob(0);
+}
+
+bool LibraryStore::forget(const QByteArray& key) {
+    if (!writable())
+        return false;
+    Query query(m_db, "DELETE FROM statements WHERE key = ?1");
+    query.bind(1, key);
+    if (query.step() != SQLITE_DONE)
+        return fail();
+    return sqlite3_changes(m_db) > 0;
+}
+
+bool LibraryStore::forgetAll() {
+    // VACUUM rewrites the file without the freed pages; the checkpoint empties the journal.
+    return writable() && exec("DELETE FROM statements") && exec("VACUUM") &&
+           exec("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+bool LibraryStore::keepsHistory() {
+    if (!m_db)
+        return true;
+    Query query(m_db, "SELECT value FROM options WHERE name = 'keepHistory'");
+    return query.step() != SQLITE_ROW || query.text(0) != u"0";
+}
+
+bool LibraryStore::setKeepsHistory(bool keep) {
+    if (!writable())
+        return false;
+    Query query(m_db, "INSERT OR REPLACE INTO options(name, value) VALUES('keepHistory', ?1)");
+    query.bind(1, keep ? QStringLiteral("1") : QStringLiteral("0"));
+    return query.step() == SQLITE_DONE || fail();
+}

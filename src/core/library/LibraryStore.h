@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+struct sqlite3;
+
+// A statement as the library keeps it.
+struct KeptStatement {
+    QByteArray key;   // statementKey()
+    QByteArray bytes; // the file as it was read
+    QString path;
+    QString payDate; // as the statement writes it
+    qint64 total = 0;
+    int lines = 0;
+};
+
+// One stored statement as the history lists it.
+struct StoredMonth {
+    QByteArray key;
+    QString payDate;
+    qint64 total = 0;
+    int lines = 0;
+    int ticked = 0;
+    qint64 tickedPaySum = 0;
+    QString path;
+    QString firstRead;
+    QString lastRead;
+};
+
+// A detail line by its number in the statement (from 1) and what it pays.
+struct TickedLine {
+    int line = 0;
+    qint64 payAmount = 0;
+};
+
+// The library's SQLite file: opened, checked and brought to this program's schema; every change
+// one short transaction, so that a crash loses at most the change being written and two windows
+// can share the file.
+class LibraryStore {
+public:
+    enum class Mode { readWrite, readOnly };
+    // What opening found besides a working store.
+    enum class Opened {
+        fine,
+        absent,  // read-only, and there is no file: an empty library
+        renamed, // the file was no SQLite file or failed its check: set aside, a new one made
+        newer,   // written by a newer program: read, never written
+        failed,  // could not be opened or made: error() says why
+    };
+
+    explicit LibraryStore(QString path);
+    ~LibraryStore();
+    LibraryStore(const LibraryStore&) = delete;
+    LibraryStore& operator=(const LibraryStore&) = delete;
+
+    // Read-write makes the folder (0700) and the file (0600) when missing; now names a broken
+    // file set aside ("yyyyMMdd-HHmmss").
+    Opened open(Mode mode, const QString& now);
+    bool writable() const { return m_db && !m_readOnly; }
+    // Why the last step failed.
+    const QString& error() const { return m_error; }
+    // Where a broken file was set aside.
+    const QString& brokenPath() const { return m_brokenPath; }
+
+    // Stores a statement once; a statement already kept takes the new path and last read time.
+    bool store(const KeptStatement& statement, const QString& now);
+    // Ticks or unticks lines of a stored statement in one transaction.
+    bool setTicks(const QByteArray& key, const std::vector<TickedLine>& lines, bool ticked);
+    std::vector<int> tickedLines(const QByteArray& key);
+    // Newest payment date first.
+    std::vector<StoredMonth> months();
+    std::optional<QByteArray> bytesOf(const QByteArray& key);
+    // False when no such statement is kept (or it could not be deleted: see error()).
+    bool forget(const QByteArray& key);
+    // Deletes everything stored and gives the room back to the disk.
+    bool forgetAll();
+    // Whether the window stores statements and ticks; on until turned off.
+    bool keepsHistory();
+    bool setKeepsHistory(bool keep);
+
+    static constexpr int schemaVersion = 1;
+
+private:
+    bool openFile(int flags);
+    bool healthy();
+    void close();
+    bool setAside(const QString& now);
+    bool migrate();
+    bool exec(const char* sql);
+    bool fail();
+
+    const QString m_path;
+    sqlite3* m_db = nullptr;
+    bool m_readOnly = false;
+    QString m_error;
+    QString m_brokenPath;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+// The statement library's own texts.
+namespace LibraryTexts {
+
+inline const QString tab = QStringLiteral("履歴");
+inline const QString keepHistory = QStringLiteral("履歴を保存する");
+inline const QString openButton = QStringLiteral("開く");
+inline const QString openFolderButton = QStringLiteral("ファイルの場所を開く");
+inline const QString forgetButton = QStringLiteral("履歴から削除");
+inline const QString forgetAllButton = QStringLiteral("すべて削除");
+inline const QString listName = QStringLiteral("保存した明細の一覧");
+inline const QStringList captions = {QStringLiteral("お支払日"),
+                                     QStringLiteral("お支払金額"),
+                                     QStringLiteral("明細件数"),
+                                     QStringLiteral("チェック済み"),
+                                     QStringLiteral("チェック済みのお支払金額"),
+                                     QStringLiteral("ファイル"),
+                                     QStringLiteral("初めて読込み"),
+                                     QStringLiteral("最後に読込み")};
+inline const QString fileGone = QStringLiteral("（ファイルがありません）");
+inline const QString askForget =
+    QStringLiteral("選んだ %1 か月分の明細とチェックを履歴から削除しますか?");
+inline const QString askForgetAll =
+    QStringLiteral("保存したすべての明細とチェックを削除しますか?\n元に戻すことはできません。");
+inline const QString askForgetOnStop =
+    QStringLiteral("履歴の保存をやめます。これまでに保存した明細とチェックも削除しますか?");
+inline const QString broken = QStringLiteral(
+    "履歴のファイルが壊れていたため、新しく作り直しました。元のファイルは %1 にあります");
+inline const QString newer = QStringLiteral("履歴のファイルはこれより新しい版の Quillmark "
+                                            "で書かれています。読むだけにして、保存はしません");
+inline const QString cannotStore =
+    QStringLiteral("履歴を保存できません（%1）。このあとは保存せずに続けます");
+inline const QString unknownKey = QStringLiteral("その明細は履歴にありません: %1");
+
+} // namespace LibraryTexts

@@ -1,0 +1,238 @@
+#include "core/library/LibraryLocation.h"
+#include "core/library/LibraryStore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+const QString now = QStringLiteral("2026-12-13T10:00:00+09:00");
+const QString later = QStringLiteral("2026-12-14T10:00:00+09:00");
+const QString stamp = QStringLiteral("20261213-100000");
+
+KeptStatement statement(char key, const QString& payDate, const QByteArray& bytes = "bytes") {
+    return {QByteArray(32, key),
+            bytes,
+            QStringLiteral("/home/u/") + payDate.left(4) + u".csv"_qs,
+            payDate,
+            12345,
+            3};
+}
+
+int mode(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 0777)
+                                                                     : -1;
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The library's file, against real SQLite files in a temporary data home.
+class TestLibraryStore : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home;
+    QString path() const { return libraryPath(home.path(), QStringLiteral("/nowhere")); }
+
+private slots:
+    void init() {
+        QVERIFY(QDir(home.path()).removeRecursively());
+        QVERIFY(QDir().mkpath(home.path()));
+    }
+
+    void pathFollowsTheDataHome_data() {
+        QTest::addColumn<QString>("dataHome");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("set") << "/data"
+                             << "/data/Sorlumen/quillmark/library.sqlite3";
+        QTest::newRow("unset") << ""
+                               << "/home/u/.local/share/Sorlumen/quillmark/library.sqlite3";
+        QTest::newRow("relative, so ignored")
+            << "data"
+            << "/home/u/.local/share/Sorlumen/quillmark/library.sqlite3";
+    }
+    void pathFollowsTheDataHome() {
+        QFETCH(QString, dataHome);
+        QFETCH(QString, expected);
+        QCOMPARE(libraryPath(dataHome, u"/home/u"_qs), expected);
+    }
+
+    void keepsStatementsAndTicksForTheOwnerAlone() {
+        {
+            LibraryStore store(path());
+            QCOMPARE(store.open(LibraryStore::Mode::readWrite, stamp), LibraryStore::Opened::fine);
+            QVERIFY(store.store(statement('a', u"2025/01/10"_qs), now));
+            QVERIFY(store.setTicks(QByteArray(32, 'a'), {{1, 300}, {3, -50}}, true));
+            QVERIFY(store.setTicks(QByteArray(32, 'a'), {{2, 900}}, true));
+            QVERIFY(store.setTicks(QByteArray(32, 'a'), {{3, -50}}, false));
+            // Ticks of a statement never stored are not kept.
+            QVERIFY(store.setTicks(QByteArray(32, 'z'), {{1, 1}}, true));
+            QVERIFY(store.store(statement('b', u"2025/02/10"_qs), now));
+        }
+        QCOMPARE(mode(QFileInfo(path()).path()), 0700);
+        QCOMPARE(mode(QFileInfo(QFileInfo(path()).path()).path()), 0700);
+        QCOMPARE(mode(path()), 0600);
+        QCOMPARE(mode(path() + u"-wal"_qs), -1); // checkpointed at close
+        LibraryStore store(path());
+        QCOMPARE(store.open(LibraryStore::Mode::readWrite, stamp), LibraryStore::Opened::fine);
+        QCOMPARE(store.tickedLines(QByteArray(32, 'a')), (std::vector<int>{1, 2}));
+        QVERIFY(store.tickedLines(QByteArray(32, 'z')).empty());
+        // Read again from elsewhere: the path and last read change, nothing else.
+        KeptStatement moved = statement('a', u"2025/01/10"_qs);
+        moved.path = u"/elsewhere/a.csv"_qs;
+        QVERIFY(store.store(moved, later));
+        const std::vector<StoredMonth> months = store.months();
+        QCOMPARE(months.size(), size_t(2));
+        QCOMPARE(months[0].payDate, u"2025/02/10");
+        const StoredMonth& january = months[1];
+        QCOMPARE(january.path, u"/elsewhere/a.csv");
+        QCOMPARE(january.firstRead, now);
+        QCOMPARE(january.lastRead, later);
+        QCOMPARE(january.ticked, 2);
+        QCOMPARE(january.tickedPaySum, 1200);
+        QCOMPARE(january.total, 12345);
+        QCOMPARE(store.bytesOf(QByteArray(32, 'a')).value_or(""), QByteArray("bytes"));
+    }
+
+    void forgettingLeavesNothingOnDisk() {
+        const QByteArray secret = "ヨドバシカメラ secret line 1,234,567";
+        LibraryStore store(path());
+        QCOMPARE(store.open(LibraryStore::Mode::readWrite, stamp), LibraryStore::Opened::fine);
+        QVERIFY(store.store(statement('a', u"2025/01/10"_qs, secret), now));
+        QVERIFY(store.store(statement('b', u"2025/02/10"_qs, secret), now));
+        QVERIFY(store.setTicks(QByteArray(32, 'a'), {{1, 300}}, true));
+        QVERIFY(store.forget(QByteArray(32, 'a')));
+        QVERIFY(!store.forget(QByteArray(32, 'a')));
+        QVERIFY(store.tickedLines(QByteArray(32, 'a')).empty());
+        QCOMPARE(store.months().size(), size_t(1));
+        QVERIFY(store.forgetAll());
+        QVERIFY(store.months().empty());
+        QVERIFY(!contents(path()).contains(secret));
+        QVERIFY(!contents(path() + u"-wal"_qs).contains(secret));
+    }
+
+    void keepsTheHistoryToggle() {
+        LibraryStore store(path());
+        QCOMPARE(store.open(LibraryStore::Mode::readWrite, stamp), LibraryStore::Opened::fine);
+        QVERIFY(store.keepsHistory());
+        QVERIFY(store.setKeepsHistory(false));
+        LibraryStore again(path());
+        QCOMPARE(again.open(LibraryStore::Mode::readWrite, stamp), LibraryStore::Opened::fine);
+        QVERIFY(!again.keepsHistory());
+    }
+
+    // Runs without a window read the library, and make nothing when there is none.
+    void readOnlyMakesNothing() {
+        LibraryStore store(path());
+        QCOMPARE(store.open(LibraryStore::Mode::readOnly, stamp), LibraryStore::Opened::absent);
+        QVERIFY(store.months().empty());
+        QVERIFY(!QFileInfo::exists(QFileInfo(path()).path()));
+    }
+
+    void faults_data() {
+        QTest::addColumn<QByteArray>("fault");
+        QTest::addColumn<int>("opened");
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("no SQLite file")
+            << QByteArray("garbage") << int(LibraryStore::Opened::renamed) << true;
+        QTest::newRow("pages broken")
+            << QByteArray("broken pages") << int(LibraryStore::Opened::renamed) << true;
+        QTest::newRow("newer schema")
+            << QByteArray("newer") << int(LibraryStore::Opened::newer) << false;
+        QTest::newRow("planted link")
+            << QByteArray("link") << int(LibraryStore::Opened::failed) << false;
+        QTest::newRow("folder is a file")
+            << QByteArray("folder") << int(LibraryStore::Opened::failed) << false;
+    }
+    void faults() {
+        QFETCH(QByteArray, fault);
+        QFETCH(int, opened);
+        QFETCH(bool, writable);
+        const QString folder = QFileInfo(path()).path();
+        if (fault != "folder") {
+            LibraryStore first(path());
+            QCOMPARE(first.open(LibraryStore::Mode::readWrite, stamp), LibraryStore::Opened::fine);
+            for (int month = 1; month <= 9; ++month)
+                QVERIFY(first.store(statement(char('a' + month), u"2025/0%1/10"_qs.arg(month),
+                                              QByteArray(20000, char('a' + month))),
+                                    now));
+        }
+        const QString target = home.path() + u"/elsewhere"_qs;
+        if (fault == "garbage") {
+            QFile file(path());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("not a database, just some text the user put here");
+        } else if (fault == "broken pages") {
+            QFile file(path());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            // The root page of the statements table and beyond, overwritten.
+            file.seek(4096);
+            file.write(QByteArray(4096 * 4, '\xA5'));
+        } else if (fault == "newer") {
+            QVERIFY(QProcess::execute(u"sqlite3"_qs, {path(), u"PRAGMA user_version = 99"_qs}) ==
+                        0 ||
+                    [&] {
+                        // Without the sqlite3 program: the version field of the header itself.
+                        QFile file(path());
+                        if (!file.open(QIODevice::ReadWrite))
+                            return false;
+                        file.seek(60);
+                        return file.write(QByteArray("\0\0\0\x63", 4)) == 4;
+                    }());
+        } else if (fault == "link") {
+            QVERIFY(QFile::rename(path(), target));
+            QVERIFY(QFile::link(target, path()));
+        } else if (fault == "folder") {
+            QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
+            QFile file(folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QByteArray before = contents(fault == "link" ? target : path());
+
+        {
+            LibraryStore store(path());
+            QCOMPARE(int(store.open(LibraryStore::Mode::readWrite, stamp)), opened);
+            QCOMPARE(store.writable(), writable);
+            QCOMPARE(store.store(statement('x', u"2026/01/10"_qs), now), writable);
+            if (opened == int(LibraryStore::Opened::renamed)) {
+                QCOMPARE(store.brokenPath(), path() + u".broken-"_qs + stamp);
+                QCOMPARE(contents(store.brokenPath()), before);
+                QCOMPARE(store.months().size(), size_t(1));
+            } else if (fault == "newer") {
+                QCOMPARE(store.months().size(), size_t(9));
+            } else {
+                QVERIFY(!store.error().isEmpty());
+            }
+        }
+        // Never migrated down, overwritten or followed through a link.
+        if (fault == "newer")
+            QCOMPARE(contents(path()), before);
+        if (fault == "link")
+            QCOMPARE(contents(target), before);
+    }
+
+    // Two windows share the file: neither loses the other's ticks.
+    void twoWritersKeepEveryTick() {
+        LibraryStore one(path());
+        LibraryStore two(path());
+        QCOMPARE(one.open(LibraryStore::Mode::readWrite, stamp), LibraryStore::Opened::fine);
+        QCOMPARE(two.open(LibraryStore::Mode::readWrite, stamp), LibraryStore::Opened::fine);
+        QVERIFY(one.store(statement('a', u"2025/01/10"_qs), now));
+        QVERIFY(two.store(statement('a', u"2025/01/10"_qs), later));
+        for (int line = 1; line <= 50; ++line)
+            QVERIFY((line % 2 ? one : two).setTicks(QByteArray(32, 'a'), {{line, 1}}, true));
+        QCOMPARE(one.tickedLines(QByteArray(32, 'a')).size(), size_t(50));
+        QCOMPARE(two.months().at(0).ticked, 50);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLibraryStore)
+#include "tst_librarystore.moc"
