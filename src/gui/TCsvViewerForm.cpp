@@ -3,6 +3,7 @@
 #include "ui_TCsvViewerForm.h"
 
 #include "core/analysis/AnalysisTexts.h"
+#include "core/library/LibraryTexts.h"
 #include "core/opening/DroppedFiles.h"
 #include "core/print/PrintView.h"
 #include "core/session/SessionTexts.h"
@@ -10,11 +11,13 @@
 #include "core/text/AccessTexts.h"
 #include "core/text/AppTexts.h"
 #include "core/text/ClockText.h"
+#include "gui/AfterFirstPaint.h"
 #include "gui/AnalysisTab.h"
 #include "gui/BatchProgress.h"
 #include "gui/ContextMenu.h"
 #include "gui/FirstStartRoom.h"
 #include "gui/HelpTab.h"
+#include "gui/HistoryTab.h"
 #include "gui/ReportListView.h"
 #include "gui/ResizeHook.h"
 #include "gui/SettingsTab.h"
@@ -106,6 +109,15 @@ void TCsvViewerForm::setUpTabs() {
     connect(m_analysisTab, &AnalysisTab::statementChosen, this,
             &TCsvViewerForm::showSummaryRowStatement);
     connect(m_analysisTab, &AnalysisTab::lineChosen, this, &TCsvViewerForm::showStatementLine);
+    auto* history =
+        new HistoryTab(m_model.history, m_model.batch, m_services.dialogs, m_services.shell);
+    ui->PageControl0->insertTab(ui->PageControl0->indexOf(ui->tsHelp1), history, LibraryTexts::tab);
+    connect(history, &HistoryTab::opening, this,
+            [this] { ui->PageControl0->setCurrentWidget(ui->tsListView1); });
+    connect(&m_model.history, &HistoryKeeper::problem, &m_model.workspace,
+            &Workspace::setStatusText);
+    // The library opens once the window is on screen: its start does not wait for the disk.
+    afterFirstPaint(*this, [this] { m_model.history.start(); });
 }
 
 void TCsvViewerForm::applyTexts() {

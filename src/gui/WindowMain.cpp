@@ -1,5 +1,6 @@
 #include "gui/WindowMain.h"
 
+#include "core/library/LibraryLocation.h"
 #include "core/opening/StatementPrefetch.h"
 #include "core/text/AppTexts.h"
 #include "gui/AfterFirstPaint.h"
@@ -48,7 +49,7 @@ extern "C" int quillmark_run_window(int argc, char** argv, StatementPrefetch* pr
     SystemClock clock;
     LinuxEnvironment environment;
     LinuxShell shell(dialogs);
-    WindowModel model(dialogs, exit, shell);
+    WindowModel model(dialogs, exit, shell, libraryPath());
     TCsvViewerForm form(model, {dialogs, exit, clock, environment, shell},
                         filesOf(QApplication::arguments().mid(1)), std::move(reads));
     dialogs.setParentWindow(&form);

@@ -2,6 +2,10 @@
 
 #include "platform/Shell.h"
 
-WindowModel::WindowModel(Dialogs& dialogs, ProcessExit& exit, Shell& shell)
-    : batch(workspace, dialogs, exit,
-            [&shell](const QString& path) { return shell.GetShortcutTarget(path); }) {}
+WindowModel::WindowModel(Dialogs& dialogs, ProcessExit& exit, Shell& shell,
+                         const QString& libraryFile)
+    : history(workspace, libraryFile),
+      batch(workspace, dialogs, exit,
+            [&shell](const QString& path) { return shell.GetShortcutTarget(path); }) {
+    batch.setKeeper(&history);
+}

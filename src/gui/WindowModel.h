@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/analysis/AnalysisIndex.h"
+#include "core/library/HistoryKeeper.h"
 #include "core/opening/OpenBatch.h"
 #include "core/sheets/ViewCommands.h"
 #include "core/sheets/Workspace.h"
@@ -13,9 +14,12 @@ class Shell;
 // batches that open files and the commands on the lists. Whoever makes the window owns it, so
 // it outlives every widget that mirrors it.
 struct WindowModel {
-    WindowModel(Dialogs& dialogs, ProcessExit& exit, Shell& shell);
+    // libraryFile: where the statement library keeps what the window shows.
+    WindowModel(Dialogs& dialogs, ProcessExit& exit, Shell& shell, const QString& libraryFile);
 
     Workspace workspace;
+    // Declared before the batch that hands it statements, so that it goes after it.
+    HistoryKeeper history;
     // Indexes each statement as it is read, the ones read before the window shows too.
     AnalysisIndex analysis{workspace};
     OpenBatch batch;

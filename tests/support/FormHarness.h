@@ -26,6 +26,9 @@ struct FormHarness {
     QTemporaryDir temp;
     QTemporaryDir config;
     QTemporaryDir files;
+    QTemporaryDir data;
+    // The statement library of the windows made here.
+    QString libraryFile() const { return data.filePath(QStringLiteral("library.sqlite3")); }
 
     FormHarness() {
         environment.temp = temp.path();
@@ -44,7 +47,8 @@ struct FormHarness {
     std::unique_ptr<TCsvViewerForm> startForm(const QStringList& arguments,
                                               Shell* realShell = nullptr) {
         Shell& chosenShell = realShell ? *realShell : shell;
-        models.push_back(std::make_unique<WindowModel>(dialogs, exit, chosenShell));
+        models.push_back(
+            std::make_unique<WindowModel>(dialogs, exit, chosenShell, libraryFile()));
         return std::make_unique<TCsvViewerForm>(
             *models.back(), FormServices{dialogs, exit, clock, environment, chosenShell},
             arguments);

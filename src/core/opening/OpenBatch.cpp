@@ -1,6 +1,7 @@
 #include "core/opening/OpenBatch.h"
 
 #include "core/opening/CommandLineFiles.h"
+#include "core/opening/StatementKeeper.h"
 #include "core/opening/StatementPrefetch.h"
 #include "core/sheets/Workspace.h"
 #include "core/statement/ReaderTexts.h"
@@ -37,8 +38,12 @@ void OpenBatch::stop() {
 void OpenBatch::openCommandLine(const QStringList& arguments, bool windowShowing,
                                 const FileDone& fileDone,
                                 std::shared_ptr<StatementPrefetch> prefetched) {
-    run({absoluteFilePaths(arguments), BatchSource::CommandLine, windowShowing, fileDone,
-         std::move(prefetched)});
+    run({absoluteFilePaths(arguments),
+         BatchSource::CommandLine,
+         windowShowing,
+         fileDone,
+         std::move(prefetched),
+         {}});
 }
 
 bool OpenBatch::commandLineNamesCsvFiles(const QStringList& arguments,
@@ -56,7 +61,11 @@ bool OpenBatch::commandLineNamesCsvFiles(const QStringList& arguments,
 }
 
 void OpenBatch::openDropped(const QStringList& paths) {
-    run({paths, BatchSource::Drop, true, {}, {}});
+    run({paths, BatchSource::Drop, true, {}, {}, {}});
+}
+
+void OpenBatch::openStored(const QString& path, QByteArray bytes) {
+    run({{path}, BatchSource::Library, true, {}, {}, std::move(bytes)});
 }
 
 void OpenBatch::openWithDialog(Shell& shell) {
@@ -68,7 +77,7 @@ void OpenBatch::openWithDialog(Shell& shell) {
     if (chosen.isEmpty())
         return;
     m_dialogFileName = fileNamePart(chosen.first());
-    run({chosen, BatchSource::Dialog, true, {}, {}});
+    run({chosen, BatchSource::Dialog, true, {}, {}, {}});
 }
 
 void OpenBatch::run(Batch batch) {
@@ -138,7 +147,8 @@ OpenBatch::Prepared OpenBatch::prepare(const QString& path) {
         m_dialogs.showMessage(ReaderTexts::alreadyOpen + ReaderTexts::lineBreak + path);
         return Prepared::skipped;
     }
-    if (m_batch.source != BatchSource::Dialog && m_resolveShortcut)
+    if (m_batch.source != BatchSource::Dialog && m_batch.source != BatchSource::Library &&
+        m_resolveShortcut)
         ws.setCsvFileName1(targetOf(path, m_batch.prefetched.get()));
     m_current = {ws.CsvFileName1(), ws.prepareSheetFor(ws.CsvFileName1())};
     if (m_loader.begin(m_current.file, m_current.sheetNumber, m_batch.windowShowing))
@@ -158,11 +168,25 @@ bool OpenBatch::complete(Result<Statement> read) {
             m_batch.fileDone(done);
         return false;
     }
-    done.resaved = read.value().resaved;
+    Statement& statement = read.value();
+    done.resaved = statement.resaved;
     if (done.resaved)
         m_resavedNames.append(fileNamePart(m_current.file));
+    // Named while the rows are still the statement's, before they go into the sheet.
+    ShownStatement shown;
+    if (m_keeper && statement.loaded()) {
+        shown = {m_current.file,
+                 number,
+                 m_keeper->keyOf(statement),
+                 std::move(statement.original),
+                 statement.payDateText.value_or(QString()),
+                 QStringView(statement.summaryRow.value(1)).toString().remove(u',').toLongLong(),
+                 int(statement.rows.rows.size())};
+    }
     done.loaded =
-        m_loader.finish(m_current.file, number, std::move(read).value()) == ReadResult::Loaded;
+        m_loader.finish(m_current.file, number, std::move(statement)) == ReadResult::Loaded;
+    if (done.loaded && m_keeper)
+        m_keeper->keep(std::move(shown));
     if (m_batch.fileDone)
         m_batch.fileDone(done);
     return true;
@@ -176,19 +200,37 @@ QString OpenBatch::targetOf(const QString& path, StatementPrefetch* prefetched) 
     return m_resolveShortcut(path);
 }
 
+namespace {
+
+Result<Statement> readStored(const QString& file, const QByteArray& bytes) {
+    Statement statement = readStatement(bytes, fileNamePart(file));
+    statement.original = bytes;
+    return statement;
+}
+
+} // namespace
+
 Result<Statement> OpenBatch::readCurrent() {
+    if (!m_batch.stored.isNull())
+        return readStored(m_current.file, m_batch.stored);
     if (m_batch.prefetched) {
         if (std::optional<Statement> read = m_batch.prefetched->take(m_current.file))
             return std::move(*read);
     }
-    return readStatementFromFile(m_current.file);
+    return readStatementFromFile(m_current.file, m_keeper);
 }
 
 void OpenBatch::readInBackground() {
     auto outcome = std::make_shared<std::optional<Result<Statement>>>();
-    m_reader = QThread::create([file = m_current.file, prefetched = m_batch.prefetched, outcome] {
+    m_reader = QThread::create([file = m_current.file, prefetched = m_batch.prefetched, outcome,
+                                keep = m_keeper != nullptr, stored = m_batch.stored] {
+        if (!stored.isNull()) {
+            outcome->emplace(readStored(file, stored));
+            return;
+        }
         std::optional<Statement> read = prefetched ? prefetched->take(file) : std::nullopt;
-        outcome->emplace(read ? Result<Statement>(std::move(*read)) : readStatementFromFile(file));
+        outcome->emplace(read ? Result<Statement>(std::move(*read))
+                              : readStatementFromFile(file, keep));
     });
     connect(m_reader, &QThread::finished, this, [this, outcome] {
         // Told just before the thread's end: let it end before it goes.

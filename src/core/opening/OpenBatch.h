@@ -11,6 +11,7 @@
 
 class QThread;
 class Shell;
+class StatementKeeper;
 class StatementPrefetch;
 
 // What became of one file of a batch.
@@ -22,7 +23,7 @@ struct OpenedFile {
 };
 
 // Where a batch of files came from; the ways differ in a few visible points.
-enum class BatchSource { Dialog, Drop, CommandLine };
+enum class BatchSource { Dialog, Drop, CommandLine, Library };
 
 // Opens batches of statement files one by one into sheets. A batch runs to its end; files
 // opened or dropped meanwhile (a message box keeps events flowing, and so does reading in the
@@ -41,6 +42,8 @@ public:
     // Files dropped or chosen in the dialog are read and parsed on a worker thread, so that the
     // window keeps painting; each is put into its sheet back on this thread, in order.
     void setReadInBackground(bool background) { m_background = background; }
+    // Each statement put into a sheet is handed to the keeper, with its key and bytes.
+    void setKeeper(StatementKeeper* keeper) { m_keeper = keeper; }
     bool running() const { return m_running; }
     // The window is closing: nothing more is read or put into sheets.
     void stop();
@@ -55,6 +58,8 @@ public:
     bool commandLineNamesCsvFiles(const QStringList& arguments,
                                   StatementPrefetch* prefetched = nullptr);
     void openDropped(const QStringList& paths);
+    // A statement the library kept, from its bytes, shown as the file it was read from.
+    void openStored(const QString& path, QByteArray bytes);
     // Asks for files with the open dialog, starting on the desktop the first time.
     void openWithDialog(Shell& shell);
 
@@ -75,6 +80,7 @@ private:
         bool windowShowing;
         FileDone fileDone;
         std::shared_ptr<StatementPrefetch> prefetched;
+        QByteArray stored; // the library's bytes of its one file
     };
     // The file being opened: where it goes and what became of it.
     struct Current {
@@ -109,6 +115,7 @@ private:
     QString m_dialogFileName;
     bool m_running = false;
     bool m_background = false;
+    StatementKeeper* m_keeper = nullptr;
     bool m_stopped = false;
     std::deque<Batch> m_waiting;
     Batch m_batch;

@@ -43,11 +43,14 @@ void applySummaryCaptions(ReportList& summary, const QStringList& captions) {
 StatementLoader::StatementLoader(Workspace& workspace, Dialogs& dialogs, ProcessExit& exit)
     : m_workspace(workspace), m_dialogs(dialogs), m_exit(exit) {}
 
-Result<Statement> readStatementFromFile(const QString& fileName) {
+Result<Statement> readStatementFromFile(const QString& fileName, bool keepOriginal) {
     Result<QByteArray> bytes = readStatementFile(fileName);
     if (!bytes)
         return Failure{bytes.error()};
-    return readStatement(std::move(bytes).value(), fileNamePart(fileName));
+    const QByteArray original = keepOriginal ? bytes.value() : QByteArray();
+    Statement statement = readStatement(std::move(bytes).value(), fileNamePart(fileName));
+    statement.original = original;
+    return statement;
 }
 
 bool StatementLoader::begin(const QString& fileName, int sheetNumber, bool windowShowing) {

@@ -12,8 +12,9 @@ class Workspace;
 enum class ReadResult { Loaded, Failed };
 
 // A statement file read and parsed, which can be done away from the window's thread; or why it
-// could not be opened or read. What its checks found is in the statement.
-Result<Statement> readStatementFromFile(const QString& fileName);
+// could not be opened or read. What its checks found is in the statement, and with keepOriginal
+// the file's bytes.
+Result<Statement> readStatementFromFile(const QString& fileName, bool keepOriginal = false);
 
 // Whether the name ends in ".csv", in any case: other files are not read.
 bool hasCsvExtension(QStringView name);

@@ -61,7 +61,7 @@ void StatementPrefetch::readAll() {
         try {
             // The system's reason for a failure comes in the C locale, the user's not being set
             // yet: the batch opens such a file again and tells why in the user's language.
-            if (Result<Statement> done = readStatementFromFile(std::as_const(paths)[index]))
+            if (Result<Statement> done = readStatementFromFile(std::as_const(paths)[index], true))
                 read = std::move(done).value();
         } catch (...) {
             // Left to the batch, which meets the failure where it can report it.

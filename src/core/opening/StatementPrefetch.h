@@ -15,6 +15,7 @@
 
 // The statement files named on the command line, read on a thread of their own while the window
 // is being made; the batch that opens them takes each read from here instead of reading again.
+// Each read keeps the file's bytes, for the window's library.
 class StatementPrefetch {
 public:
     using ResolveShortcut = std::function<QString(const QString&)>;

@@ -80,13 +80,34 @@ void ReportList::setChecked(int row, bool checked) {
     const QModelIndex cell = index(row, 0);
     emit dataChanged(cell, cell, {Qt::CheckStateRole});
     emit tickChanged();
+    emit ticksSet({row}, checked);
 }
 
 void ReportList::setAllChecked(bool checked) {
     if (m_rows.empty())
         return;
-    for (ReportRow& row : m_rows)
-        row.checked = checked;
+    std::vector<int> changed;
+    for (int row = 0; row < rows(); ++row) {
+        if (m_rows[size_t(row)].checked != checked)
+            changed.push_back(row);
+        m_rows[size_t(row)].checked = checked;
+    }
+    emit dataChanged(index(0, 0), index(rows() - 1, 0), {Qt::CheckStateRole});
+    emit tickChanged();
+    if (!changed.empty())
+        emit ticksSet(changed, checked);
+}
+
+void ReportList::checkLines(const std::vector<int>& lines) {
+    bool changed = false;
+    for (ReportRow& row : m_rows) {
+        if (!row.checked && std::binary_search(lines.cbegin(), lines.cend(), row.line + 1)) {
+            row.checked = true;
+            changed = true;
+        }
+    }
+    if (!changed)
+        return;
     emit dataChanged(index(0, 0), index(rows() - 1, 0), {Qt::CheckStateRole});
     emit tickChanged();
 }
@@ -95,17 +116,19 @@ void ReportList::flipSelectedTicks() {
     const bool allTicked = std::all_of(m_rows.cbegin(), m_rows.cend(), [](const ReportRow& row) {
         return !row.selected || row.checked;
     });
-    bool changed = false;
-    for (ReportRow& row : m_rows) {
-        if (row.selected && row.checked == allTicked) {
-            row.checked = !allTicked;
-            changed = true;
+    std::vector<int> changed;
+    for (int row = 0; row < rows(); ++row) {
+        ReportRow& target = m_rows[size_t(row)];
+        if (target.selected && target.checked == allTicked) {
+            target.checked = !allTicked;
+            changed.push_back(row);
         }
     }
-    if (!changed)
+    if (changed.empty())
         return;
     emit dataChanged(index(0, 0), index(rows() - 1, 0), {Qt::CheckStateRole});
     emit tickChanged();
+    emit ticksSet(changed, !allTicked);
 }
 
 int ReportList::firstSelectedRow() const {

@@ -50,6 +50,9 @@ public:
     void setChecked(int row, bool checked);
     // Every row at once, telling tickChanged once.
     void setAllChecked(bool checked);
+    // Ticks the lines at these places in the file (from 1) and keeps the other ticks, telling
+    // tickChanged once and ticksSet not: the ticks come from where they were kept.
+    void checkLines(const std::vector<int>& lines);
     // Ticks the selected lines, or unticks them when all are ticked already; one change.
     void flipSelectedTicks();
 
@@ -79,6 +82,8 @@ public:
 signals:
     void columnWidthChanged(int column, int width);
     void tickChanged();
+    // The user ticked or unticked these rows, in one change.
+    void ticksSet(const std::vector<int>& rows, bool checked);
     // The selection changed by program; views follow it.
     void selectionReset();
 

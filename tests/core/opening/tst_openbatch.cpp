@@ -345,6 +345,7 @@ void TestOpenBatch::shortcutsFollowedExceptFromDialog_data() {
     QTest::newRow("dropped") << int(BatchSource::Drop) << true;
     QTest::newRow("command line") << int(BatchSource::CommandLine) << true;
     QTest::newRow("dialog") << int(BatchSource::Dialog) << false;
+    QTest::newRow("from the library") << int(BatchSource::Library) << false;
 }
 
 void TestOpenBatch::shortcutsFollowedExceptFromDialog() {
@@ -366,6 +367,9 @@ void TestOpenBatch::shortcutsFollowedExceptFromDialog() {
         break;
     case BatchSource::Dialog:
         opening.openWithDialog(shell);
+        break;
+    case BatchSource::Library:
+        opening.openStored(path(u"明細.lnk"_qs), "L");
         break;
     }
 

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/library/LibraryStore.h"
+#include "core/opening/StatementKeeper.h"
+
+#include <QHash>
+#include <QObject>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+class Workspace;
+
+// The window's statement library: stores each statement shown and every tick the user sets, one
+// transaction each, on a thread of its own so that neither a sheet's showing nor any input waits
+// for the disk; brings back a statement's ticks when it shows again.
+class HistoryKeeper : public QObject, public StatementKeeper {
+    Q_OBJECT
+public:
+    HistoryKeeper(Workspace& workspace, QString path, QObject* parent = nullptr);
+    // Waits for what is being written; what is queued after it is still written.
+    ~HistoryKeeper() override;
+
+    // Opens the library: the window calls this after it first shows. Statements shown before
+    // wait until then.
+    void start();
+
+    QByteArray keyOf(const Statement& statement) const override;
+    void keep(ShownStatement statement) override;
+
+    // Whether statements and ticks are stored; turning it off deletes what is stored too when
+    // forgetStored.
+    bool keepsHistory() const { return m_keeping; }
+    void setKeepsHistory(bool keep, bool forgetStored);
+    void forget(const std::vector<QByteArray>& keys);
+    void forgetAll();
+    // Hands the stored bytes of a statement to done, on this thread; empty when there are none.
+    void fetchBytes(const QByteArray& key, std::function<void(QByteArray)> done);
+    // The key of the statement a sheet shows; empty when none is kept.
+    QByteArray keyOfSheet(int sheet) const { return m_sheetKeys.value(sheet); }
+    // Waits until everything asked for so far is done (tests, and the window's close).
+    void waitUntilIdle();
+
+signals:
+    // The stored statements, newest payment date first, after each change.
+    void monthsChanged(const std::vector<StoredMonth>& months);
+    void keepsHistoryChanged(bool keep);
+    // Something the user should read once: a broken file set aside, a newer library, a failed
+    // write.
+    void problem(const QString& message);
+
+private:
+    using Job = std::function<void(LibraryStore&)>;
+    void enqueue(Job job);
+    void run();
+    void watchSheet(int sheet);
+    void storeTicks(int sheet, const std::vector<int>& rows, bool checked);
+    // On the library's thread: a failed write is told once and ends the storing.
+    void writeFailed(LibraryStore& store);
+    void listMonths(LibraryStore& store);
+
+    Workspace& m_workspace;
+    const QString m_path;
+    QHash<int, QByteArray> m_sheetKeys;
+    bool m_keeping = true;
+    // Owned by the library's thread once started.
+    bool m_broken = false;
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<Job> m_jobs;
+    bool m_started = false;
+    bool m_busy = false;
+    bool m_stopping = false;
+    std::thread m_thread;
+};

@@ -1,0 +1,152 @@
+#include "gui/HistoryTab.h"
+
+#include "core/library/HistoryKeeper.h"
+#include "core/library/LibraryTexts.h"
+#include "core/opening/OpenBatch.h"
+#include "core/statement/StatementFile.h"
+#include "platform/Dialogs.h"
+#include "platform/Shell.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+HistoryTab::HistoryTab(HistoryKeeper& keeper, OpenBatch& batch, Dialogs& dialogs, Shell& shell,
+                       QWidget* parent)
+    : QWidget(parent), m_keeper(keeper), m_batch(batch), m_dialogs(dialogs), m_shell(shell) {
+    setObjectName(QStringLiteral("tsHistory1"));
+    m_problem = new QLabel(this);
+    m_problem->setObjectName(QStringLiteral("lbHistoryProblem1"));
+    m_problem->setTextFormat(Qt::PlainText);
+    m_problem->setWordWrap(true);
+    m_problem->hide();
+
+    m_list = new QTableView(this);
+    m_list->setObjectName(QStringLiteral("lvHistory1"));
+    m_list->setModel(&m_months);
+    m_list->setAccessibleName(LibraryTexts::listName);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->verticalHeader()->hide();
+    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
+    m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_list->horizontalHeader()->setStretchLastSection(true);
+    connect(m_list, &QTableView::doubleClicked, this, &HistoryTab::openSelected);
+    connect(m_list, &QTableView::activated, this, &HistoryTab::openSelected);
+
+    m_open = new QPushButton(LibraryTexts::openButton, this);
+    m_folder = new QPushButton(LibraryTexts::openFolderButton, this);
+    m_forget = new QPushButton(LibraryTexts::forgetButton, this);
+    m_forgetAll = new QPushButton(LibraryTexts::forgetAllButton, this);
+    m_keep = new QCheckBox(LibraryTexts::keepHistory, this);
+    m_open->setObjectName(QStringLiteral("btnHistoryOpen1"));
+    m_folder->setObjectName(QStringLiteral("btnHistoryFolder1"));
+    m_forget->setObjectName(QStringLiteral("btnHistoryForget1"));
+    m_forgetAll->setObjectName(QStringLiteral("btnHistoryForgetAll1"));
+    m_keep->setObjectName(QStringLiteral("cbKeepHistory1"));
+    m_keep->setChecked(keeper.keepsHistory());
+    connect(m_open, &QPushButton::clicked, this, &HistoryTab::openSelected);
+    connect(m_folder, &QPushButton::clicked, this, &HistoryTab::showSelectedInFolder);
+    connect(m_forget, &QPushButton::clicked, this, &HistoryTab::forgetSelected);
+    connect(m_forgetAll, &QPushButton::clicked, this, &HistoryTab::forgetAll);
+    connect(m_keep, &QCheckBox::toggled, this, &HistoryTab::keepingToggled);
+
+    // Two buttons a line, so that a small window shows every caption whole.
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(m_open, 0, 0);
+    buttons->addWidget(m_folder, 0, 1);
+    buttons->addWidget(m_forget, 1, 0);
+    buttons->addWidget(m_forgetAll, 1, 1);
+    buttons->setColumnStretch(2, 1);
+    buttons->addWidget(m_keep, 1, 3);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_problem);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(buttons);
+
+    connect(&keeper, &HistoryKeeper::monthsChanged, this,
+            [this](const std::vector<StoredMonth>& months) {
+                m_months.setMonths(months);
+                followSelection();
+            });
+    connect(&keeper, &HistoryKeeper::keepsHistoryChanged, this, [this](bool keep) {
+        const QSignalBlocker quiet(m_keep);
+        m_keep->setChecked(keep);
+    });
+    connect(&keeper, &HistoryKeeper::problem, this, &HistoryTab::showProblem);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &HistoryTab::followSelection);
+    followSelection();
+}
+
+std::vector<int> HistoryTab::selectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : m_list->selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void HistoryTab::followSelection() {
+    const bool any = !selectedRows().empty();
+    m_open->setEnabled(any);
+    m_folder->setEnabled(selectedRows().size() == 1 && !m_months.fileGone(selectedRows().front()));
+    m_forget->setEnabled(any);
+    m_forgetAll->setEnabled(m_months.rowCount() > 0);
+}
+
+void HistoryTab::openSelected() {
+    const std::vector<int> rows = selectedRows();
+    if (rows.empty())
+        return;
+    emit opening();
+    for (const int row : rows) {
+        const StoredMonth& month = m_months.month(row);
+        // The file is opened when it still holds what was stored, else the stored bytes are.
+        m_keeper.fetchBytes(month.key, [this, path = month.path](QByteArray stored) {
+            const Result<QByteArray> file = readStatementFile(path);
+            if (file && file.value() == stored)
+                m_batch.openDropped({path});
+            else if (!stored.isEmpty())
+                m_batch.openStored(path, std::move(stored));
+        });
+    }
+}
+
+void HistoryTab::showSelectedInFolder() {
+    const std::vector<int> rows = selectedRows();
+    if (rows.size() == 1)
+        m_shell.ShowInFolder(m_months.month(rows.front()).path);
+}
+
+void HistoryTab::forgetSelected() {
+    const std::vector<int> rows = selectedRows();
+    if (rows.empty() || !m_dialogs.askYesNo(LibraryTexts::askForget.arg(rows.size())))
+        return;
+    std::vector<QByteArray> keys;
+    for (const int row : rows)
+        keys.push_back(m_months.month(row).key);
+    m_keeper.forget(keys);
+}
+
+void HistoryTab::forgetAll() {
+    if (m_months.rowCount() > 0 && m_dialogs.askYesNo(LibraryTexts::askForgetAll))
+        m_keeper.forgetAll();
+}
+
+void HistoryTab::keepingToggled(bool keep) {
+    m_keeper.setKeepsHistory(keep, !keep && m_months.rowCount() > 0 &&
+                                       m_dialogs.askYesNo(LibraryTexts::askForgetOnStop));
+}
+
+void HistoryTab::showProblem(const QString& message) {
+    m_problem->setText(message);
+    m_problem->show();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/library/HistoryList.h"
+
+#include <QWidget>
+
+class Dialogs;
+class HistoryKeeper;
+class OpenBatch;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTableView;
+class Shell;
+
+// The "履歴" tab: the statements the library keeps, to open again, find on disk or delete, and
+// the switch that stops the keeping.
+class HistoryTab : public QWidget {
+    Q_OBJECT
+public:
+    HistoryTab(HistoryKeeper& keeper, OpenBatch& batch, Dialogs& dialogs, Shell& shell,
+               QWidget* parent = nullptr);
+
+    QTableView* list() const { return m_list; }
+    HistoryList& months() { return m_months; }
+    // Opens the selected statements: from their files when unchanged, else from the library.
+    void openSelected();
+    void showSelectedInFolder();
+    void forgetSelected();
+    void forgetAll();
+
+signals:
+    // A statement is being opened: the window brings up its statements tab.
+    void opening();
+
+private:
+    std::vector<int> selectedRows() const;
+    void keepingToggled(bool keep);
+    void showProblem(const QString& message);
+    void followSelection();
+
+    HistoryKeeper& m_keeper;
+    OpenBatch& m_batch;
+    Dialogs& m_dialogs;
+    Shell& m_shell;
+    HistoryList m_months;
+    QLabel* m_problem = nullptr;
+    QTableView* m_list = nullptr;
+    QPushButton* m_open = nullptr;
+    QPushButton* m_folder = nullptr;
+    QPushButton* m_forget = nullptr;
+    QPushButton* m_forgetAll = nullptr;
+    QCheckBox* m_keep = nullptr;
+};

@@ -1,0 +1,177 @@
+#include "core/library/HistoryKeeper.h"
+#include "core/library/LibraryStore.h"
+#include "core/library/StatementKey.h"
+#include "gui/HistoryTab.h"
+#include "support/FormHarness.h"
+#include "support/StatementFixture.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+
+using namespace StatementFixture;
+
+namespace {
+
+const QStringList records = {recordLine(u"2024/12/01"_qs, u"300"_qs, u"ローソン"_qs),
+                             recordLine(u"2024/12/02"_qs, u"900"_qs, u"ﾛｰｿﾝ 駅前"_qs),
+                             recordLine(u"2024/12/03"_qs, u"100"_qs)};
+
+} // namespace
+
+// The statement library as the window uses it, on a real SQLite file in a temporary folder.
+class TestHistoryTab : public QObject {
+    Q_OBJECT
+
+    FormHarness* h = nullptr;
+
+    // A window that has shown, so that its library is open, with these files loaded.
+    std::unique_ptr<TCsvViewerForm> window(const QStringList& files) {
+        auto form = h->makeForm(files);
+        history().start();
+        history().waitUntilIdle();
+        QCoreApplication::processEvents();
+        return form;
+    }
+    HistoryKeeper& history() { return h->models.back()->history; }
+    void settle() {
+        history().waitUntilIdle();
+        QCoreApplication::processEvents();
+    }
+    std::vector<StoredMonth> stored() {
+        LibraryStore store(h->libraryFile());
+        store.open(LibraryStore::Mode::readOnly, {});
+        return store.months();
+    }
+    static std::vector<int> tickedLines(TCsvViewerForm& form, int sheet) {
+        std::vector<int> lines;
+        const ReportList& list = form.workspace().details(sheet);
+        for (int row = 0; row < list.rows(); ++row) {
+            if (list.isChecked(row))
+                lines.push_back(list.row(row).line + 1);
+        }
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    }
+
+private slots:
+    void init() { h = new FormHarness; }
+    void cleanup() { delete h; }
+
+    // Ticks come back with the statement, whichever copy of it is opened and however its list
+    // was sorted when they were set.
+    void ticksComeBackWithTheStatement_data() {
+        QTest::addColumn<QByteArray>("copy");
+        QTest::newRow("the same file") << QByteArray();
+        QTest::newRow("with a byte-order mark, in UTF-8") << QByteArray("\xEF\xBB\xBF");
+    }
+    void ticksComeBackWithTheStatement() {
+        QFETCH(QByteArray, copy);
+        const QString january = writeStatement(h->files.path(), u"202501meisai.csv"_qs,
+                                               statement(u"2025/01/10"_qs, records));
+        {
+            auto form = window({january});
+            ReportList& list = form->workspace().details(1);
+            list.sortBy(4, CompareKind::Number, true); // 900, 300, 100
+            list.setChecked(0, true);                  // line 2
+            list.setChecked(2, true);                  // line 3
+            list.setChecked(2, false);
+            list.setChecked(1, true); // line 1
+            settle();
+        }
+        QString again = january;
+        if (!copy.isEmpty()) {
+            QVERIFY(QDir(h->files.path()).mkpath(u"copy"_qs));
+            again = write(h->files.path(), u"copy/202501meisai.csv"_qs,
+                          copy + joinLines(statement(u"2025/01/10"_qs, records)).toUtf8());
+        }
+        auto form = window({again});
+        settle();
+        QCOMPARE(tickedLines(*form, 1), (std::vector<int>{1, 2}));
+        const std::vector<StoredMonth> months = stored();
+        QCOMPARE(months.size(), size_t(1));
+        QCOMPARE(months[0].path, again);
+        QCOMPARE(months[0].payDate, u"2025/01/10");
+        QCOMPARE(months[0].ticked, 2);
+        QCOMPARE(months[0].tickedPaySum, 1200);
+        QCOMPARE(months[0].lines, 3);
+    }
+
+    // "全明細" writes once, and the history tab lists what is stored.
+    void historyTabListsAndOpensFromTheLibrary() {
+        const QString january = writeStatement(h->files.path(), u"202501meisai.csv"_qs,
+                                               statement(u"2025/01/10"_qs, records));
+        const QString february = writeStatement(h->files.path(), u"202502meisai.csv"_qs,
+                                                statement(u"2025/02/10"_qs, records));
+        QByteArray januaryKey;
+        {
+            auto form = window({january, february});
+            form->workspace().details(1).setAllChecked(true);
+            settle();
+            januaryKey = history().keyOfSheet(1);
+        }
+        QVERIFY(QFile::remove(january));
+        auto form = window({});
+        settle();
+        auto* tab = form->findChild<HistoryTab*>();
+        QCOMPARE(tab->months().rowCount(), 2);
+        QCOMPARE(tab->months().month(0).payDate, u"2025/02/10");
+        QCOMPARE(tab->months().index(1, HistoryList::ticked).data().toString(), u"3");
+        QCOMPARE(tab->months().index(1, HistoryList::tickedPaySum).data().toString(), u"1,300");
+        QVERIFY(tab->months()
+                    .index(1, HistoryList::path)
+                    .data()
+                    .toString()
+                    .endsWith(u"（ファイルがありません）"));
+
+        // The file is gone: the statement comes from the library, its ticks with it.
+        tab->list()->selectRow(1);
+        tab->openSelected();
+        QVERIFY(QTest::qWaitFor([&] { return form->workspace().summary().rows() == 1; }));
+        QVERIFY(batchEnds(*form));
+        settle();
+        QCOMPARE(form->workspace().sheet(1).hint, january);
+        QCOMPARE(tickedLines(*form, 1), (std::vector<int>{1, 2, 3}));
+        QCOMPARE(history().keyOfSheet(1), januaryKey);
+
+        h->dialogs.answers = {true};
+        tab->list()->selectRow(0);
+        tab->forgetSelected();
+        settle();
+        QCOMPARE(tab->months().rowCount(), 1);
+        h->dialogs.answers = {true};
+        tab->forgetAll();
+        settle();
+        QCOMPARE(tab->months().rowCount(), 0);
+        QVERIFY(stored().empty());
+    }
+
+    // Turned off, nothing more is stored, and what was stored goes when the user says so.
+    void turnedOffStoresNothing() {
+        const QString january = writeStatement(h->files.path(), u"202501meisai.csv"_qs,
+                                               statement(u"2025/01/10"_qs, records));
+        const QString february = writeStatement(h->files.path(), u"202502meisai.csv"_qs,
+                                                statement(u"2025/02/10"_qs, records));
+        auto form = window({january});
+        auto* keep = form->findChild<QCheckBox*>(u"cbKeepHistory1"_qs);
+        QVERIFY(keep->isChecked());
+        h->dialogs.answers = {false};
+        keep->setChecked(false);
+        h->models.back()->batch.openDropped({february});
+        QVERIFY(batchEnds(*form));
+        form->workspace().details(2).setChecked(0, true);
+        settle();
+        const std::vector<StoredMonth> months = stored();
+        QCOMPARE(months.size(), size_t(1));
+        QCOMPARE(months[0].payDate, u"2025/01/10");
+        QCOMPARE(months[0].ticked, 0);
+        LibraryStore store(h->libraryFile());
+        store.open(LibraryStore::Mode::readOnly, {});
+        QVERIFY(!store.keepsHistory());
+    }
+};
+
+QTEST_MAIN(TestHistoryTab)
+#include "tst_historytab.moc"
