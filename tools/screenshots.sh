@@ -44,13 +44,13 @@ statement 03 "$work/202503meisai.csv"
 # shoot NAME WIDTH HEIGHT SCALE STYLE_INDEX: one start, a picture of each main tab.
 shoot() {
     name=$1
-    rm -rf "$work/config"
+    rm -rf "$work/config" "$work/data"
     mkdir -p "$work/config/Sorlumen/quillmark" "$work/tmp"
     if [ "$5" -ge 0 ]; then
         printf '[OPTION]\nStyleIndex=%s\n' "$5" > "$work/config/Sorlumen/quillmark/quillmark.ini"
     fi
     start_xvfb "${2}x${3}"
-    DISPLAY=":$display" XDG_CONFIG_HOME="$work/config" TMPDIR="$work/tmp" QT_SCALE_FACTOR="$4" \
+    DISPLAY=":$display" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" TMPDIR="$work/tmp" QT_SCALE_FACTOR="$4" \
         "$quillmark" "$work"/2025*.csv >/dev/null 2>&1 &
     program=$!
     window=""
@@ -63,7 +63,7 @@ shoot() {
     # No window manager gives it the keyboard.
     DISPLAY=":$display" xdotool windowfocus "$window"
     tab=1
-    for tabName in settings statements analysis help; do
+    for tabName in settings statements analysis history help; do
         DISPLAY=":$display" xdotool key "alt+$tab"
         sleep 0.7
         DISPLAY=":$display" xwd -root -silent | convert xwd:- "$out/$name-$tab-$tabName.png"

@@ -46,6 +46,11 @@ constexpr Option options[] = {
      "PNG (1200 x 700) or SVG"},
     {QLatin1StringView("--by"), Run::chart, Place::ofRun, "G", nullptr,
      "the breakdown by merchant (the default), category or user"},
+    {QLatin1StringView("--history"), Run::history, Place::run, nullptr,
+     "--history | --history-forget SHA256",
+     "print, as JSON, the statements the window's library keeps, newest payment date first"},
+    {QLatin1StringView("--history-forget"), Run::historyForget, Place::run, "SHA256", nullptr,
+     "delete that statement and its ticks from the library (its sha256 in --history)"},
     {QLatin1StringView("--help"), Run::help, Place::run, nullptr, "--help | --version",
      "print this help and exit"},
     {QLatin1StringView("--version"), Run::version, Place::run, nullptr, nullptr,
@@ -215,6 +220,12 @@ bool parseChart(const QStringList& arguments, CommandLine& line) {
     return true;
 }
 
+bool isStatementKey(QStringView text) {
+    return text.size() == 64 && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+               return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+           });
+}
+
 bool parseRun(const QStringList& arguments, CommandLine& line) {
     switch (line.run) {
     case Run::html:
@@ -230,6 +241,11 @@ bool parseRun(const QStringList& arguments, CommandLine& line) {
     case Run::json:
         line.files = filesFrom(arguments.mid(1)).value_or(QStringList());
         return !line.files.isEmpty();
+    case Run::history:
+        return arguments.size() == 1;
+    case Run::historyForget:
+        line.key = arguments.value(1).toLower();
+        return arguments.size() == 2 && isStatementKey(line.key);
     default:
         return true;
     }
@@ -277,5 +293,7 @@ QByteArray helpText() {
             "without a window:\n";
     for (const Option& option : options)
         text += helpLine(option);
-    return text + "\nExit status: 0 every file was read, 1 a file was not, 2 bad usage.\n";
+    return text +
+           "\nExit status: 0 every file was read, 1 a file was not (--history-forget: no such\n"
+           "statement), 2 bad usage.\n";
 }

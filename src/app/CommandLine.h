@@ -7,7 +7,7 @@
 #include <QStringList>
 
 // What the command line asks for: the window, or one of the runs without it.
-enum class Run { window, json, html, find, chart, help, version, badUsage };
+enum class Run { window, json, html, find, chart, history, historyForget, help, version, badUsage };
 
 // quillmark --html OUT [--month-list] [--sort K] [--half-width] [--] FILE...
 struct HtmlRequest {
@@ -22,6 +22,7 @@ struct CommandLine {
     QStringList files;
     HtmlRequest html;
     QString query; // --find
+    QString key;   // --history-forget: a statement's key, 64 hex digits in lower case
     ChartRequest chart;
     QByteArray errors; // on bad usage, for standard error
 };

@@ -39,26 +39,40 @@ void keepFreedMemoryForReuse() {
 // written without a window need it too. Installed, it lies in the program's library folder; in
 // the build tree, beside the program. Its full path is given to dlopen, so no library search path
 // can swap it.
-std::string windowModulePath() {
+// The statement library's runs are a module too, so that no other run loads SQLite.
+std::string modulePath(const char* name) {
     std::error_code error;
     const std::filesystem::path folder =
         std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    const std::filesystem::path installed =
-        folder / QUILLMARK_WINDOW_LIBRARY_DIR / QUILLMARK_WINDOW_LIBRARY;
+    const std::filesystem::path installed = folder / QUILLMARK_WINDOW_LIBRARY_DIR / name;
     if (std::filesystem::is_regular_file(installed, error))
         return installed.string();
-    return (folder / QUILLMARK_WINDOW_LIBRARY).string();
+    return (folder / name).string();
+}
+
+template <typename Run> Run moduleEntry(const char* module, const char* name) {
+    const std::string path = modulePath(module);
+    // Functions are bound when first called, as Qt loads its own plugins: binding all of the
+    // window's libraries at once would hold up the window's start by several milliseconds.
+    void* handle = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    const auto run = handle ? reinterpret_cast<Run>(dlsym(handle, name)) : nullptr;
+    if (!run)
+        std::fprintf(stderr, "quillmark: cannot load %s: %s\n", module, dlerror());
+    return run;
 }
 
 template <typename Run> Run windowEntry(const char* name) {
-    const std::string module = windowModulePath();
-    // Functions are bound when first called, as Qt loads its own plugins: binding all of the
-    // window's libraries at once would hold up the window's start by several milliseconds.
-    void* handle = dlopen(module.c_str(), RTLD_LAZY | RTLD_LOCAL);
-    const auto run = handle ? reinterpret_cast<Run>(dlsym(handle, name)) : nullptr;
+    return moduleEntry<Run>(QUILLMARK_WINDOW_LIBRARY, name);
+}
+
+int runHistoryMain(int argc, char** argv, const CommandLine& line) {
+    QCoreApplication app(argc, argv);
+    const auto run =
+        moduleEntry<int (*)(const char*)>(QUILLMARK_HISTORY_LIBRARY, "quillmark_run_history");
     if (!run)
-        std::fprintf(stderr, "quillmark: cannot load the window: %s\n", dlerror());
-    return run;
+        return 1;
+    const QByteArray key = line.key.toLatin1();
+    return run(line.run == Run::historyForget ? key.constData() : nullptr);
 }
 
 int runChartMain(int argc, char** argv, const ChartRequest& request) {
@@ -88,6 +102,9 @@ int main(int argc, char** argv) {
         return runWindowMain(argc, argv, line.files);
     case Run::chart:
         return runChartMain(argc, argv, line.chart);
+    case Run::history:
+    case Run::historyForget:
+        return runHistoryMain(argc, argv, line);
     default:
         runHeadlessMain(argc, argv, line);
     }

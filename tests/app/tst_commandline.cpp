@@ -25,6 +25,10 @@ QString described(const CommandLine& line) {
                    .arg(line.chart.svg)
                    .arg(int(line.chart.by)) +
                line.chart.files.join(u'|');
+    case Run::history:
+        return u"history"_qs;
+    case Run::historyForget:
+        return u"forget "_qs + line.key;
     case Run::help:
         return u"help"_qs;
     case Run::version:
@@ -86,6 +90,15 @@ void TestCommandLine::parses_data() {
         << QStringList{"--chart", "monthly", "o.gif", "a.csv"} << usage;
     QTest::newRow("chart, by without its value")
         << QStringList{"--chart", "monthly", "o.png", "--by"} << usage;
+    const QString key = u"0123456789abcdef"_qs.repeated(4);
+    QTest::newRow("history") << QStringList{"--history"} << u"history"_qs;
+    QTest::newRow("history with a file") << QStringList{"--history", "a.csv"} << usage;
+    QTest::newRow("forget, upper-case key")
+        << QStringList{"--history-forget", key.toUpper()} << u"forget "_qs + key;
+    QTest::newRow("forget, a key too short")
+        << QStringList{"--history-forget", key.left(63)} << usage;
+    QTest::newRow("forget, no hex") << QStringList{"--history-forget", key.left(63) + u'g'} << usage;
+    QTest::newRow("forget without a key") << QStringList{"--history-forget"} << usage;
     QTest::newRow("help") << QStringList{"--help", "ignored"} << u"help"_qs;
     QTest::newRow("version") << QStringList{"--version"} << u"version"_qs;
     QTest::newRow("unknown option")
@@ -111,6 +124,7 @@ void TestCommandLine::helpListsEveryOption() {
                    "       quillmark --chart monthly|breakdown OUT.png|OUT.svg [--by "
                    "merchant|category|user]\n"
                    "                 [--] FILE...\n"
+                   "       quillmark --history | --history-forget SHA256\n"
                    "       quillmark --help | --version\n"
                    "\n"
                    "Reads JCB card statements (CSV files, code page 932) and shows them in a "
@@ -130,11 +144,19 @@ void TestCommandLine::helpListsEveryOption() {
                    "amounts of\n"
                    "                  all the statements, as PNG (1200 x 700) or SVG\n"
                    "    --by G        the breakdown by merchant (the default), category or user\n"
+                   "  --history       print, as JSON, the statements the window's library keeps, "
+                   "newest\n"
+                   "                  payment date first\n"
+                   "  --history-forget SHA256  delete that statement and its ticks from the "
+                   "library (its\n"
+                   "                  sha256 in --history)\n"
                    "  --help          print this help and exit\n"
                    "  --version       print the version and exit\n"
                    "  --              what follows are files, even when they begin with \"-\"\n"
                    "\n"
-                   "Exit status: 0 every file was read, 1 a file was not, 2 bad usage.\n"));
+                   "Exit status: 0 every file was read, 1 a file was not (--history-forget: no "
+                   "such\n"
+                   "statement), 2 bad usage.\n"));
 }
 
 QTEST_APPLESS_MAIN(TestCommandLine)

@@ -33,6 +33,5 @@ inline const QString newer = QStringLiteral("履歴のファイルはこれよ�
                                             "で書かれています。読むだけにして、保存はしません");
 inline const QString cannotStore =
     QStringLiteral("履歴を保存できません（%1）。このあとは保存せずに続けます");
-inline const QString unknownKey = QStringLiteral("その明細は履歴にありません: %1");
 
 } // namespace LibraryTexts

@@ -1,0 +1,47 @@
+// The runs on the statement library without a window, in a module of their own: the other runs
+// load no SQLite.
+#include "core/library/LibraryLocation.h"
+#include "core/library/LibraryStore.h"
+#include "core/library/StatementKey.h"
+#include "core/reports/HistoryReport.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+void print(std::FILE* stream, const QByteArray& text) {
+    std::fwrite(text.constData(), 1, size_t(text.size()), stream);
+}
+
+} // namespace
+
+// forgetKey: none lists the library; else the key of the statement to delete. Reading makes no
+// file; only deleting writes.
+extern "C" __attribute__((visibility("default"))) int quillmark_run_history(const char* forgetKey) {
+    LibraryStore store(libraryPath());
+    const bool forgetting = forgetKey != nullptr;
+    const LibraryStore::Opened opened =
+        store.open(forgetting && QFile::exists(libraryPath()) ? LibraryStore::Mode::readWrite
+                                                              : LibraryStore::Mode::readOnly,
+                   {});
+    if (opened == LibraryStore::Opened::failed || opened == LibraryStore::Opened::renamed) {
+        print(stderr, "quillmark: " + libraryPath().toLocal8Bit() + ": " +
+                          store.error().toLocal8Bit() + '\n');
+        return 1;
+    }
+    if (!forgetting) {
+        print(stdout, historyReport(store.months()));
+        return 0;
+    }
+    const QByteArray key = keyFromText(QString::fromLatin1(forgetKey));
+    if (store.forget(key))
+        return 0;
+    const QByteArray why =
+        store.error().isEmpty()
+            ? QByteArray("no statement with that key in the library: ") + forgetKey
+            : store.error().toLocal8Bit();
+    print(stderr, "quillmark: " + why + '\n');
+    return 1;
+}

@@ -1,0 +1,130 @@
+#include "core/library/LibraryLocation.h"
+#include "core/library/LibraryStore.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdlib>
+
+namespace {
+
+const QString now = QStringLiteral("2026-12-13T10:00:00+09:00");
+
+// A process that ticks one line a transaction until it is killed.
+[[noreturn]] void tickForever(const QString& path) {
+    LibraryStore store(path);
+    store.open(LibraryStore::Mode::readWrite, QStringLiteral("0"));
+    for (int line = 1;; ++line)
+        store.setTicks(QByteArray(32, 'a'), {{line, 100}}, true);
+}
+
+} // namespace
+
+// The program's runs on the statement library, as processes.
+class TestHistoryRuns : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home;
+    QString library() const { return libraryPath(home.path(), {}); }
+
+    struct Ran {
+        int status;
+        QByteArray out;
+        QByteArray err;
+    };
+    Ran run(const QStringList& arguments) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"XDG_DATA_HOME"_qs, home.path());
+        process.setProcessEnvironment(environment);
+        process.start(QUILLMARK_PROGRAM, arguments);
+        process.waitForFinished(30000);
+        return {process.exitCode(), process.readAllStandardOutput(),
+                process.readAllStandardError()};
+    }
+
+private slots:
+    void init() {
+        QVERIFY(QDir(home.path()).removeRecursively());
+        QVERIFY(QDir().mkpath(home.path()));
+    }
+
+    void emptyWithoutALibraryAndMakesNone() {
+        const Ran listed = run({u"--history"_qs});
+        QCOMPARE(listed.status, 0);
+        QCOMPARE(listed.out, QByteArray("{\"months\": [], \"count\": 0}\n"));
+        QVERIFY(QDir(home.path()).isEmpty());
+        const Ran forgot = run({u"--history-forget"_qs, u"0"_qs.repeated(64)});
+        QCOMPARE(forgot.status, 1);
+        QVERIFY(!forgot.err.isEmpty());
+        QVERIFY(QDir(home.path()).isEmpty());
+    }
+
+    void listsAndForgets() {
+        {
+            LibraryStore store(library());
+            QCOMPARE(store.open(LibraryStore::Mode::readWrite, {}), LibraryStore::Opened::fine);
+            QVERIFY(store.store(
+                {QByteArray(32, '\x01'), "b", u"/m/\"1\".csv"_qs, u"2025/01/10"_qs, 3000000000, 3},
+                now));
+            QVERIFY(store.store(
+                {QByteArray(32, '\xab'), "b", u"/m/2.csv"_qs, u"2025/02/10"_qs, 5, 1}, now));
+            QVERIFY(store.setTicks(QByteArray(32, '\x01'), {{1, 2147483647}, {2, 2}}, true));
+        }
+        const QByteArray january = "01" + QByteArray("01").repeated(31);
+        const Ran listed = run({u"--history"_qs});
+        QCOMPARE(listed.status, 0);
+        QCOMPARE(listed.out,
+                 "{\"months\": [{\"payDate\": \"2025/02/10\", \"total\": 5, \"lines\": 1, "
+                 "\"ticked\": 0, \"tickedPaySum\": 0, \"path\": \"/m/2.csv\", \"sha256\": \"" +
+                     QByteArray("ab").repeated(32) + "\", \"firstRead\": \"" + now.toLatin1() +
+                     "\", \"lastRead\": \"" + now.toLatin1() +
+                     "\"}, {\"payDate\": \"2025/01/10\", \"total\": 3000000000, \"lines\": 3, "
+                     "\"ticked\": 2, \"tickedPaySum\": 2147483649, \"path\": \"/m/\\\"1\\\".csv\", "
+                     "\"sha256\": \"" +
+                     january + "\", \"firstRead\": \"" + now.toLatin1() + "\", \"lastRead\": \"" +
+                     now.toLatin1() + "\"}], \"count\": 2}\n");
+        QCOMPARE(run({u"--history-forget"_qs, QString::fromLatin1(january).toUpper()}).status, 0);
+        QCOMPARE(run({u"--history-forget"_qs, QString::fromLatin1(january)}).status, 1);
+        QCOMPARE(run({u"--history-forget"_qs, u"xyz"_qs}).status, 2);
+        QVERIFY(run({u"--history"_qs}).out.endsWith("\"count\": 1}\n"));
+    }
+
+    // Killed in the middle of a burst of ticks: every tick written before stays, the file whole.
+    void killedDuringTicksLosesNoneWritten() {
+        {
+            LibraryStore store(library());
+            QCOMPARE(store.open(LibraryStore::Mode::readWrite, {}), LibraryStore::Opened::fine);
+            QVERIFY(store.store({QByteArray(32, 'a'), "b", u"/m/1.csv"_qs, u"2025/01/10"_qs, 5, 1},
+                                now));
+        }
+        QProcess ticking;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QUILLMARK_TICK_BURST"_qs, library());
+        ticking.setProcessEnvironment(environment);
+        ticking.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(ticking.waitForStarted());
+        QTest::qWait(300);
+        ::kill(pid_t(ticking.processId()), SIGKILL);
+        ticking.waitForFinished();
+
+        LibraryStore store(library());
+        QCOMPARE(store.open(LibraryStore::Mode::readWrite, {}), LibraryStore::Opened::fine);
+        const std::vector<int> lines = store.tickedLines(QByteArray(32, 'a'));
+        QVERIFY(lines.size() > 10);
+        for (size_t i = 0; i < lines.size(); ++i)
+            QCOMPARE(lines[i], int(i + 1));
+    }
+};
+
+int main(int argc, char** argv) {
+    if (const QByteArray path = qgetenv("QUILLMARK_TICK_BURST"); !path.isEmpty())
+        tickForever(QString::fromLocal8Bit(path));
+    QCoreApplication app(argc, argv);
+    TestHistoryRuns test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_historyruns.moc"
