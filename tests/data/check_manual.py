@@ -49,6 +49,10 @@ PROMISED = {
         "tab", "otherGroup", "searchPlaceholder", "exportButton", "activeScope", "allScope",
         "byMerchant", "byCategory", "byUser",
     ],
+    "src/core/library/LibraryTexts.h": [
+        "tab", "keepHistory", "openButton", "openFolderButton", "forgetButton", "forgetAllButton",
+        "fileGone",
+    ],
 }
 
 CONSTANT = re.compile(

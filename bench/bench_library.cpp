@@ -1,0 +1,94 @@
+// The statement library: storing a 100,000-line statement beside reading it, a tick, and
+// listing 120 stored months.
+#include "StatementGenerator.h"
+
+#include "core/library/LibraryStore.h"
+#include "core/library/StatementKey.h"
+#include "core/statement/StatementReader.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using StatementGenerator::statementBytes;
+
+namespace {
+
+constexpr int recordCount = 100000;
+const QString now = QStringLiteral("2026-12-13T10:00:00+09:00");
+
+// What reading costs, for the store's figure to be set against.
+void readStatement100k(benchmark::State& state) {
+    const QByteArray bytes = statementBytes(recordCount);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readStatement(bytes, QStringLiteral("202501meisai.csv")));
+}
+
+// The key from the rows, and the statement with its bytes written in one transaction, into a
+// new library each time.
+void keyAndStore100k(benchmark::State& state) {
+    const QByteArray bytes = statementBytes(recordCount);
+    const Statement statement = readStatement(bytes, QStringLiteral("202501meisai.csv"));
+    int round = 0;
+    QTemporaryDir folder;
+    for (auto _ : state) {
+        LibraryStore store(folder.filePath(QStringLiteral("library-%1.sqlite3").arg(++round)));
+        state.PauseTiming();
+        store.open(LibraryStore::Mode::readWrite, {});
+        state.ResumeTiming();
+        const QByteArray key = statementKey(statement.summaryRow, statement.rows);
+        store.store({key, bytes, QStringLiteral("/m/202501meisai.csv"),
+                     QStringLiteral("2025/01/10"), 1, recordCount},
+                    now);
+    }
+}
+
+void oneTick(benchmark::State& state) {
+    QTemporaryDir folder;
+    LibraryStore store(folder.filePath(QStringLiteral("library.sqlite3")));
+    store.open(LibraryStore::Mode::readWrite, {});
+    store.store({QByteArray(32, 'a'), "b", QStringLiteral("/m/1.csv"), QStringLiteral("2025/01/10"),
+                 1, recordCount},
+                now);
+    int line = 0;
+    for (auto _ : state)
+        store.setTicks(QByteArray(32, 'a'), {{++line % recordCount + 1, 100}}, line % 2 == 0);
+}
+
+// The history tab's query over ten years of statements of 300 lines, a third of them ticked.
+void list120Months(benchmark::State& state) {
+    QTemporaryDir folder;
+    LibraryStore store(folder.filePath(QStringLiteral("library.sqlite3")));
+    store.open(LibraryStore::Mode::readWrite, {});
+    const QByteArray bytes = statementBytes(300);
+    for (int month = 0; month < 120; ++month) {
+        const QByteArray key(32, char(month));
+        store.store({key, bytes, QStringLiteral("/m/%1.csv").arg(month),
+                     QStringLiteral("%1/%2/10")
+                         .arg(2015 + month / 12)
+                         .arg(month % 12 + 1, 2, 10, QLatin1Char('0')),
+                     1, 300},
+                    now);
+        std::vector<TickedLine> lines;
+        for (int line = 1; line <= 100; ++line)
+            lines.push_back({line * 3, 1000});
+        store.setTicks(key, lines, true);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.months());
+}
+
+} // namespace
+
+BENCHMARK(readStatement100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(keyAndStore100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(oneTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(list120Months)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
