@@ -63,6 +63,7 @@ cd "$work"
 dpkg -L quillmark >"$work/owned"
 [ "$(command -v quillmark)" = /usr/bin/quillmark ] || fail "quillmark is not /usr/bin/quillmark"
 for file in /usr/lib/quillmark/libquillmark_core.so /usr/lib/quillmark/libquillmark_gui.so \
+    /usr/lib/quillmark/libquillmark_library.so /usr/lib/quillmark/libquillmark_history.so \
     /usr/share/applications/example.sorlumen.Quillmark.desktop \
     /usr/share/metainfo/example.sorlumen.Quillmark.metainfo.xml \
     /usr/share/icons/hicolor/scalable/apps/example.sorlumen.Quillmark.svg \
@@ -132,6 +133,10 @@ same_run() { # what, then the arguments of both runs
 # shellcheck disable=SC2086
 same_run json --json $files
 grep -q '"loaded": *false' "$work/installed.json" || fail "the broken statement was read"
+# The library's runs load their module from /usr/lib/quillmark; an empty data folder stays empty.
+mkdir "$work/no-library"
+XDG_DATA_HOME="$work/no-library" same_run history --history
+[ -z "$(ls -A "$work/no-library")" ] || fail "--history made a library"
 
 # The pages differ in the time they were written (in a comment and on the page) and in where
 # their icons lie.
@@ -203,6 +208,12 @@ env -u QT_QPA_PLATFORM -u LD_LIBRARY_PATH LC_ALL=C.UTF-8 HOME="$home" \
 [ -f "$home/config/Sorlumen/quillmark/quillmark.ini" ] || fail "the window saved no settings"
 [ -z "$(ls -A "$home/tmp")" ] || fail "the window left files in its temporary folder"
 echo "window: shown, closed by SIGTERM, settings saved"
+# The statement library, once the window has stored the statement, is its owner's alone.
+library="$home/data/Sorlumen/quillmark/library.sqlite3"
+if [ -e "$library" ]; then
+    [ "$(stat -c %a "$library")" = 600 ] || fail "the statement library is not 0600"
+    [ "$(stat -c %a "$(dirname "$library")")" = 700 ] || fail "the library's folder is not 0700"
+fi
 
 echo "== removing the package"
 # Folders no other package holds are the package's own, and must go with it.
@@ -227,6 +238,10 @@ while read -r path; do
     [ ! -e "$path" ] || left="$left $path"
 done <"$work/own-folders"
 [ -z "$left" ] || fail "left after removal:$left"
+# The statement library is the user's data: purging the package leaves it.
+if [ -n "${library:-}" ] && [ -d "$(dirname "$library")" ]; then
+    [ -n "$(ls -A "$(dirname "$library")")" ] || fail "purging removed the statement library"
+fi
 ! dpkg-query -W quillmark >/dev/null 2>&1 || fail "dpkg still knows quillmark after purging it"
 [ -z "$(ls /var/lib/dpkg/info/quillmark.* 2>/dev/null)" ] || fail "dpkg's records of it are left"
 echo "removed: $(wc -l <"$work/files") files and $(wc -l <"$work/own-folders") folders gone"
