@@ -135,7 +135,9 @@ same_run json --json $files
 grep -q '"loaded": *false' "$work/installed.json" || fail "the broken statement was read"
 # The library's runs load their module from /usr/lib/quillmark; an empty data folder stays empty.
 mkdir "$work/no-library"
-XDG_DATA_HOME="$work/no-library" same_run history --history
+export XDG_DATA_HOME="$work/no-library"
+same_run history --history
+unset XDG_DATA_HOME
 [ -z "$(ls -A "$work/no-library")" ] || fail "--history made a library"
 
 # The pages differ in the time they were written (in a comment and on the page) and in where
