@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include <benchmark/benchmark.h>
 
 using StatementGenerator::statementBytes;
@@ -25,22 +27,31 @@ void readStatement100k(benchmark::State& state) {
         benchmark::DoNotOptimize(readStatement(bytes, QStringLiteral("202501meisai.csv")));
 }
 
-// The key from the rows, and the statement with its bytes written in one transaction, into a
-// new library each time.
-void keyAndStore100k(benchmark::State& state) {
+// The key alone, as the window works it out before the rows go into their sheet.
+void key100k(benchmark::State& state) {
+    const Statement statement =
+        readStatement(statementBytes(recordCount), QStringLiteral("202501meisai.csv"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(statementKey(statement.summaryRow, statement.rows));
+}
+
+// The statement with its bytes written in one transaction, as the library's thread does it
+// after the sheet shows: into a new library each time, and closed, so that the journal goes into
+// the file too.
+void store100k(benchmark::State& state) {
     const QByteArray bytes = statementBytes(recordCount);
-    const Statement statement = readStatement(bytes, QStringLiteral("202501meisai.csv"));
     int round = 0;
     QTemporaryDir folder;
     for (auto _ : state) {
-        LibraryStore store(folder.filePath(QStringLiteral("library-%1.sqlite3").arg(++round)));
         state.PauseTiming();
-        store.open(LibraryStore::Mode::readWrite, {});
+        auto store = std::make_unique<LibraryStore>(
+            folder.filePath(QStringLiteral("library-%1.sqlite3").arg(++round)));
+        store->open(LibraryStore::Mode::readWrite, {});
         state.ResumeTiming();
-        const QByteArray key = statementKey(statement.summaryRow, statement.rows);
-        store.store({key, bytes, QStringLiteral("/m/202501meisai.csv"),
-                     QStringLiteral("2025/01/10"), 1, recordCount},
-                    now);
+        store->store({QByteArray(32, 'a'), bytes, QStringLiteral("/m/202501meisai.csv"),
+                      QStringLiteral("2025/01/10"), 1, recordCount},
+                     now);
+        store.reset();
     }
 }
 
@@ -82,7 +93,8 @@ void list120Months(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(readStatement100k)->Unit(benchmark::kMillisecond);
-BENCHMARK(keyAndStore100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(key100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(store100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(oneTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(list120Months)->Unit(benchmark::kMillisecond);
 

@@ -38,9 +38,10 @@ public:
     Query(const Query&) = delete;
     Query& operator=(const Query&) = delete;
     bool ready() const { return m_statement; }
+    // Not copied: the blob must outlive the step, as a statement's bytes do.
     Query& bind(int index, const QByteArray& blob) {
         sqlite3_bind_blob64(m_statement, index, blob.constData(), sqlite3_uint64(blob.size()),
-                            SQLITE_TRANSIENT);
+                            SQLITE_STATIC);
         return *this;
     }
     Query& bind(int index, const QString& text) {
@@ -200,6 +201,11 @@ LibraryStore::Opened LibraryStore::open(Mode mode, const QString& now) {
     if (version.number(0) > schemaVersion) {
         version.reset();
         return openFile(SQLITE_OPEN_READONLY) ? Opened::newer : Opened::failed;
+    }
+    // A new file takes large pages: a statement's bytes fill a few hundred, not thousands.
+    if (version.number(0) == 0 && !exec("PRAGMA page_size = 65536")) {
+        close();
+        return Opened::failed;
     }
     version.reset();
     if (!exec("PRAGMA journal_mode = WAL") || !exec("PRAGMA synchronous = NORMAL") ||

@@ -8,19 +8,32 @@
 
 namespace {
 
-// Each text as its length and its UTF-16 code units, so that no two contents hash alike by
-// where their fields end.
+// Each record as its number of texts, their lengths and their UTF-16 code units, so that no two
+// contents hash alike by where their texts end; gathered into large pieces, since hashing many
+// small ones costs more than the hashing itself.
 class ContentHash {
 public:
     ContentHash() : m_context(EVP_MD_CTX_new(), EVP_MD_CTX_free) {
         EVP_DigestInit_ex(m_context.get(), EVP_sha256(), nullptr);
+        m_piece.reserve(pieceSize + 4096);
     }
-    void add(QStringView text) {
-        const quint32 length = quint32(text.size());
-        EVP_DigestUpdate(m_context.get(), &length, sizeof length);
-        EVP_DigestUpdate(m_context.get(), text.utf16(), size_t(text.size()) * sizeof(char16_t));
+    void addRecord(int count, const auto& lengthOf, const QChar* texts, qsizetype length) {
+        addNumber(quint32(count));
+        for (int field = 0; field < count; ++field)
+            addNumber(quint32(lengthOf(field)));
+        const auto* bytes = reinterpret_cast<const char*>(texts);
+        const qsizetype size = length * qsizetype(sizeof(QChar));
+        if (size > pieceSize) {
+            flush();
+            EVP_DigestUpdate(m_context.get(), bytes, size_t(size));
+            return;
+        }
+        m_piece.append(bytes, size);
+        if (m_piece.size() >= pieceSize)
+            flush();
     }
     QByteArray result() {
+        flush();
         QByteArray digest(32, Qt::Uninitialized);
         unsigned int size = 0;
         EVP_DigestFinal_ex(m_context.get(), reinterpret_cast<unsigned char*>(digest.data()), &size);
@@ -28,20 +41,31 @@ public:
     }
 
 private:
+    static constexpr qsizetype pieceSize = 1 << 16;
+    void addNumber(quint32 number) {
+        m_piece.append(reinterpret_cast<const char*>(&number), sizeof number);
+    }
+    void flush() {
+        EVP_DigestUpdate(m_context.get(), m_piece.constData(), size_t(m_piece.size()));
+        m_piece.clear();
+    }
     std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> m_context;
+    QByteArray m_piece;
 };
 
 } // namespace
 
 QByteArray statementKey(const QStringList& summaryRow, const ReportRows& rows) {
     ContentHash hash;
-    hash.add(QString::number(summaryRow.size()));
-    for (const QString& field : summaryRow)
-        hash.add(field);
+    const QString summary = summaryRow.join(QString());
+    hash.addRecord(
+        int(summaryRow.size()), [&](int field) { return summaryRow[field].size(); },
+        summary.constData(), summary.size());
     for (const ReportRow& row : rows.rows) {
-        hash.add(QString::number(row.count()));
-        for (int field = 0; field < row.count(); ++field)
-            hash.add(row.text(field));
+        const QStringView first = row.text(0);
+        hash.addRecord(
+            row.count(), [&](int field) { return row.text(field).size(); }, first.data(),
+            row.length());
     }
     return hash.result();
 }

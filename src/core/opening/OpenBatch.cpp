@@ -223,14 +223,18 @@ Result<Statement> OpenBatch::readCurrent() {
 void OpenBatch::readInBackground() {
     auto outcome = std::make_shared<std::optional<Result<Statement>>>();
     m_reader = QThread::create([file = m_current.file, prefetched = m_batch.prefetched, outcome,
-                                keep = m_keeper != nullptr, stored = m_batch.stored] {
+                                keeper = m_keeper, stored = m_batch.stored] {
         if (!stored.isNull()) {
             outcome->emplace(readStored(file, stored));
-            return;
+        } else {
+            std::optional<Statement> read = prefetched ? prefetched->take(file) : std::nullopt;
+            outcome->emplace(read ? Result<Statement>(std::move(*read))
+                                  : readStatementFromFile(file, keeper != nullptr));
         }
-        std::optional<Statement> read = prefetched ? prefetched->take(file) : std::nullopt;
-        outcome->emplace(read ? Result<Statement>(std::move(*read))
-                              : readStatementFromFile(file, keep));
+        // The key too is worked out here, away from the window.
+        if (Result<Statement>& done = **outcome;
+            keeper && done && done.value().loaded() && done.value().key.isEmpty())
+            done.value().key = keeper->keyOf(done.value());
     });
     connect(m_reader, &QThread::finished, this, [this, outcome] {
         // Told just before the thread's end: let it end before it goes.
