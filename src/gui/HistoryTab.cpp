@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -38,8 +39,11 @@ HistoryTab::HistoryTab(HistoryKeeper& keeper, OpenBatch& batch, Dialogs& dialogs
     m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
     m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_list->horizontalHeader()->setStretchLastSection(true);
-    connect(m_list, &QTableView::doubleClicked, this, &HistoryTab::openSelected);
+    // A double-click or Return opens, Delete deletes.
     connect(m_list, &QTableView::activated, this, &HistoryTab::openSelected);
+    auto* forgetKey = new QShortcut(QKeySequence::Delete, m_list, nullptr, nullptr,
+                                    Qt::WidgetWithChildrenShortcut);
+    connect(forgetKey, &QShortcut::activated, this, &HistoryTab::forgetSelected);
 
     m_open = new QPushButton(LibraryTexts::openButton, this);
     m_folder = new QPushButton(LibraryTexts::openFolderButton, this);
@@ -52,6 +56,8 @@ HistoryTab::HistoryTab(HistoryKeeper& keeper, OpenBatch& batch, Dialogs& dialogs
     m_forgetAll->setObjectName(QStringLiteral("btnHistoryForgetAll1"));
     m_keep->setObjectName(QStringLiteral("cbKeepHistory1"));
     m_keep->setChecked(keeper.keepsHistory());
+    m_open->setToolTip(LibraryTexts::openTip);
+    m_forget->setToolTip(LibraryTexts::forgetTip);
     connect(m_open, &QPushButton::clicked, this, &HistoryTab::openSelected);
     connect(m_folder, &QPushButton::clicked, this, &HistoryTab::showSelectedInFolder);
     connect(m_forget, &QPushButton::clicked, this, &HistoryTab::forgetSelected);

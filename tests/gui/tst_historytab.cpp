@@ -127,14 +127,21 @@ private slots:
                     .endsWith(u"（ファイルがありません）"));
 
         // The file is gone: the statement comes from the library, its ticks with it.
+        // A double-click opens it, once.
+        form->show();
+        form->findChild<QTabWidget*>(u"PageControl0"_qs)->setCurrentWidget(tab);
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         tab->list()->selectRow(1);
-        tab->openSelected();
+        const QRect row = tab->list()->visualRect(tab->months().index(1, 0));
+        QTest::mouseClick(tab->list()->viewport(), Qt::LeftButton, {}, row.center());
+        QTest::mouseDClick(tab->list()->viewport(), Qt::LeftButton, {}, row.center());
         QVERIFY(QTest::qWaitFor([&] { return form->workspace().summary().rows() == 1; }));
         QVERIFY(batchEnds(*form));
         settle();
         QCOMPARE(form->workspace().sheet(1).hint, january);
         QCOMPARE(tickedLines(*form, 1), (std::vector<int>{1, 2, 3}));
         QCOMPARE(history().keyOfSheet(1), januaryKey);
+        QVERIFY(h->dialogs.messages.isEmpty());
 
         h->dialogs.answers = {true};
         tab->list()->selectRow(0);

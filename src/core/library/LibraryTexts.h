@@ -11,6 +11,10 @@ inline const QString openButton = QStringLiteral("開く");
 inline const QString openFolderButton = QStringLiteral("ファイルの場所を開く");
 inline const QString forgetButton = QStringLiteral("履歴から削除");
 inline const QString forgetAllButton = QStringLiteral("すべて削除");
+inline const QString openTip =
+    QStringLiteral("選んだ明細をシートに表示します (Enter、ダブルクリック)");
+inline const QString forgetTip =
+    QStringLiteral("選んだ明細とチェックを履歴から削除します (Delete)");
 inline const QString listName = QStringLiteral("保存した明細の一覧");
 inline const QStringList captions = {QStringLiteral("お支払日"),
                                      QStringLiteral("お支払金額"),
