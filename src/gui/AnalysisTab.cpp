@@ -2,6 +2,7 @@
 
 #include "core/analysis/AnalysisTexts.h"
 #include "core/analysis/SearchExport.h"
+#include "core/library/LibraryShelf.h"
 #include "core/sheets/Workspace.h"
 #include "core/text/AccessTexts.h"
 #include "gui/AnalysisCharts.h"
@@ -35,9 +36,11 @@ QChartView* makeChartView(QWidget* parent, const QString& name) {
 } // namespace
 
 AnalysisTab::AnalysisTab(Workspace& workspace, AnalysisIndex& index, Dialogs& dialogs,
-                         QWidget* parent)
+                         LibraryShelf* shelf, QWidget* parent)
     : QWidget(parent), m_workspace(workspace), m_index(index), m_dialogs(dialogs),
-      m_model(workspace, index) {
+      m_model(workspace, index), m_shelf(shelf) {
+    if (shelf)
+        connect(shelf, &LibraryShelf::filled, this, &AnalysisTab::shelfFilled);
     setObjectName(QStringLiteral("tsAnalysis1"));
     new QVBoxLayout(this);
     connect(&index, &AnalysisIndex::changed, this, &AnalysisTab::followStatements);
@@ -113,15 +116,16 @@ QWidget* AnalysisTab::makeBreakdownPanel() {
     m_scope = new QComboBox(panel);
     m_scope->setObjectName(QStringLiteral("cbBreakdownScope1"));
     m_scope->addItems({AnalysisTexts::activeScope, AnalysisTexts::allScope});
+    if (m_shelf)
+        m_scope->addItem(AnalysisTexts::libraryScope);
     m_by = new QComboBox(panel);
     m_by->setObjectName(QStringLiteral("cbBreakdownBy1"));
     m_by->addItems({AnalysisTexts::byMerchant, AnalysisTexts::byCategory, AnalysisTexts::byUser});
     m_breakdownView = makeChartView(panel, AnalysisTexts::breakdownTitle);
     m_breakdownView->setObjectName(QStringLiteral("BreakdownChart1"));
     m_breakdownView->setMinimumSize(leastChartSize());
-    for (QComboBox* choice : {m_scope, m_by}) {
-        connect(choice, &QComboBox::currentIndexChanged, this, &AnalysisTab::redrawBreakdown);
-    }
+    connect(m_by, &QComboBox::currentIndexChanged, this, &AnalysisTab::redrawBreakdown);
+    connect(m_scope, &QComboBox::currentIndexChanged, this, &AnalysisTab::scopeChanged);
     auto* choices = new QHBoxLayout;
     choices->addWidget(m_scope);
     choices->addWidget(m_by);
@@ -155,6 +159,9 @@ QWidget* AnalysisTab::makeSearchPanel() {
     m_results->horizontalHeader()->setSectionResizeMode(SearchResults::merchant,
                                                         QHeaderView::Stretch);
     connect(m_results, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        // A line of the library's statements has no sheet on the tabs.
+        if (showsLibrary())
+            return;
         const LineMatch& line = m_model.lineAt(index.row());
         emit lineChosen(line.sheet, line.line);
     });
@@ -185,6 +192,8 @@ void AnalysisTab::showEvent(QShowEvent* event) {
         makeContents();
     if (m_stale)
         refreshAll();
+    if (std::exchange(m_libraryStale, false) && showsLibrary())
+        emit libraryWanted();
 }
 
 void AnalysisTab::changeEvent(QEvent* event) {
@@ -215,41 +224,83 @@ void AnalysisTab::refreshAll() {
     redrawCharts();
 }
 
+bool AnalysisTab::showsLibrary() const {
+    return m_shelf && m_scope && m_scope->currentIndex() == 2;
+}
+
+SearchResults& AnalysisTab::results() {
+    return showsLibrary() && m_libraryModel ? *m_libraryModel : m_model;
+}
+
+void AnalysisTab::scopeChanged() {
+    if (showsLibrary()) {
+        emit libraryWanted();
+        return;
+    }
+    if (m_results && m_results->model() != &m_model) {
+        m_results->setModel(&m_model);
+        searchChanged();
+        redrawCharts();
+        return;
+    }
+    redrawBreakdown();
+}
+
+void AnalysisTab::libraryChanged() {
+    // Read again now when shown, else when the tab next shows.
+    if (showsLibrary() && isVisible())
+        emit libraryWanted();
+    else
+        m_libraryStale = true;
+}
+
+void AnalysisTab::shelfFilled() {
+    m_libraryModel = std::make_unique<SearchResults>(m_shelf->workspace(), m_shelf->index());
+    if (!showsLibrary() || !m_results)
+        return;
+    m_results->setModel(m_libraryModel.get());
+    searchChanged();
+    redrawCharts();
+}
+
 void AnalysisTab::redrawCharts() {
     if (!m_monthlyView)
         return;
-    m_monthly->show(monthlyBars(m_workspace), AnalysisCharts::darkPalette());
+    const Workspace& statements = showsLibrary() ? m_shelf->workspace() : m_workspace;
+    m_monthly->show(monthlyBars(statements), AnalysisCharts::darkPalette());
     redrawBreakdown();
 }
 
 void AnalysisTab::redrawBreakdown() {
     if (!m_breakdownView)
         return;
+    const AnalysisIndex& index = showsLibrary() ? m_shelf->index() : m_index;
     const std::vector<int> sheets = m_scope->currentIndex() == 0
                                         ? std::vector<int>{m_workspace.activeSheet()}
-                                        : m_index.statementSheets();
+                                        : index.statementSheets();
     AnalysisCharts::showBreakdown(m_breakdownView->chart(),
-                                  m_index.breakdown(sheets, GroupBy(m_by->currentIndex())),
+                                  index.breakdown(sheets, GroupBy(m_by->currentIndex())),
                                   AnalysisCharts::darkPalette());
 }
 
 void AnalysisTab::searchChanged() {
-    if (m_query->text() != m_model.query())
-        m_model.setQuery(m_query->text());
-    m_sums->setText(m_model.sumsText());
-    m_export->setEnabled(m_model.rowCount() > 0);
+    SearchResults& shown = results();
+    if (m_query->text() != shown.query())
+        shown.setQuery(m_query->text());
+    m_sums->setText(shown.sumsText());
+    m_export->setEnabled(shown.rowCount() > 0);
 }
 
-void AnalysisTab::copySelectedLines() const {
+void AnalysisTab::copySelectedLines() {
     std::vector<int> rows;
     for (const QModelIndex& index : m_results->selectionModel()->selectedRows())
         rows.push_back(index.row());
     if (rows.empty())
         return;
     std::sort(rows.begin(), rows.end());
-    QApplication::clipboard()->setText(m_model.copiedText(rows));
+    QApplication::clipboard()->setText(results().copiedText(rows));
 }
 
 void AnalysisTab::exportResults() {
-    exportSearchResults(m_model, m_dialogs, QFileInfo(m_workspace.CsvFileName1()).absolutePath());
+    exportSearchResults(results(), m_dialogs, QFileInfo(m_workspace.CsvFileName1()).absolutePath());
 }

@@ -4,7 +4,10 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class AnalysisIndex;
+class LibraryShelf;
 class Dialogs;
 class QChartView;
 class QComboBox;
@@ -23,15 +26,19 @@ class MonthlyChart;
 class AnalysisTab : public QWidget {
     Q_OBJECT
 public:
+    // With a shelf, the scope "履歴の全明細" shows the library's statements.
     AnalysisTab(Workspace& workspace, AnalysisIndex& index, Dialogs& dialogs,
-                QWidget* parent = nullptr);
+                LibraryShelf* shelf = nullptr, QWidget* parent = nullptr);
 
     // The tab's widgets are made when it first shows; these are null before.
     QLineEdit* queryField() const { return m_query; }
     QTableView* resultList() const { return m_results; }
     QChartView* monthlyView() const { return m_monthlyView; }
     QLabel* sumsLabel() const { return m_sums; }
-    SearchResults& results() { return m_model; }
+    // The search list shown: of the loaded statements, or of the library's.
+    SearchResults& results();
+    // The library changed: shown again when its scope is chosen.
+    void libraryChanged();
     void exportResults();
     // The tab scrolls on a small window, which can be made as small as without the tab.
     QSize minimumSizeHint() const override { return {}; }
@@ -41,6 +48,8 @@ signals:
     void statementChosen(int summaryRow);
     // A search line was double-clicked: bring up its sheet with that line selected.
     void lineChosen(int sheet, int line);
+    // The library's statements are wanted on the shelf.
+    void libraryWanted();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -63,12 +72,17 @@ private:
     void redrawCharts();
     void redrawBreakdown();
     void searchChanged();
-    void copySelectedLines() const;
+    void copySelectedLines();
+    bool showsLibrary() const;
+    void scopeChanged();
+    void shelfFilled();
 
     Workspace& m_workspace;
     AnalysisIndex& m_index;
     Dialogs& m_dialogs;
     SearchResults m_model;
+    LibraryShelf* m_shelf;
+    std::unique_ptr<SearchResults> m_libraryModel;
     QChartView* m_monthlyView = nullptr;
     AnalysisCharts::MonthlyChart* m_monthly = nullptr;
     QChartView* m_breakdownView = nullptr;
@@ -82,4 +96,5 @@ private:
     QSplitter* m_charts = nullptr;
     // Something changed while the tab was hidden.
     bool m_stale = true;
+    bool m_libraryStale = false;
 };

@@ -103,7 +103,15 @@ void TCsvViewerForm::setUpTabs() {
         connect(launchers[i], &QPushButton::clicked, this,
                 [this, place = places[i]] { ButtonGroup1ItemsClick(place); });
     }
-    m_analysisTab = new AnalysisTab(m_model.workspace, m_model.analysis, m_services.dialogs);
+    m_analysisTab =
+        new AnalysisTab(m_model.workspace, m_model.analysis, m_services.dialogs, &m_model.shelf);
+    connect(m_analysisTab, &AnalysisTab::libraryWanted, this, [this] {
+        m_model.history.fetchStatements([this](std::vector<StoredStatement> statements) {
+            m_model.shelf.fill(std::move(statements));
+        });
+    });
+    connect(&m_model.history, &HistoryKeeper::monthsChanged, m_analysisTab,
+            &AnalysisTab::libraryChanged);
     ui->PageControl0->insertTab(ui->PageControl0->indexOf(ui->tsHelp1), m_analysisTab,
                                 AnalysisTexts::tab);
     connect(m_analysisTab, &AnalysisTab::statementChosen, this,

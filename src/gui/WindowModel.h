@@ -20,6 +20,8 @@ struct WindowModel {
     Workspace workspace;
     // Declared before the batch that hands it statements, so that it goes after it.
     HistoryKeeper history;
+    // The library's statements, for the analysis tab's scope over them.
+    LibraryShelf shelf;
     // Indexes each statement as it is read, the ones read before the window shows too.
     AnalysisIndex analysis{workspace};
     OpenBatch batch;

@@ -1,13 +1,20 @@
 #include "core/library/HistoryKeeper.h"
 #include "core/library/LibraryStore.h"
 #include "core/library/StatementKey.h"
+#include "gui/AnalysisTab.h"
 #include "gui/HistoryTab.h"
 #include "support/FormHarness.h"
 #include "support/StatementFixture.h"
 
+#include <QBarSet>
+#include <QChartView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -153,6 +160,32 @@ private slots:
         settle();
         QCOMPARE(tab->months().rowCount(), 0);
         QVERIFY(stored().empty());
+    }
+
+    // The analysis tab's scope over the library searches and draws every stored statement, also
+    // those not on the tabs.
+    void analysisScopeCoversTheLibrary() {
+        const QString january = writeStatement(h->files.path(), u"202501meisai.csv"_qs,
+                                               statement(u"2025/01/10"_qs, records));
+        const QString february = writeStatement(h->files.path(), u"202502meisai.csv"_qs,
+                                                statement(u"2025/02/10"_qs, records));
+        { auto form = window({january, february}); }
+        auto form = window({february});
+        auto* tab = form->findChild<AnalysisTab*>();
+        form->show();
+        form->findChild<QTabWidget*>(u"PageControl0"_qs)->setCurrentWidget(tab);
+        tab->queryField()->setText(u"ローソン"_qs);
+        QCOMPARE(tab->results().rowCount(), 2);
+        form->findChild<QComboBox*>(u"cbBreakdownScope1"_qs)->setCurrentIndex(2);
+        QVERIFY(QTest::qWaitFor([&] {
+            settle();
+            return tab->results().rowCount() == 4;
+        }));
+        QCOMPARE(tab->sumsLabel()->text(), u"該当 4 件　利用金額 2,400　支払金額 2,400"_qs);
+        const auto series = tab->monthlyView()->chart()->series();
+        QCOMPARE(static_cast<QStackedBarSeries*>(series.value(0))->barSets().value(0)->count(), 2);
+        form->findChild<QComboBox*>(u"cbBreakdownScope1"_qs)->setCurrentIndex(1);
+        QCOMPARE(tab->results().rowCount(), 2);
     }
 
     // Turned off, nothing more is stored, and what was stored goes when the user says so.

@@ -22,6 +22,7 @@ inline const QString payAmountSeries = QStringLiteral("お支払い金額");
 inline const QString breakdownTip = QStringLiteral("%1\n%2円 (%3件)");
 inline const QString activeScope = QStringLiteral("表示中の明細");
 inline const QString allScope = QStringLiteral("読込んだ全明細");
+inline const QString libraryScope = QStringLiteral("履歴の全明細");
 inline const QString byMerchant = QStringLiteral("利用先");
 inline const QString byCategory = QStringLiteral("カテゴリ");
 inline const QString byUser = QStringLiteral("利用者");

@@ -218,3 +218,17 @@ void HistoryKeeper::fetchBytes(const QByteArray& key, std::function<void(QByteAr
         QMetaObject::invokeMethod(this, [done, bytes = std::move(bytes)] { done(bytes); });
     });
 }
+
+void HistoryKeeper::fetchStatements(std::function<void(std::vector<StoredStatement>)> done) {
+    enqueue([this, done = std::move(done)](LibraryStore& store) {
+        auto statements = std::make_shared<std::vector<StoredStatement>>();
+        std::vector<StoredMonth> months = store.months();
+        for (auto month = months.crbegin(); month != months.crend(); ++month) {
+            if (std::optional<QByteArray> bytes = store.bytesOf(month->key)) {
+                statements->push_back(
+                    {month->path, readStatement(std::move(*bytes), fileNamePart(month->path))});
+            }
+        }
+        QMetaObject::invokeMethod(this, [done, statements] { done(std::move(*statements)); });
+    });
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/library/LibraryShelf.h"
 #include "core/library/LibraryStore.h"
 #include "core/opening/StatementKeeper.h"
 
@@ -39,6 +40,9 @@ public:
     void forgetAll();
     // Hands the stored bytes of a statement to done, on this thread; empty when there are none.
     void fetchBytes(const QByteArray& key, std::function<void(QByteArray)> done);
+    // Every stored statement read again from its bytes, oldest payment date first, handed to
+    // done on this thread.
+    void fetchStatements(std::function<void(std::vector<StoredStatement>)> done);
     // The key of the statement a sheet shows; empty when none is kept.
     QByteArray keyOfSheet(int sheet) const { return m_sheetKeys.value(sheet); }
     // Waits until everything asked for so far is done (tests, and the window's close).

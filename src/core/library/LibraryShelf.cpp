@@ -1,0 +1,36 @@
+#include "core/library/LibraryShelf.h"
+
+#include "core/opening/StatementLoader.h"
+#include "platform/ProcessExit.h"
+
+namespace {
+
+// A stored statement was read before: nothing ends the program.
+class NoExit : public ProcessExit {
+public:
+    void exitNow(int) override {}
+};
+
+} // namespace
+
+LibraryShelf::LibraryShelf()
+    : m_workspace(std::make_unique<Workspace>()),
+      m_index(std::make_unique<AnalysisIndex>(*m_workspace)) {}
+
+LibraryShelf::~LibraryShelf() = default;
+
+void LibraryShelf::fill(std::vector<StoredStatement> statements) {
+    auto workspace = std::make_unique<Workspace>();
+    auto index = std::make_unique<AnalysisIndex>(*workspace);
+    NoExit exit;
+    StatementLoader loader(*workspace, m_messages, exit);
+    for (StoredStatement& stored : statements) {
+        const int sheet = workspace->prepareSheetFor(stored.path);
+        if (loader.begin(stored.path, sheet, true))
+            loader.finish(stored.path, sheet, std::move(stored.statement));
+    }
+    m_messages.take();
+    m_index = std::move(index);
+    m_workspace = std::move(workspace);
+    emit filled();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/analysis/AnalysisIndex.h"
+#include "core/opening/MessageLog.h"
+#include "core/sheets/Workspace.h"
+#include "core/statement/StatementReader.h"
+
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+// A statement the library keeps, read again from its bytes.
+struct StoredStatement {
+    QString path;
+    Statement statement;
+};
+
+// Every statement the library keeps, loaded as the window loads files, for the analysis tab's
+// scope over the whole history; apart from the statements on the window's tabs.
+class LibraryShelf : public QObject {
+    Q_OBJECT
+public:
+    LibraryShelf();
+    ~LibraryShelf() override;
+
+    // Valid until the next fill.
+    Workspace& workspace() { return *m_workspace; }
+    AnalysisIndex& index() { return *m_index; }
+    // Replaces what is on the shelf, oldest payment date first.
+    void fill(std::vector<StoredStatement> statements);
+
+signals:
+    void filled();
+
+private:
+    std::unique_ptr<Workspace> m_workspace;
+    std::unique_ptr<AnalysisIndex> m_index;
+    MessageLog m_messages;
+};
