@@ -37,8 +37,12 @@ HistoryTab::HistoryTab(HistoryKeeper& keeper, OpenBatch& batch, Dialogs& dialogs
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->verticalHeader()->hide();
     m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
+    // Every column as wide as its texts but the path's, which takes the rest and loses its
+    // middle when short of room (the tooltip has it whole).
     m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_list->horizontalHeader()->setStretchLastSection(true);
+    m_list->horizontalHeader()->setSectionResizeMode(HistoryList::path, QHeaderView::Stretch);
+    m_list->setTextElideMode(Qt::ElideMiddle);
+    m_list->setWordWrap(false);
     // A double-click or Return opens, Delete deletes.
     connect(m_list, &QTableView::activated, this, &HistoryTab::openSelected);
     auto* forgetKey = new QShortcut(QKeySequence::Delete, m_list, nullptr, nullptr,

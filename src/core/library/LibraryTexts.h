@@ -16,14 +16,10 @@ inline const QString openTip =
 inline const QString forgetTip =
     QStringLiteral("選んだ明細とチェックを履歴から削除します (Delete)");
 inline const QString listName = QStringLiteral("保存した明細の一覧");
-inline const QStringList captions = {QStringLiteral("お支払日"),
-                                     QStringLiteral("お支払金額"),
-                                     QStringLiteral("明細件数"),
-                                     QStringLiteral("チェック済み"),
-                                     QStringLiteral("チェック済みのお支払金額"),
-                                     QStringLiteral("ファイル"),
-                                     QStringLiteral("初めて読込み"),
-                                     QStringLiteral("最後に読込み")};
+inline const QStringList captions = {
+    QStringLiteral("お支払日"),     QStringLiteral("お支払金額"),       QStringLiteral("明細件数"),
+    QStringLiteral("チェック済み"), QStringLiteral("チェック済み金額"), QStringLiteral("ファイル"),
+    QStringLiteral("初めて読込み"), QStringLiteral("最後に読込み")};
 inline const QString fileGone = QStringLiteral("（ファイルがありません）");
 inline const QString askForget =
     QStringLiteral("選んだ %1 か月分の明細とチェックを履歴から削除しますか?");
