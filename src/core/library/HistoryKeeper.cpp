@@ -127,30 +127,35 @@ void HistoryKeeper::listMonths(LibraryStore& store) {
                               [this, months = std::move(months)] { emit monthsChanged(months); });
 }
 
-QByteArray HistoryKeeper::keyOf(const Statement& statement) const {
-    return statementKey(statement.summaryRow, statement.rows);
-}
-
 void HistoryKeeper::keep(ShownStatement statement) {
-    m_sheetKeys.insert(statement.sheet, statement.key);
+    const int sheet = statement.sheet;
+    m_sheetKeys.remove(sheet);
+    auto pending = std::make_shared<QByteArray>();
+    m_pendingKeys.insert(sheet, pending);
     if (!m_keeping)
         return;
-    const int sheet = statement.sheet;
-    const QByteArray key = statement.key;
-    KeptStatement kept{statement.key,   std::move(statement.bytes),
-                       statement.path,  statement.payDate,
-                       statement.total, statement.lines};
-    enqueue([this, kept = std::move(kept), sheet, key](LibraryStore& store) {
+    enqueue([this, statement = std::move(statement), pending](LibraryStore& store) {
+        // The statement as read, from its own bytes: its key is that of its content.
+        const Statement read = readStatement(statement.bytes, fileNamePart(statement.path));
+        *pending = statementKey(read.summaryRow, read.rows);
+        const QByteArray key = *pending;
+        const int sheet = statement.sheet;
+        QMetaObject::invokeMethod(this, [this, sheet, key, pending] {
+            if (m_pendingKeys.value(sheet) == pending)
+                m_sheetKeys.insert(sheet, key);
+        });
         if (m_broken || !store.writable())
             return;
-        if (!store.store(kept, nowText())) {
+        if (!store.store({key, statement.bytes, statement.path, statement.payDate, statement.total,
+                          statement.lines},
+                         nowText())) {
             writeFailed(store);
             return;
         }
         std::vector<int> lines = store.tickedLines(key);
-        QMetaObject::invokeMethod(this, [this, sheet, key, lines = std::move(lines)] {
+        QMetaObject::invokeMethod(this, [this, sheet, lines = std::move(lines), pending] {
             // The sheet may show another statement by now.
-            if (!lines.empty() && m_sheetKeys.value(sheet) == key)
+            if (!lines.empty() && m_pendingKeys.value(sheet) == pending)
                 m_workspace.details(sheet).checkLines(lines);
         });
         listMonths(store);
@@ -165,8 +170,8 @@ void HistoryKeeper::watchSheet(int sheet) {
 }
 
 void HistoryKeeper::storeTicks(int sheet, const std::vector<int>& rows, bool checked) {
-    const QByteArray key = m_sheetKeys.value(sheet);
-    if (!m_keeping || key.isEmpty())
+    const std::shared_ptr<QByteArray> pending = m_pendingKeys.value(sheet);
+    if (!m_keeping || !pending)
         return;
     const ReportList& details = m_workspace.details(sheet);
     std::vector<TickedLine> lines;
@@ -175,10 +180,11 @@ void HistoryKeeper::storeTicks(int sheet, const std::vector<int>& rows, bool che
         lines.push_back(
             {details.row(row).line + 1, AmountToInt(details.text(row, DetailColumns::payAmount))});
     }
-    enqueue([this, key, lines = std::move(lines), checked](LibraryStore& store) {
-        if (m_broken || !store.writable())
+    // The key is the library thread's by now: it works out keys before the ticks that follow.
+    enqueue([this, pending, lines = std::move(lines), checked](LibraryStore& store) {
+        if (m_broken || !store.writable() || pending->isEmpty())
             return;
-        if (!store.setTicks(key, lines, checked)) {
+        if (!store.setTicks(*pending, lines, checked)) {
             writeFailed(store);
             return;
         }

@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -29,7 +30,8 @@ public:
     // wait until then.
     void start();
 
-    QByteArray keyOf(const Statement& statement) const override;
+    // Works out the statement's key from its bytes and stores it, on the library's thread: the
+    // sheet shows without waiting for either.
     void keep(ShownStatement statement) override;
 
     // Whether statements and ticks are stored; turning it off deletes what is stored too when
@@ -68,7 +70,10 @@ private:
 
     Workspace& m_workspace;
     const QString m_path;
+    // Known here once the library's thread has worked the key out.
     QHash<int, QByteArray> m_sheetKeys;
+    // Where the library's thread puts each sheet's key, for the ticks set before it was known.
+    QHash<int, std::shared_ptr<QByteArray>> m_pendingKeys;
     bool m_keeping = true;
     // Owned by the library's thread once started.
     bool m_broken = false;

@@ -172,12 +172,10 @@ bool OpenBatch::complete(Result<Statement> read) {
     done.resaved = statement.resaved;
     if (done.resaved)
         m_resavedNames.append(fileNamePart(m_current.file));
-    // Named while the rows are still the statement's, before they go into the sheet.
     ShownStatement shown;
     if (m_keeper && statement.loaded()) {
         shown = {m_current.file,
                  number,
-                 m_keeper->keyOf(statement),
                  std::move(statement.original),
                  statement.payDateText.value_or(QString()),
                  QStringView(statement.summaryRow.value(1)).toString().remove(u',').toLongLong(),
@@ -223,18 +221,14 @@ Result<Statement> OpenBatch::readCurrent() {
 void OpenBatch::readInBackground() {
     auto outcome = std::make_shared<std::optional<Result<Statement>>>();
     m_reader = QThread::create([file = m_current.file, prefetched = m_batch.prefetched, outcome,
-                                keeper = m_keeper, stored = m_batch.stored] {
+                                keep = m_keeper != nullptr, stored = m_batch.stored] {
         if (!stored.isNull()) {
             outcome->emplace(readStored(file, stored));
         } else {
             std::optional<Statement> read = prefetched ? prefetched->take(file) : std::nullopt;
             outcome->emplace(read ? Result<Statement>(std::move(*read))
-                                  : readStatementFromFile(file, keeper != nullptr));
+                                  : readStatementFromFile(file, keep));
         }
-        // The key too is worked out here, away from the window.
-        if (Result<Statement>& done = **outcome;
-            keeper && done && done.value().loaded() && done.value().key.isEmpty())
-            done.value().key = keeper->keyOf(done.value());
     });
     connect(m_reader, &QThread::finished, this, [this, outcome] {
         // Told just before the thread's end: let it end before it goes.

@@ -1,7 +1,5 @@
 #include "core/opening/StatementPrefetch.h"
 
-#include "core/opening/StatementKeeper.h"
-
 #include "core/opening/CommandLineFiles.h"
 
 #include <system_error>
@@ -68,13 +66,6 @@ void StatementPrefetch::readAll() {
         } catch (...) {
             // Left to the batch, which meets the failure where it can report it.
         }
-        const StatementKeeper* keeper = nullptr;
-        {
-            const std::lock_guard lock(m_mutex);
-            keeper = m_keeper;
-        }
-        if (keeper && read && read->loaded())
-            read->key = keeper->keyOf(*read);
         const std::lock_guard lock(m_mutex);
         m_reads[size_t(index)] = std::move(read);
         m_done = index + 1;
@@ -82,11 +73,6 @@ void StatementPrefetch::readAll() {
         if (m_stopping)
             return;
     }
-}
-
-void StatementPrefetch::setKeeper(const StatementKeeper* keeper) {
-    const std::lock_guard lock(m_mutex);
-    m_keeper = keeper;
 }
 
 std::optional<QString> StatementPrefetch::targetOf(const QString& path) {

@@ -13,8 +13,6 @@
 #include <thread>
 #include <vector>
 
-class StatementKeeper;
-
 // The statement files named on the command line, read on a thread of their own while the window
 // is being made; the batch that opens them takes each read from here instead of reading again.
 // Each read keeps the file's bytes, for the window's library.
@@ -36,8 +34,6 @@ public:
     // The read of the file at this absolute path, waiting for it if need be; none when the file
     // is not among those read here, could not be opened, or was taken before.
     std::optional<Statement> take(const QString& path);
-    // Reads from now on also get their key from the keeper, on the reading thread.
-    void setKeeper(const StatementKeeper* keeper);
     // Whether take() would give the file's read without waiting.
     bool isRead(const QString& path);
 
@@ -56,6 +52,5 @@ private:
     std::condition_variable m_progress;
     qsizetype m_done = 0;
     bool m_stopping = false;
-    const StatementKeeper* m_keeper = nullptr;
     std::thread m_thread;
 };

@@ -24,10 +24,8 @@ struct Statement {
     // Line 6's captions up to the first blank one; all twelve when the heading passed.
     QStringList detailCaptions;
     ReportRows rows;
-    // The file as it came, when asked for: the window keeps it in its library, under this key,
-    // worked out where the statement was read when it could be.
+    // The file as it came, when asked for: the window keeps it in its library.
     QByteArray original;
-    QByteArray key;
     // The message of each failed stage with the file's name, in the order of the stages; for a
     // file refused unread (an encoding it cannot take), why.
     QStringList failures;
