@@ -57,10 +57,17 @@ private slots:
         QCOMPARE(listed.status, 0);
         QCOMPARE(listed.out, QByteArray("{\"months\": [], \"count\": 0}\n"));
         QVERIFY(QDir(home.path()).isEmpty());
+        // The runs that read statements store nothing either.
+        QFile statement(home.filePath(u"202501meisai.csv"_qs));
+        QVERIFY(statement.open(QIODevice::WriteOnly));
+        statement.write(",,\"x\"\r\n");
+        statement.close();
+        QCOMPARE(run({u"--json"_qs, statement.fileName()}).status, 1);
+        QVERIFY(!QFileInfo::exists(home.filePath(u"Sorlumen"_qs)));
         const Ran forgot = run({u"--history-forget"_qs, u"0"_qs.repeated(64)});
         QCOMPARE(forgot.status, 1);
         QVERIFY(!forgot.err.isEmpty());
-        QVERIFY(QDir(home.path()).isEmpty());
+        QVERIFY(!QFileInfo::exists(home.filePath(u"Sorlumen"_qs)));
     }
 
     void listsAndForgets() {
