@@ -5,7 +5,7 @@
 #include "core/library/StatementKey.h"
 #include "core/reports/HistoryReport.h"
 
-#include <QFile>
+#include <QDateTime>
 
 #include <cstdio>
 
@@ -22,10 +22,11 @@ void print(std::FILE* stream, const QByteArray& text) {
 extern "C" __attribute__((visibility("default"))) int quillmark_run_history(const char* forgetKey) {
     LibraryStore store(libraryPath());
     const bool forgetting = forgetKey != nullptr;
-    const LibraryStore::Opened opened =
-        store.open(forgetting && QFile::exists(libraryPath()) ? LibraryStore::Mode::readWrite
-                                                              : LibraryStore::Mode::readOnly,
-                   {});
+    // Checked read-only first: a broken library is told of, never set aside from here.
+    LibraryStore::Opened opened = store.open(LibraryStore::Mode::readOnly, {});
+    if (forgetting && opened == LibraryStore::Opened::fine)
+        opened = store.open(LibraryStore::Mode::readWrite,
+                            QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"));
     if (opened == LibraryStore::Opened::failed || opened == LibraryStore::Opened::renamed) {
         print(stderr, "quillmark: " + libraryPath().toLocal8Bit() + ": " +
                           store.error().toLocal8Bit() + '\n');

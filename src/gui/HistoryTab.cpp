@@ -120,7 +120,7 @@ void HistoryTab::openSelected() {
     for (const int row : rows) {
         const StoredMonth& month = m_months.month(row);
         // The file is opened when it still holds what was stored, else the stored bytes are.
-        m_keeper.fetchBytes(month.key, [this, path = month.path](QByteArray stored) {
+        m_keeper.fetchBytes(month.key, this, [this, path = month.path](QByteArray stored) {
             const Result<QByteArray> file = readStatementFile(path);
             if (file && file.value() == stored)
                 m_batch.openDropped({path});

@@ -106,7 +106,7 @@ void TCsvViewerForm::setUpTabs() {
     m_analysisTab =
         new AnalysisTab(m_model.workspace, m_model.analysis, m_services.dialogs, &m_model.shelf);
     connect(m_analysisTab, &AnalysisTab::libraryWanted, this, [this] {
-        m_model.history.fetchStatements([this](std::vector<StoredStatement> statements) {
+        m_model.history.fetchStatements(this, [this](std::vector<StoredStatement> statements) {
             m_model.shelf.fill(std::move(statements));
         });
     });
@@ -451,6 +451,8 @@ void TCsvViewerForm::displayLost() {
         decideClose(sessionEnds, m_model.workspace.options(), [] { return true; });
     m_model.batch.stop();
     m_settings->save(decision.save, true);
+    // The process ends without taking the window apart: the ticks still queued are written now.
+    m_model.history.waitUntilIdle();
     m_life.finish();
 }
 

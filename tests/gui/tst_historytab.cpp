@@ -188,6 +188,23 @@ private slots:
         QCOMPARE(tab->results().rowCount(), 2);
     }
 
+    // Turned off in an earlier session: a statement shown before the library opens is not stored
+    // either.
+    void offSinceEarlierStoresNothing() {
+        {
+            LibraryStore store(h->libraryFile());
+            QCOMPARE(store.open(LibraryStore::Mode::readWrite, {}), LibraryStore::Opened::fine);
+            QVERIFY(store.setKeepsHistory(false));
+        }
+        const QString january = writeStatement(h->files.path(), u"202501meisai.csv"_qs,
+                                               statement(u"2025/01/10"_qs, records));
+        auto form = window({january});
+        form->workspace().details(1).setChecked(0, true);
+        settle();
+        QVERIFY(stored().empty());
+        QVERIFY(!form->findChild<QCheckBox*>(u"cbKeepHistory1"_qs)->isChecked());
+    }
+
     // Turned off, nothing more is stored, and what was stored goes when the user says so.
     void turnedOffStoresNothing() {
         const QString january = writeStatement(h->files.path(), u"202501meisai.csv"_qs,

@@ -8,6 +8,7 @@
 #include "core/text/AmountText.h"
 
 #include <QDateTime>
+#include <QPointer>
 
 namespace {
 
@@ -63,10 +64,12 @@ void HistoryKeeper::start() {
                 break;
             }
             const bool keep = store.keepsHistory();
+            m_storing = keep;
             QMetaObject::invokeMethod(this, [this, keep, message] {
                 if (!message.isEmpty())
                     emit problem(message);
-                if (keep != m_keeping) {
+                // What the user chose meanwhile stands.
+                if (!m_toggled && keep != m_keeping) {
                     m_keeping = keep;
                     emit keepsHistoryChanged(keep);
                 }
@@ -94,7 +97,15 @@ void HistoryKeeper::run() {
             m_jobs.pop_front();
             m_busy = true;
         }
-        job(store);
+        try {
+            job(store);
+        } catch (const std::exception& failure) {
+            // Out of memory reading a statement again: the window goes on without storing.
+            m_broken = true;
+            const QString message =
+                LibraryTexts::cannotStore.arg(QString::fromLocal8Bit(failure.what()));
+            QMetaObject::invokeMethod(this, [this, message] { emit problem(message); });
+        }
     }
 }
 
@@ -135,6 +146,8 @@ void HistoryKeeper::keep(ShownStatement statement) {
     if (!m_keeping)
         return;
     enqueue([this, statement = std::move(statement), pending](LibraryStore& store) {
+        if (!m_storing)
+            return;
         // The statement as read, from its own bytes: its key is that of its content.
         const Statement read = readStatement(statement.bytes, fileNamePart(statement.path));
         *pending = statementKey(read.summaryRow, read.rows);
@@ -144,14 +157,14 @@ void HistoryKeeper::keep(ShownStatement statement) {
             if (m_pendingKeys.value(sheet) == pending)
                 m_sheetKeys.insert(sheet, key);
         });
-        if (m_broken || !store.writable())
-            return;
-        if (!store.store({key, statement.bytes, statement.path, statement.payDate, statement.total,
+        if (!m_broken && store.writable() &&
+            !store.store({key, statement.bytes, statement.path, statement.payDate, statement.total,
                           statement.lines},
                          nowText())) {
             writeFailed(store);
             return;
         }
+        // A library only read (written by a newer program) still gives its ticks back.
         std::vector<int> lines = store.tickedLines(key);
         QMetaObject::invokeMethod(this, [this, sheet, lines = std::move(lines), pending] {
             // The sheet may show another statement by now.
@@ -182,7 +195,7 @@ void HistoryKeeper::storeTicks(int sheet, const std::vector<int>& rows, bool che
     }
     // The key is the library thread's by now: it works out keys before the ticks that follow.
     enqueue([this, pending, lines = std::move(lines), checked](LibraryStore& store) {
-        if (m_broken || !store.writable() || pending->isEmpty())
+        if (m_broken || !m_storing || !store.writable() || pending->isEmpty())
             return;
         if (!store.setTicks(*pending, lines, checked)) {
             writeFailed(store);
@@ -194,7 +207,9 @@ void HistoryKeeper::storeTicks(int sheet, const std::vector<int>& rows, bool che
 
 void HistoryKeeper::setKeepsHistory(bool keep, bool forgetStored) {
     m_keeping = keep;
+    m_toggled = true;
     enqueue([this, keep, forgetStored](LibraryStore& store) {
+        m_storing = keep;
         if (forgetStored)
             store.forgetAll();
         store.setKeepsHistory(keep);
@@ -218,15 +233,19 @@ void HistoryKeeper::forgetAll() {
     });
 }
 
-void HistoryKeeper::fetchBytes(const QByteArray& key, std::function<void(QByteArray)> done) {
-    enqueue([this, key, done = std::move(done)](LibraryStore& store) {
+void HistoryKeeper::fetchBytes(const QByteArray& key, QObject* context,
+                               std::function<void(QByteArray)> done) {
+    enqueue([key, context = QPointer<QObject>(context),
+             done = std::move(done)](LibraryStore& store) {
         QByteArray bytes = store.bytesOf(key).value_or(QByteArray());
-        QMetaObject::invokeMethod(this, [done, bytes = std::move(bytes)] { done(bytes); });
+        if (context)
+            QMetaObject::invokeMethod(context, [done, bytes = std::move(bytes)] { done(bytes); });
     });
 }
 
-void HistoryKeeper::fetchStatements(std::function<void(std::vector<StoredStatement>)> done) {
-    enqueue([this, done = std::move(done)](LibraryStore& store) {
+void HistoryKeeper::fetchStatements(QObject* context,
+                                    std::function<void(std::vector<StoredStatement>)> done) {
+    enqueue([context = QPointer<QObject>(context), done = std::move(done)](LibraryStore& store) {
         auto statements = std::make_shared<std::vector<StoredStatement>>();
         std::vector<StoredMonth> months = store.months();
         for (auto month = months.crbegin(); month != months.crend(); ++month) {
@@ -235,6 +254,8 @@ void HistoryKeeper::fetchStatements(std::function<void(std::vector<StoredStateme
                     {month->path, readStatement(std::move(*bytes), fileNamePart(month->path))});
             }
         }
-        QMetaObject::invokeMethod(this, [done, statements] { done(std::move(*statements)); });
+        if (context)
+            QMetaObject::invokeMethod(context,
+                                      [done, statements] { done(std::move(*statements)); });
     });
 }

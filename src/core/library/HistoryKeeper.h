@@ -40,11 +40,12 @@ public:
     void setKeepsHistory(bool keep, bool forgetStored);
     void forget(const std::vector<QByteArray>& keys);
     void forgetAll();
-    // Hands the stored bytes of a statement to done, on this thread; empty when there are none.
-    void fetchBytes(const QByteArray& key, std::function<void(QByteArray)> done);
+    // Hands the stored bytes of a statement to done, on context's thread while context lives;
+    // empty when there are none.
+    void fetchBytes(const QByteArray& key, QObject* context, std::function<void(QByteArray)> done);
     // Every stored statement read again from its bytes, oldest payment date first, handed to
-    // done on this thread.
-    void fetchStatements(std::function<void(std::vector<StoredStatement>)> done);
+    // done on context's thread while context lives.
+    void fetchStatements(QObject* context, std::function<void(std::vector<StoredStatement>)> done);
     // The key of the statement a sheet shows; empty when none is kept.
     QByteArray keyOfSheet(int sheet) const { return m_sheetKeys.value(sheet); }
     // Waits until everything asked for so far is done (tests, and the window's close).
@@ -75,8 +76,11 @@ private:
     // Where the library's thread puts each sheet's key, for the ticks set before it was known.
     QHash<int, std::shared_ptr<QByteArray>> m_pendingKeys;
     bool m_keeping = true;
-    // Owned by the library's thread once started.
+    bool m_toggled = false; // by the user, since the window started
+    // The library's thread's own: it stores nothing after a failed write, nor while the user
+    // has turned storing off (as the library itself says when it opens).
     bool m_broken = false;
+    bool m_storing = true;
 
     std::mutex m_mutex;
     std::condition_variable m_wake;

@@ -121,21 +121,39 @@ bool LibraryStore::openFile(int flags) {
     return true;
 }
 
-// A file that is no SQLite database, or whose pages do not hold together.
-bool LibraryStore::healthy() {
+// Broken: no SQLite database, or pages that do not hold together. Anything else that stops the
+// check (a lock held too long, a failed read) says nothing of the file.
+LibraryStore::Health LibraryStore::health() {
     Query check(m_db, "PRAGMA quick_check");
-    return check.ready() && check.step() == SQLITE_ROW && check.text(0) == u"ok";
+    const int stepped = check.ready() ? check.step() : sqlite3_errcode(m_db);
+    if (stepped == SQLITE_ROW)
+        return check.text(0) == u"ok" ? Health::ok : Health::broken;
+    const int primary = stepped & 0xff;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        return Health::broken;
+    fail();
+    return Health::unknown;
+}
+
+bool LibraryStore::commit() {
+    if (exec("COMMIT"))
+        return true;
+    // A commit that failed (a full disk) may leave the transaction open, holding the lock.
+    if (!sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
 }
 
 bool LibraryStore::setAside(const QString& now) {
     close();
     m_brokenPath = m_path + QStringLiteral(".broken-") + now;
     for (const char* suffix : {"", "-wal", "-shm"}) {
-        const QString from = m_path + QLatin1StringView(suffix);
-        if (QFileInfo::exists(from) &&
-            ::rename(QFile::encodeName(from).constData(),
-                     QFile::encodeName(m_brokenPath + QLatin1StringView(suffix)).constData()) !=
-                0) {
+        const QByteArray from = QFile::encodeName(m_path + QLatin1StringView(suffix));
+        const QByteArray to = QFile::encodeName(m_brokenPath + QLatin1StringView(suffix));
+        if (!QFileInfo::exists(QFile::decodeName(from)))
+            continue;
+        // Never over a file set aside before.
+        if (::link(from.constData(), to.constData()) != 0 || ::unlink(from.constData()) != 0) {
             m_error = QString::fromLocal8Bit(strerror(errno));
             return false;
         }
@@ -155,7 +173,7 @@ bool LibraryStore::migrate() {
             exec("ROLLBACK");
             return false;
         }
-        if (!exec("COMMIT"))
+        if (!commit())
             return false;
     }
     return true;
@@ -167,8 +185,13 @@ LibraryStore::Opened LibraryStore::open(Mode mode, const QString& now) {
     if (mode == Mode::readOnly) {
         if (!QFileInfo::exists(m_path))
             return Opened::absent;
-        if (!openFile(SQLITE_OPEN_READONLY) || !healthy())
-            return fail(), close(), Opened::failed;
+        if (!openFile(SQLITE_OPEN_READONLY))
+            return Opened::failed;
+        if (health() != Health::ok) {
+            fail();
+            close();
+            return Opened::failed;
+        }
         return Opened::fine;
     }
     const QByteArray path = QFile::encodeName(m_path);
@@ -189,7 +212,12 @@ LibraryStore::Opened LibraryStore::open(Mode mode, const QString& now) {
     if (!openFile(SQLITE_OPEN_READWRITE))
         return Opened::failed;
     Opened opened = Opened::fine;
-    if (!healthy()) {
+    const Health found = health();
+    if (found == Health::unknown) {
+        close();
+        return Opened::failed;
+    }
+    if (found == Health::broken) {
         if (!setAside(now) || !openFile(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
             return Opened::failed;
         ::chmod(path.constData(), 0600);
@@ -235,7 +263,7 @@ bool LibraryStore::store(const KeptStatement& statement, const QString& now) {
         exec("ROLLBACK");
         return false;
     }
-    return exec("COMMIT");
+    return commit();
 }
 
 bool LibraryStore::setTicks(const QByteArray& key, const std::vector<TickedLine>& lines,
@@ -258,7 +286,7 @@ bool LibraryStore::setTicks(const QByteArray& key, const std::vector<TickedLine>
         }
         change.reset();
     }
-    return exec("COMMIT");
+    return commit();
 }
 
 std::vector<int> LibraryStore::tickedLines(const QByteArray& key) {

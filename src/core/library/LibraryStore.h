@@ -85,8 +85,10 @@ public:
     static constexpr int schemaVersion = 1;
 
 private:
+    enum class Health { ok, broken, unknown };
     bool openFile(int flags);
-    bool healthy();
+    Health health();
+    bool commit();
     void close();
     bool setAside(const QString& now);
     bool migrate();

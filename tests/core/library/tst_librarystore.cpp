@@ -219,6 +219,28 @@ private slots:
             QCOMPARE(contents(target), before);
     }
 
+    // Broken again within the same second: the file set aside first is never written over.
+    void brokenTwiceKeepsTheFirstSetAside() {
+        const auto breakLibrary = [&](const QByteArray& text) {
+            QVERIFY(QDir().mkpath(QFileInfo(path()).path()));
+            QFile file(path());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(text);
+        };
+        breakLibrary("first broken file, with what the user had");
+        {
+            LibraryStore store(path());
+            QCOMPARE(store.open(LibraryStore::Mode::readWrite, stamp),
+                     LibraryStore::Opened::renamed);
+        }
+        breakLibrary("second broken file");
+        LibraryStore store(path());
+        QCOMPARE(store.open(LibraryStore::Mode::readWrite, stamp), LibraryStore::Opened::failed);
+        QCOMPARE(contents(path() + u".broken-"_qs + stamp),
+                 QByteArray("first broken file, with what the user had"));
+        QCOMPARE(contents(path()), QByteArray("second broken file"));
+    }
+
     // Two windows share the file: neither loses the other's ticks.
     void twoWritersKeepEveryTick() {
         LibraryStore one(path());
