@@ -169,7 +169,13 @@ private slots:
                                                statement(u"2025/01/10"_qs, records));
         const QString february = writeStatement(h->files.path(), u"202502meisai.csv"_qs,
                                                 statement(u"2025/02/10"_qs, records));
+        // Another card's statement of the same payment date: the library keeps both.
+        const QString otherCard = writeStatement(
+            h->files.path(), u"202502other.csv"_qs,
+            statement(u"2025/02/10"_qs,
+                      {recordLine(u"2025/01/05"_qs, u"700"_qs, u"ローソン 本店"_qs)}));
         { auto form = window({january, february}); }
+        { auto form = window({otherCard}); }
         auto form = window({february});
         auto* tab = form->findChild<AnalysisTab*>();
         form->show();
@@ -179,11 +185,11 @@ private slots:
         form->findChild<QComboBox*>(u"cbBreakdownScope1"_qs)->setCurrentIndex(2);
         QVERIFY(QTest::qWaitFor([&] {
             settle();
-            return tab->results().rowCount() == 4;
+            return tab->results().rowCount() == 5;
         }));
-        QCOMPARE(tab->sumsLabel()->text(), u"該当 4 件　利用金額 2,400　支払金額 2,400"_qs);
+        QCOMPARE(tab->sumsLabel()->text(), u"該当 5 件　利用金額 3,100　支払金額 3,100"_qs);
         const auto series = tab->monthlyView()->chart()->series();
-        QCOMPARE(static_cast<QStackedBarSeries*>(series.value(0))->barSets().value(0)->count(), 2);
+        QCOMPARE(static_cast<QStackedBarSeries*>(series.value(0))->barSets().value(0)->count(), 3);
         form->findChild<QComboBox*>(u"cbBreakdownScope1"_qs)->setCurrentIndex(1);
         QCOMPARE(tab->results().rowCount(), 2);
     }

@@ -24,6 +24,7 @@ void LibraryShelf::fill(std::vector<StoredStatement> statements) {
     auto index = std::make_unique<AnalysisIndex>(*workspace);
     NoExit exit;
     StatementLoader loader(*workspace, m_messages, exit);
+    loader.allowRepeatedPayDates();
     for (StoredStatement& stored : statements) {
         const int sheet = workspace->prepareSheetFor(stored.path);
         if (loader.begin(stored.path, sheet, true))

@@ -85,8 +85,8 @@ ReadResult StatementLoader::finish(const QString& fileName, int sheetNumber, Sta
         details.clear();
         return ReadResult::Failed;
     };
-    const bool known =
-        statement.payDateText && isKnownPayDate(summary, newRow, *statement.payDateText);
+    const bool known = !m_repeatedPayDates && statement.payDateText &&
+                       isKnownPayDate(summary, newRow, *statement.payDateText);
     if (!known)
         applySummaryCaptions(summary, statement.summaryCaptions);
     if (known || !statement.summaryRead) {

@@ -30,9 +30,12 @@ public:
     // is no CSV file ends the program (files named at start).
     bool begin(const QString& fileName, int sheetNumber, bool windowShowing);
     ReadResult finish(const QString& fileName, int sheetNumber, Statement statement);
+    // Statements of a payment date already read are read too (the library keeps every one).
+    void allowRepeatedPayDates() { m_repeatedPayDates = true; }
 
 private:
     Workspace& m_workspace;
     Dialogs& m_dialogs;
     ProcessExit& m_exit;
+    bool m_repeatedPayDates = false;
 };
