@@ -5,7 +5,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 namespace {
 
@@ -239,6 +242,31 @@ private slots:
         QCOMPARE(contents(path() + u".broken-"_qs + stamp),
                  QByteArray("first broken file, with what the user had"));
         QCOMPARE(contents(path()), QByteArray("second broken file"));
+    }
+
+    // A full disk (here: a limit on the size of the files this process writes) fails the
+    // statement's one transaction: none of it is kept, and the library goes on working.
+    void fullDiskKeepsNoPartialStatement() {
+        LibraryStore store(path());
+        QCOMPARE(store.open(LibraryStore::Mode::readWrite, stamp), LibraryStore::Opened::fine);
+        QVERIFY(store.store(statement('a', u"2025/01/10"_qs), now));
+        rlimit before{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = before;
+        limited.rlim_cur = 2 << 20;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const bool stored =
+            store.store(statement('b', u"2025/02/10"_qs, QByteArray(8 << 20, 'x')), now);
+        const QString error = store.error();
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+        QVERIFY(!stored);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(store.months().size(), size_t(1));
+        QVERIFY(store.setTicks(QByteArray(32, 'a'), {{1, 5}}, true));
+        QVERIFY(store.store(statement('c', u"2025/03/10"_qs), now));
+        QCOMPARE(store.months().size(), size_t(2));
     }
 
     // Two windows share the file: neither loses the other's ticks.
