@@ -2,7 +2,7 @@
 
 #include "core/analysis/AnalysisTexts.h"
 #include "core/analysis/SearchExport.h"
-#include "core/library/LibraryShelf.h"
+#include "core/analysis/LibraryShelf.h"
 #include "core/sheets/Workspace.h"
 #include "core/text/AccessTexts.h"
 #include "gui/AnalysisCharts.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/analysis/AnalysisIndex.h"
+#include "core/analysis/LibraryShelf.h"
 #include "core/library/HistoryKeeper.h"
 #include "core/opening/OpenBatch.h"
 #include "core/sheets/ViewCommands.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/library/LibraryShelf.h"
 #include "core/library/LibraryStore.h"
 #include "core/opening/StatementKeeper.h"
 

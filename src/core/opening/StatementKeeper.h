@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/statement/StatementReader.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,6 +13,12 @@ struct ShownStatement {
     QString payDate;  // as the statement writes it
     qint64 total = 0;
     int lines = 0;
+};
+
+// A statement the library keeps, read again from its bytes.
+struct StoredStatement {
+    QString path;
+    Statement statement;
 };
 
 // What keeps the statements the window shows: it is given each once it shows in its sheet.

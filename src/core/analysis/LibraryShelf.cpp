@@ -1,4 +1,4 @@
-#include "core/library/LibraryShelf.h"
+#include "core/analysis/LibraryShelf.h"
 
 #include "core/opening/StatementLoader.h"
 #include "platform/ProcessExit.h"

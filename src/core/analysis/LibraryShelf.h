@@ -2,19 +2,13 @@
 
 #include "core/analysis/AnalysisIndex.h"
 #include "core/opening/MessageLog.h"
+#include "core/opening/StatementKeeper.h"
 #include "core/sheets/Workspace.h"
-#include "core/statement/StatementReader.h"
 
 #include <QObject>
 
 #include <memory>
 #include <vector>
-
-// A statement the library keeps, read again from its bytes.
-struct StoredStatement {
-    QString path;
-    Statement statement;
-};
 
 // Every statement the library keeps, loaded as the window loads files, for the analysis tab's
 // scope over the whole history; apart from the statements on the window's tabs.
