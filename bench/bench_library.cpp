@@ -46,7 +46,7 @@ void store100k(benchmark::State& state) {
         state.PauseTiming();
         auto store = std::make_unique<LibraryStore>(
             folder.filePath(QStringLiteral("library-%1.sqlite3").arg(++round)));
-        store->open(LibraryStore::Mode::readWrite, {});
+        store->open(LibraryStore::Mode::readWrite);
         state.ResumeTiming();
         store->store({QByteArray(32, 'a'), bytes, QStringLiteral("/m/202501meisai.csv"),
                       QStringLiteral("2025/01/10"), 1, recordCount},
@@ -58,7 +58,7 @@ void store100k(benchmark::State& state) {
 void oneTick(benchmark::State& state) {
     QTemporaryDir folder;
     LibraryStore store(folder.filePath(QStringLiteral("library.sqlite3")));
-    store.open(LibraryStore::Mode::readWrite, {});
+    store.open(LibraryStore::Mode::readWrite);
     store.store({QByteArray(32, 'a'), "b", QStringLiteral("/m/1.csv"), QStringLiteral("2025/01/10"),
                  1, recordCount},
                 now);
@@ -71,7 +71,7 @@ void oneTick(benchmark::State& state) {
 void list120Months(benchmark::State& state) {
     QTemporaryDir folder;
     LibraryStore store(folder.filePath(QStringLiteral("library.sqlite3")));
-    store.open(LibraryStore::Mode::readWrite, {});
+    store.open(LibraryStore::Mode::readWrite);
     const QByteArray bytes = statementBytes(300);
     for (int month = 0; month < 120; ++month) {
         const QByteArray key(32, char(month));

@@ -2,10 +2,7 @@
 // load no SQLite.
 #include "core/library/LibraryLocation.h"
 #include "core/library/LibraryStore.h"
-#include "core/library/StatementKey.h"
 #include "core/reports/HistoryReport.h"
-
-#include <QDateTime>
 
 #include <cstdio>
 
@@ -23,10 +20,9 @@ extern "C" __attribute__((visibility("default"))) int quillmark_run_history(cons
     LibraryStore store(libraryPath());
     const bool forgetting = forgetKey != nullptr;
     // Checked read-only first: a broken library is told of, never set aside from here.
-    LibraryStore::Opened opened = store.open(LibraryStore::Mode::readOnly, {});
+    LibraryStore::Opened opened = store.open(LibraryStore::Mode::readOnly);
     if (forgetting && opened == LibraryStore::Opened::fine)
-        opened = store.open(LibraryStore::Mode::readWrite,
-                            QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"));
+        opened = store.open(LibraryStore::Mode::readWrite);
     if (opened == LibraryStore::Opened::failed || opened == LibraryStore::Opened::renamed) {
         print(stderr, "quillmark: " + libraryPath().toLocal8Bit() + ": " +
                           store.error().toLocal8Bit() + '\n');
@@ -36,8 +32,8 @@ extern "C" __attribute__((visibility("default"))) int quillmark_run_history(cons
         print(stdout, historyReport(store.months()));
         return 0;
     }
-    const QByteArray key = keyFromText(QString::fromLatin1(forgetKey));
-    if (store.forget(key))
+    // The command line took the key as 64 hex digits.
+    if (store.forget(QByteArray::fromHex(forgetKey)))
         return 0;
     const QByteArray why =
         store.error().isEmpty()

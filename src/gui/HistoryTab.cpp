@@ -3,7 +3,6 @@
 #include "core/library/HistoryKeeper.h"
 #include "core/library/LibraryTexts.h"
 #include "core/opening/OpenBatch.h"
-#include "core/statement/StatementFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
 
@@ -105,9 +104,10 @@ std::vector<int> HistoryTab::selectedRows() const {
 }
 
 void HistoryTab::followSelection() {
-    const bool any = !selectedRows().empty();
+    const std::vector<int> rows = selectedRows();
+    const bool any = !rows.empty();
     m_open->setEnabled(any);
-    m_folder->setEnabled(selectedRows().size() == 1 && !m_months.fileGone(selectedRows().front()));
+    m_folder->setEnabled(rows.size() == 1 && !m_months.fileGone(rows.front()));
     m_forget->setEnabled(any);
     m_forgetAll->setEnabled(m_months.rowCount() > 0);
 }
@@ -117,14 +117,11 @@ void HistoryTab::openSelected() {
     if (rows.empty())
         return;
     emit opening();
+    // The stored bytes are the file's as it was read: an unchanged file shows the same.
     for (const int row : rows) {
         const StoredMonth& month = m_months.month(row);
-        // The file is opened when it still holds what was stored, else the stored bytes are.
         m_keeper.fetchBytes(month.key, this, [this, path = month.path](QByteArray stored) {
-            const Result<QByteArray> file = readStatementFile(path);
-            if (file && file.value() == stored)
-                m_batch.openDropped({path});
-            else if (!stored.isEmpty())
+            if (!stored.isEmpty())
                 m_batch.openStored(path, std::move(stored));
         });
     }

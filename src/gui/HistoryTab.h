@@ -23,7 +23,7 @@ public:
 
     QTableView* list() const { return m_list; }
     HistoryList& months() { return m_months; }
-    // Opens the selected statements: from their files when unchanged, else from the library.
+    // Opens the selected statements from the bytes the library keeps of them.
     void openSelected();
     void showSelectedInFolder();
     void forgetSelected();

@@ -110,7 +110,7 @@ void TCsvViewerForm::setUpTabs() {
             m_model.shelf.fill(std::move(statements));
         });
     });
-    connect(&m_model.history, &HistoryKeeper::monthsChanged, m_analysisTab,
+    connect(&m_model.history, &HistoryKeeper::statementsChanged, m_analysisTab,
             &AnalysisTab::libraryChanged);
     ui->PageControl0->insertTab(ui->PageControl0->indexOf(ui->tsHelp1), m_analysisTab,
                                 AnalysisTexts::tab);

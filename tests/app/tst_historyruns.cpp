@@ -73,7 +73,7 @@ private slots:
     void listsAndForgets() {
         {
             LibraryStore store(library());
-            QCOMPARE(store.open(LibraryStore::Mode::readWrite, {}), LibraryStore::Opened::fine);
+            QCOMPARE(store.open(LibraryStore::Mode::readWrite), LibraryStore::Opened::fine);
             QVERIFY(store.store(
                 {QByteArray(32, '\x01'), "b", u"/m/\"1\".csv"_qs, u"2025/01/10"_qs, 3000000000, 3},
                 now));
@@ -104,7 +104,7 @@ private slots:
     void killedDuringTicksLosesNoneWritten() {
         {
             LibraryStore store(library());
-            QCOMPARE(store.open(LibraryStore::Mode::readWrite, {}), LibraryStore::Opened::fine);
+            QCOMPARE(store.open(LibraryStore::Mode::readWrite), LibraryStore::Opened::fine);
             QVERIFY(store.store({QByteArray(32, 'a'), "b", u"/m/1.csv"_qs, u"2025/01/10"_qs, 5, 1},
                                 now));
         }
@@ -119,7 +119,7 @@ private slots:
         ticking.waitForFinished();
 
         LibraryStore store(library());
-        QCOMPARE(store.open(LibraryStore::Mode::readWrite, {}), LibraryStore::Opened::fine);
+        QCOMPARE(store.open(LibraryStore::Mode::readWrite), LibraryStore::Opened::fine);
         const std::vector<int> lines = store.tickedLines(QByteArray(32, 'a'));
         QVERIFY(lines.size() > 10);
         for (size_t i = 0; i < lines.size(); ++i)

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QTableView>
@@ -49,7 +50,7 @@ class TestHistoryTab : public QObject {
     }
     std::vector<StoredMonth> stored() {
         LibraryStore store(h->libraryFile());
-        store.open(LibraryStore::Mode::readOnly, {});
+        store.open(LibraryStore::Mode::readOnly);
         return store.months();
     }
     static std::vector<int> tickedLines(TCsvViewerForm& form, int sheet) {
@@ -80,6 +81,8 @@ private slots:
                                                statement(u"2025/01/10"_qs, records));
         {
             auto form = window({january});
+            // Ticks change no kept statement: the analysis of the library is not read again.
+            QSignalSpy statements(&history(), &HistoryKeeper::statementsChanged);
             ReportList& list = form->workspace().details(1);
             list.sortBy(4, CompareKind::Number, true); // 900, 300, 100
             list.setChecked(0, true);                  // line 2
@@ -87,6 +90,7 @@ private slots:
             list.setChecked(2, false);
             list.setChecked(1, true); // line 1
             settle();
+            QCOMPARE(statements.count(), 0);
         }
         QString again = january;
         if (!copy.isEmpty()) {
@@ -112,12 +116,10 @@ private slots:
                                                statement(u"2025/01/10"_qs, records));
         const QString february = writeStatement(h->files.path(), u"202502meisai.csv"_qs,
                                                 statement(u"2025/02/10"_qs, records));
-        QByteArray januaryKey;
         {
             auto form = window({january, february});
             form->workspace().details(1).setAllChecked(true);
             settle();
-            januaryKey = history().keyOfSheet(1);
         }
         QVERIFY(QFile::remove(january));
         auto form = window({});
@@ -147,7 +149,6 @@ private slots:
         settle();
         QCOMPARE(form->workspace().sheet(1).hint, january);
         QCOMPARE(tickedLines(*form, 1), (std::vector<int>{1, 2, 3}));
-        QCOMPARE(history().keyOfSheet(1), januaryKey);
         QVERIFY(h->dialogs.messages.isEmpty());
 
         h->dialogs.answers = {true};
@@ -199,7 +200,7 @@ private slots:
     void offSinceEarlierStoresNothing() {
         {
             LibraryStore store(h->libraryFile());
-            QCOMPARE(store.open(LibraryStore::Mode::readWrite, {}), LibraryStore::Opened::fine);
+            QCOMPARE(store.open(LibraryStore::Mode::readWrite), LibraryStore::Opened::fine);
             QVERIFY(store.setKeepsHistory(false));
         }
         const QString january = writeStatement(h->files.path(), u"202501meisai.csv"_qs,
@@ -231,7 +232,7 @@ private slots:
         QCOMPARE(months[0].payDate, u"2025/01/10");
         QCOMPARE(months[0].ticked, 0);
         LibraryStore store(h->libraryFile());
-        store.open(LibraryStore::Mode::readOnly, {});
+        store.open(LibraryStore::Mode::readOnly);
         QVERIFY(!store.keepsHistory());
     }
 };

@@ -1,11 +1,11 @@
 #include "core/analysis/LibraryShelf.h"
 
+#include "core/opening/MessageLog.h"
 #include "core/opening/StatementLoader.h"
 #include "platform/ProcessExit.h"
 
 namespace {
 
-// A stored statement was read before: nothing ends the program.
 class NoExit : public ProcessExit {
 public:
     void exitNow(int) override {}
@@ -22,15 +22,16 @@ LibraryShelf::~LibraryShelf() = default;
 void LibraryShelf::fill(std::vector<StoredStatement> statements) {
     auto workspace = std::make_unique<Workspace>();
     auto index = std::make_unique<AnalysisIndex>(*workspace);
+    // A statement the library kept was read before: nothing is told, nothing ends the program.
+    MessageLog messages;
     NoExit exit;
-    StatementLoader loader(*workspace, m_messages, exit);
+    StatementLoader loader(*workspace, messages, exit);
     loader.allowRepeatedPayDates();
     for (StoredStatement& stored : statements) {
         const int sheet = workspace->prepareSheetFor(stored.path);
         if (loader.begin(stored.path, sheet, true))
             loader.finish(stored.path, sheet, std::move(stored.statement));
     }
-    m_messages.take();
     m_index = std::move(index);
     m_workspace = std::move(workspace);
     emit filled();

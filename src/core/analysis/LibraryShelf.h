@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/analysis/AnalysisIndex.h"
-#include "core/opening/MessageLog.h"
 #include "core/opening/StatementKeeper.h"
 #include "core/sheets/Workspace.h"
 
@@ -30,5 +29,4 @@ signals:
 private:
     std::unique_ptr<Workspace> m_workspace;
     std::unique_ptr<AnalysisIndex> m_index;
-    MessageLog m_messages;
 };

@@ -10,19 +10,6 @@
 #include <QDateTime>
 #include <QPointer>
 
-namespace {
-
-QString nowText() {
-    const QDateTime now = QDateTime::currentDateTime();
-    return now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate);
-}
-
-QString stampText() {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-}
-
-} // namespace
-
 HistoryKeeper::HistoryKeeper(Workspace& workspace, QString path, QObject* parent)
     : QObject(parent), m_workspace(workspace), m_path(std::move(path)) {
     for (int sheet = 1; sheet <= workspace.pageCount(); ++sheet)
@@ -46,8 +33,7 @@ void HistoryKeeper::start() {
     {
         std::lock_guard lock(m_mutex);
         m_jobs.push_front([this](LibraryStore& store) {
-            const LibraryStore::Opened opened =
-                store.open(LibraryStore::Mode::readWrite, stampText());
+            const LibraryStore::Opened opened = store.open(LibraryStore::Mode::readWrite);
             QString message;
             switch (opened) {
             case LibraryStore::Opened::renamed:
@@ -74,7 +60,7 @@ void HistoryKeeper::start() {
                     emit keepsHistoryChanged(keep);
                 }
             });
-            listMonths(store);
+            m_monthsStale = true;
         });
         m_started = true;
     }
@@ -84,6 +70,14 @@ void HistoryKeeper::start() {
 void HistoryKeeper::run() {
     LibraryStore store(m_path);
     for (;;) {
+        // The months are listed once a burst of changes is written, not after each tick.
+        bool drained = false;
+        {
+            const std::lock_guard lock(m_mutex);
+            drained = m_jobs.empty();
+        }
+        if (drained && std::exchange(m_monthsStale, false))
+            listMonths(store);
         Job job;
         {
             std::unique_lock lock(m_mutex);
@@ -134,44 +128,47 @@ void HistoryKeeper::writeFailed(LibraryStore& store) {
 
 void HistoryKeeper::listMonths(LibraryStore& store) {
     std::vector<StoredMonth> months = store.months();
-    QMetaObject::invokeMethod(this,
-                              [this, months = std::move(months)] { emit monthsChanged(months); });
+    QMetaObject::invokeMethod(this, [this, months = std::move(months)] {
+        std::vector<QByteArray> keys;
+        for (const StoredMonth& month : months)
+            keys.push_back(month.key);
+        if (keys != std::exchange(m_keptKeys, keys))
+            emit statementsChanged();
+        emit monthsChanged(months);
+    });
 }
 
 void HistoryKeeper::keep(ShownStatement statement) {
-    const int sheet = statement.sheet;
-    m_sheetKeys.remove(sheet);
     auto pending = std::make_shared<QByteArray>();
-    m_pendingKeys.insert(sheet, pending);
+    m_pendingKeys.insert(statement.sheet, pending);
     if (!m_keeping)
         return;
     enqueue([this, statement = std::move(statement), pending](LibraryStore& store) {
         if (!m_storing)
             return;
-        // The statement as read, from its own bytes: its key is that of its content.
+        // The statement as read, from its own bytes: its key is that of its content, and its
+        // figures those the summary list shows.
         const Statement read = readStatement(statement.bytes, fileNamePart(statement.path));
         *pending = statementKey(read.summaryRow, read.rows);
-        const QByteArray key = *pending;
-        const int sheet = statement.sheet;
-        QMetaObject::invokeMethod(this, [this, sheet, key, pending] {
-            if (m_pendingKeys.value(sheet) == pending)
-                m_sheetKeys.insert(sheet, key);
-        });
-        if (!m_broken && store.writable() &&
-            !store.store({key, statement.bytes, statement.path, statement.payDate, statement.total,
-                          statement.lines},
-                         nowText())) {
+        const KeptStatement kept{*pending,
+                                 statement.bytes,
+                                 statement.path,
+                                 read.payDateText.value_or(QString()),
+                                 AmountToInt(read.summaryRow.value(1)),
+                                 int(read.rows.rows.size())};
+        if (!m_broken && store.writable() && !store.store(kept)) {
             writeFailed(store);
             return;
         }
+        m_monthsStale = true;
         // A library only read (written by a newer program) still gives its ticks back.
-        std::vector<int> lines = store.tickedLines(key);
-        QMetaObject::invokeMethod(this, [this, sheet, lines = std::move(lines), pending] {
-            // The sheet may show another statement by now.
-            if (!lines.empty() && m_pendingKeys.value(sheet) == pending)
-                m_workspace.details(sheet).checkLines(lines);
-        });
-        listMonths(store);
+        std::vector<int> lines = store.tickedLines(kept.key);
+        QMetaObject::invokeMethod(
+            this, [this, sheet = statement.sheet, lines = std::move(lines), pending] {
+                // The sheet may show another statement by now.
+                if (!lines.empty() && m_pendingKeys.value(sheet) == pending)
+                    m_workspace.details(sheet).checkLines(lines);
+            });
     });
 }
 
@@ -201,7 +198,7 @@ void HistoryKeeper::storeTicks(int sheet, const std::vector<int>& rows, bool che
             writeFailed(store);
             return;
         }
-        listMonths(store);
+        m_monthsStale = true;
     });
 }
 
@@ -213,7 +210,7 @@ void HistoryKeeper::setKeepsHistory(bool keep, bool forgetStored) {
         if (forgetStored)
             store.forgetAll();
         store.setKeepsHistory(keep);
-        listMonths(store);
+        m_monthsStale = true;
     });
     emit keepsHistoryChanged(keep);
 }
@@ -222,14 +219,14 @@ void HistoryKeeper::forget(const std::vector<QByteArray>& keys) {
     enqueue([this, keys](LibraryStore& store) {
         for (const QByteArray& key : keys)
             store.forget(key);
-        listMonths(store);
+        m_monthsStale = true;
     });
 }
 
 void HistoryKeeper::forgetAll() {
     enqueue([this](LibraryStore& store) {
         store.forgetAll();
-        listMonths(store);
+        m_monthsStale = true;
     });
 }
 

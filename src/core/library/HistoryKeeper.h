@@ -45,14 +45,14 @@ public:
     // Every stored statement read again from its bytes, oldest payment date first, handed to
     // done on context's thread while context lives.
     void fetchStatements(QObject* context, std::function<void(std::vector<StoredStatement>)> done);
-    // The key of the statement a sheet shows; empty when none is kept.
-    QByteArray keyOfSheet(int sheet) const { return m_sheetKeys.value(sheet); }
     // Waits until everything asked for so far is done (tests, and the window's close).
     void waitUntilIdle();
 
 signals:
-    // The stored statements, newest payment date first, after each change.
+    // The stored statements, newest payment date first, after each burst of changes.
     void monthsChanged(const std::vector<StoredMonth>& months);
+    // A statement was stored for the first time, or deleted; ticks change none.
+    void statementsChanged();
     void keepsHistoryChanged(bool keep);
     // Something the user should read once: a broken file set aside, a newer library, a failed
     // write.
@@ -70,8 +70,6 @@ private:
 
     Workspace& m_workspace;
     const QString m_path;
-    // Known here once the library's thread has worked the key out.
-    QHash<int, QByteArray> m_sheetKeys;
     // Where the library's thread puts each sheet's key, for the ticks set before it was known.
     QHash<int, std::shared_ptr<QByteArray>> m_pendingKeys;
     bool m_keeping = true;
@@ -80,6 +78,9 @@ private:
     // has turned storing off (as the library itself says when it opens).
     bool m_broken = false;
     bool m_storing = true;
+    bool m_monthsStale = false;
+    // The statements last listed.
+    std::vector<QByteArray> m_keptKeys;
 
     std::mutex m_mutex;
     std::condition_variable m_wake;

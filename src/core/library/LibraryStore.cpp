@@ -1,6 +1,5 @@
 #include "core/library/LibraryStore.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -103,6 +102,26 @@ bool LibraryStore::fail() {
     return false;
 }
 
+bool LibraryStore::failWithErrno() {
+    m_error = QString::fromLocal8Bit(strerror(errno));
+    return false;
+}
+
+LibraryStore::Opened LibraryStore::failedOpen() {
+    fail();
+    close();
+    return Opened::failed;
+}
+
+QString LibraryStore::stampNow() {
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
+QString LibraryStore::timeNow() {
+    const QDateTime now = QDateTime::currentDateTime();
+    return now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate);
+}
+
 bool LibraryStore::exec(const char* sql) {
     return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK || fail();
 }
@@ -135,6 +154,17 @@ LibraryStore::Health LibraryStore::health() {
     return Health::unknown;
 }
 
+template <typename Change> bool LibraryStore::transaction(const Change& change) {
+    if (!writable() || !exec("BEGIN IMMEDIATE"))
+        return false;
+    if (!change()) {
+        fail();
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    return commit();
+}
+
 bool LibraryStore::commit() {
     if (exec("COMMIT"))
         return true;
@@ -153,10 +183,8 @@ bool LibraryStore::setAside(const QString& now) {
         if (!QFileInfo::exists(QFile::decodeName(from)))
             continue;
         // Never over a file set aside before.
-        if (::link(from.constData(), to.constData()) != 0 || ::unlink(from.constData()) != 0) {
-            m_error = QString::fromLocal8Bit(strerror(errno));
-            return false;
-        }
+        if (::link(from.constData(), to.constData()) != 0 || ::unlink(from.constData()) != 0)
+            return failWithErrno();
     }
     return true;
 }
@@ -167,19 +195,13 @@ bool LibraryStore::migrate() {
         return fail();
     for (int step = int(version.number(0)); step < schemaVersion; ++step) {
         const QByteArray setVersion = "PRAGMA user_version = " + QByteArray::number(step + 1);
-        if (!exec("BEGIN IMMEDIATE"))
-            return false;
-        if (!exec(migrations[step]) || !exec(setVersion.constData())) {
-            exec("ROLLBACK");
-            return false;
-        }
-        if (!commit())
+        if (!transaction([&] { return exec(migrations[step]) && exec(setVersion.constData()); }))
             return false;
     }
     return true;
 }
 
-LibraryStore::Opened LibraryStore::open(Mode mode, const QString& now) {
+LibraryStore::Opened LibraryStore::open(Mode mode, const QString& stamp) {
     m_error.clear();
     m_brokenPath.clear();
     if (mode == Mode::readOnly) {
@@ -187,16 +209,11 @@ LibraryStore::Opened LibraryStore::open(Mode mode, const QString& now) {
             return Opened::absent;
         if (!openFile(SQLITE_OPEN_READONLY))
             return Opened::failed;
-        if (health() != Health::ok) {
-            fail();
-            close();
-            return Opened::failed;
-        }
-        return Opened::fine;
+        return health() == Health::ok ? Opened::fine : failedOpen();
     }
     const QByteArray path = QFile::encodeName(m_path);
     if (!makeFolder(QFileInfo(m_path).path())) {
-        m_error = QString::fromLocal8Bit(strerror(errno));
+        failWithErrno();
         return Opened::failed;
     }
     ::chmod(QFile::encodeName(QFileInfo(m_path).path()).constData(), 0700);
@@ -204,7 +221,7 @@ LibraryStore::Opened LibraryStore::open(Mode mode, const QString& now) {
     // files the same mode.
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
-        m_error = QString::fromLocal8Bit(strerror(errno));
+        failWithErrno();
         return Opened::failed;
     }
     ::fchmod(fd, 0600);
@@ -213,80 +230,66 @@ LibraryStore::Opened LibraryStore::open(Mode mode, const QString& now) {
         return Opened::failed;
     Opened opened = Opened::fine;
     const Health found = health();
-    if (found == Health::unknown) {
-        close();
-        return Opened::failed;
-    }
+    if (found == Health::unknown)
+        return failedOpen();
     if (found == Health::broken) {
-        if (!setAside(now) || !openFile(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
+        if (!setAside(stamp) || !openFile(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
             return Opened::failed;
         ::chmod(path.constData(), 0600);
         opened = Opened::renamed;
     }
     Query version(m_db, "PRAGMA user_version");
     if (version.step() != SQLITE_ROW)
-        return fail(), close(), Opened::failed;
+        return failedOpen();
     if (version.number(0) > schemaVersion) {
         version.reset();
         return openFile(SQLITE_OPEN_READONLY) ? Opened::newer : Opened::failed;
     }
     // A new file takes large pages: a statement's bytes fill a few hundred, not thousands.
-    if (version.number(0) == 0 && !exec("PRAGMA page_size = 65536")) {
-        close();
-        return Opened::failed;
-    }
+    if (version.number(0) == 0 && !exec("PRAGMA page_size = 65536"))
+        return failedOpen();
     version.reset();
     if (!exec("PRAGMA journal_mode = WAL") || !exec("PRAGMA synchronous = NORMAL") ||
-        !exec("PRAGMA foreign_keys = ON") || !exec("PRAGMA secure_delete = ON") || !migrate()) {
-        close();
-        return Opened::failed;
-    }
+        !exec("PRAGMA foreign_keys = ON") || !exec("PRAGMA secure_delete = ON") || !migrate())
+        return failedOpen();
     return opened;
 }
 
 bool LibraryStore::store(const KeptStatement& statement, const QString& now) {
-    if (!writable() || !exec("BEGIN IMMEDIATE"))
-        return false;
-    Query again(m_db, "UPDATE statements SET path = ?2, last_read = ?3 WHERE key = ?1");
-    again.bind(1, statement.key).bind(2, statement.path).bind(3, now);
-    bool done = again.step() == SQLITE_DONE;
-    if (done && sqlite3_changes(m_db) == 0) {
+    return transaction([&] {
+        Query again(m_db, "UPDATE statements SET path = ?2, last_read = ?3 WHERE key = ?1");
+        again.bind(1, statement.key).bind(2, statement.path).bind(3, now);
+        if (again.step() != SQLITE_DONE)
+            return false;
+        if (sqlite3_changes(m_db) > 0)
+            return true;
         Query first(m_db, "INSERT INTO statements(key, bytes, path, pay_date, total, lines,"
                           " first_read, last_read) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?7)");
         first.bind(1, statement.key).bind(2, statement.bytes).bind(3, statement.path);
         first.bind(4, statement.payDate).bind(5, statement.total).bind(6, qint64(statement.lines));
         first.bind(7, now);
-        done = first.step() == SQLITE_DONE;
-    }
-    if (!done) {
-        fail();
-        exec("ROLLBACK");
-        return false;
-    }
-    return commit();
+        return first.step() == SQLITE_DONE;
+    });
 }
 
 bool LibraryStore::setTicks(const QByteArray& key, const std::vector<TickedLine>& lines,
                             bool ticked) {
-    if (!writable() || !exec("BEGIN IMMEDIATE"))
-        return false;
-    // A statement that could not be stored keeps no ticks.
-    Query change(m_db, ticked ? "INSERT OR REPLACE INTO ticks(key, line, pay_amount)"
-                                " SELECT ?1, ?2, ?3 WHERE EXISTS"
-                                " (SELECT 1 FROM statements WHERE key = ?1)"
-                              : "DELETE FROM ticks WHERE key = ?1 AND line = ?2");
-    for (const TickedLine& line : lines) {
-        change.bind(1, key).bind(2, qint64(line.line));
-        if (ticked)
-            change.bind(3, line.payAmount);
-        if (change.step() != SQLITE_DONE) {
-            fail();
-            exec("ROLLBACK");
-            return false;
+    return transaction([&] {
+        // A statement that could not be stored keeps no ticks.
+        Query change(m_db, ticked ? "INSERT OR REPLACE INTO ticks(key, line, pay_amount)"
+                                    " SELECT ?1, ?2, ?3 WHERE EXISTS"
+                                    " (SELECT 1 FROM statements WHERE key = ?1)"
+                                  : "DELETE FROM ticks WHERE key = ?1 AND line = ?2");
+        for (const TickedLine& line : lines) {
+            change.bind(1, key).bind(2, qint64(line.line));
+            if (ticked)
+                change.bind(3, line.payAmount);
+            if (change.step() != SQLITE_DONE)
+                return false;
+            change.reset();
         }
-        change.reset();
-    }
-    return commit();
+        return true;
+    });
 }
 
 std::vector<int> LibraryStore::tickedLines(const QByteArray& key) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -57,9 +58,9 @@ public:
     LibraryStore(const LibraryStore&) = delete;
     LibraryStore& operator=(const LibraryStore&) = delete;
 
-    // Read-write makes the folder (0700) and the file (0600) when missing; now names a broken
-    // file set aside ("yyyyMMdd-HHmmss").
-    Opened open(Mode mode, const QString& now);
+    // Read-write makes the folder (0700) and the file (0600) when missing; stamp names a broken
+    // file set aside.
+    Opened open(Mode mode, const QString& stamp = stampNow());
     bool writable() const { return m_db && !m_readOnly; }
     // Why the last step failed.
     const QString& error() const { return m_error; }
@@ -67,7 +68,7 @@ public:
     const QString& brokenPath() const { return m_brokenPath; }
 
     // Stores a statement once; a statement already kept takes the new path and last read time.
-    bool store(const KeptStatement& statement, const QString& now);
+    bool store(const KeptStatement& statement, const QString& now = timeNow());
     // Ticks or unticks lines of a stored statement in one transaction.
     bool setTicks(const QByteArray& key, const std::vector<TickedLine>& lines, bool ticked);
     std::vector<int> tickedLines(const QByteArray& key);
@@ -83,12 +84,19 @@ public:
     bool setKeepsHistory(bool keep);
 
     static constexpr int schemaVersion = 1;
+    // "yyyyMMdd-HHmmss", and ISO 8601 with the offset, of the local time now.
+    static QString stampNow();
+    static QString timeNow();
 
 private:
     enum class Health { ok, broken, unknown };
     bool openFile(int flags);
     Health health();
+    // Runs change in one transaction: all of it, or on its failure nothing.
+    template <typename Change> bool transaction(const Change& change);
     bool commit();
+    Opened failedOpen();
+    bool failWithErrno();
     void close();
     bool setAside(const QString& now);
     bool migrate();

@@ -15,20 +15,12 @@ class ContentHash {
 public:
     ContentHash() : m_context(EVP_MD_CTX_new(), EVP_MD_CTX_free) {
         EVP_DigestInit_ex(m_context.get(), EVP_sha256(), nullptr);
-        m_piece.reserve(pieceSize + 4096);
     }
     void addRecord(int count, const auto& lengthOf, const QChar* texts, qsizetype length) {
         addNumber(quint32(count));
         for (int field = 0; field < count; ++field)
             addNumber(quint32(lengthOf(field)));
-        const auto* bytes = reinterpret_cast<const char*>(texts);
-        const qsizetype size = length * qsizetype(sizeof(QChar));
-        if (size > pieceSize) {
-            flush();
-            EVP_DigestUpdate(m_context.get(), bytes, size_t(size));
-            return;
-        }
-        m_piece.append(bytes, size);
+        m_piece.append(reinterpret_cast<const char*>(texts), length * qsizetype(sizeof(QChar)));
         if (m_piece.size() >= pieceSize)
             flush();
     }
@@ -68,18 +60,4 @@ QByteArray statementKey(const QStringList& summaryRow, const ReportRows& rows) {
             row.length());
     }
     return hash.result();
-}
-
-QString keyText(const QByteArray& key) {
-    return QString::fromLatin1(key.toHex());
-}
-
-QByteArray keyFromText(QStringView text) {
-    if (text.size() != 64)
-        return {};
-    for (const QChar c : text) {
-        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')))
-            return {};
-    }
-    return QByteArray::fromHex(text.toLatin1());
 }

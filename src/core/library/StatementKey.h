@@ -9,7 +9,3 @@ struct ReportRows;
 // record's fields, so that the same statement saved with a byte-order mark, or again by a
 // spreadsheet program, is the same statement.
 QByteArray statementKey(const QStringList& summaryRow, const ReportRows& rows);
-
-// The key as 64 lower-case hex digits, and back (either case); none for anything else.
-QString keyText(const QByteArray& key);
-QByteArray keyFromText(QStringView text);

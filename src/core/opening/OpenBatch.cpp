@@ -172,19 +172,11 @@ bool OpenBatch::complete(Result<Statement> read) {
     done.resaved = statement.resaved;
     if (done.resaved)
         m_resavedNames.append(fileNamePart(m_current.file));
-    ShownStatement shown;
-    if (m_keeper && statement.loaded()) {
-        shown = {m_current.file,
-                 number,
-                 std::move(statement.original),
-                 statement.payDateText.value_or(QString()),
-                 QStringView(statement.summaryRow.value(1)).toString().remove(u',').toLongLong(),
-                 int(statement.rows.rows.size())};
-    }
+    QByteArray original = std::move(statement.original);
     done.loaded =
         m_loader.finish(m_current.file, number, std::move(statement)) == ReadResult::Loaded;
     if (done.loaded && m_keeper)
-        m_keeper->keep(std::move(shown));
+        m_keeper->keep({m_current.file, number, std::move(original)});
     if (m_batch.fileDone)
         m_batch.fileDone(done);
     return true;

@@ -42,7 +42,7 @@ public:
     // Files dropped or chosen in the dialog are read and parsed on a worker thread, so that the
     // window keeps painting; each is put into its sheet back on this thread, in order.
     void setReadInBackground(bool background) { m_background = background; }
-    // Each statement put into a sheet is handed to the keeper, with its key and bytes.
+    // Each statement put into a sheet is handed to the keeper, with its bytes.
     void setKeeper(StatementKeeper* keeper) { m_keeper = keeper; }
     bool running() const { return m_running; }
     // The window is closing: nothing more is read or put into sheets.

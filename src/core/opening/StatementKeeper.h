@@ -10,9 +10,6 @@ struct ShownStatement {
     QString path;
     int sheet = 0;
     QByteArray bytes; // the file as it was read
-    QString payDate;  // as the statement writes it
-    qint64 total = 0;
-    int lines = 0;
 };
 
 // A statement the library keeps, read again from its bytes.
