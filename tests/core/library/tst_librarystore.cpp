@@ -180,16 +180,10 @@ private slots:
             file.seek(4096);
             file.write(QByteArray(4096 * 4, '\xA5'));
         } else if (fault == "newer") {
-            QVERIFY(QProcess::execute(u"sqlite3"_qs, {path(), u"PRAGMA user_version = 99"_qs}) ==
-                        0 ||
-                    [&] {
-                        // Without the sqlite3 program: the version field of the header itself.
-                        QFile file(path());
-                        if (!file.open(QIODevice::ReadWrite))
-                            return false;
-                        file.seek(60);
-                        return file.write(QByteArray("\0\0\0\x63", 4)) == 4;
-                    }());
+            // The schema version in the file's header (big-endian at byte 60): 99.
+            QFile file(path());
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.seek(60));
+            QCOMPARE(file.write(QByteArray("\0\0\0\x63", 4)), 4);
         } else if (fault == "link") {
             QVERIFY(QFile::rename(path(), target));
             QVERIFY(QFile::link(target, path()));
