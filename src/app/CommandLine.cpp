@@ -40,6 +40,9 @@ constexpr Option options[] = {
     {QLatin1StringView("--find"), Run::find, Place::run, "QUERY", "--find QUERY [--] FILE...",
      "print, as JSON, every line whose merchant or note holds QUERY, letter width, case and "
      "kana forms aside, with the count and the sums"},
+    {QLatin1StringView("--check"), Run::check, Place::run, nullptr, "--check [--] FILE...",
+     "print, as JSON, what the checks find on the statements: charges billed twice, "
+     "subscriptions, new merchants, unusual amounts, fees and use abroad, each with its reason"},
     {QLatin1StringView("--chart"), Run::chart, Place::run, "KIND OUT",
      "--chart monthly|breakdown OUT.png|OUT.svg [--by merchant|category|user] [--] FILE...",
      "write the monthly chart, or the breakdown of the payment amounts of all the statements, as "
@@ -68,7 +71,8 @@ bool startsRun(const Option& option) {
 }
 
 bool readsFiles(Run run) {
-    return run == Run::json || run == Run::html || run == Run::find || run == Run::chart;
+    return run == Run::json || run == Run::html || run == Run::find || run == Run::check ||
+           run == Run::chart;
 }
 
 const Option* optionNamed(QStringView name) {
@@ -239,6 +243,7 @@ bool parseRun(const QStringList& arguments, CommandLine& line) {
         line.files = filesFrom(arguments.mid(2)).value_or(QStringList());
         return !line.files.isEmpty();
     case Run::json:
+    case Run::check:
         line.files = filesFrom(arguments.mid(1)).value_or(QStringList());
         return !line.files.isEmpty();
     case Run::history:

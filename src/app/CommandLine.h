@@ -7,7 +7,7 @@
 #include <QStringList>
 
 // What the command line asks for: the window, or one of the runs without it.
-enum class Run { window, json, html, find, chart, history, historyForget, help, version, badUsage };
+enum class Run { window, json, html, find, check, chart, history, historyForget, help, version, badUsage };
 
 // quillmark --html OUT [--month-list] [--sort K] [--half-width] [--] FILE...
 struct HtmlRequest {

@@ -1,6 +1,7 @@
 #include "app/HeadlessRun.h"
 
 #include "core/analysis/AnalysisIndex.h"
+#include "core/reports/CheckReport.h"
 #include "core/reports/SearchReport.h"
 
 #include "core/opening/MessageLog.h"
@@ -54,6 +55,14 @@ HeadlessResult runFind(const QString& query, const QStringList& files, ProcessEx
     return {allLoaded ? 0 : 1, log.takeAsLines()};
 }
 
+HeadlessResult runCheck(const QStringList& files, ProcessExit& exit, const OutputSink& output) {
+    Workspace workspace;
+    MessageLog log;
+    const bool allLoaded = openQuietly(workspace, log, exit, files);
+    writeCheckReport(workspace, output);
+    return {allLoaded ? 0 : 1, log.takeAsLines()};
+}
+
 HeadlessResult runHtml(const HtmlRequest& request, const QStringList& files, ProcessExit& exit) {
     Workspace workspace;
     MessageLog log;
@@ -90,6 +99,8 @@ HeadlessResult runHeadless(const CommandLine& line, ProcessExit& exit, const Out
         return runHtml(line.html, line.files, exit);
     case Run::find:
         return runFind(line.query, line.files, exit, output);
+    case Run::check:
+        return runCheck(line.files, exit, output);
     case Run::help:
         output(helpText());
         return {0, {}};

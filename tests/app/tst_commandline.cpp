@@ -19,6 +19,8 @@ QString described(const CommandLine& line) {
                line.files.join(u'|');
     case Run::find:
         return u"find %1 "_qs.arg(line.query) + line.files.join(u'|');
+    case Run::check:
+        return u"check "_qs + line.files.join(u'|');
     case Run::chart:
         return u"chart %1 %2 svg=%3 by=%4 "_qs.arg(int(line.chart.kind))
                    .arg(line.chart.out)
@@ -81,6 +83,9 @@ void TestCommandLine::parses_data() {
     QTest::newRow("html without its page") << QStringList{"--html", "--", "a.csv"} << usage;
     QTest::newRow("find") << QStringList{"--find", "--x", "--", "a.csv"} << u"find --x a.csv"_qs;
     QTest::newRow("find without files") << QStringList{"--find", "x"} << usage;
+    QTest::newRow("check") << QStringList{"--check", "--", "-a.csv", "b.csv"}
+                           << u"check -a.csv|b.csv"_qs;
+    QTest::newRow("check without files") << QStringList{"--check"} << usage;
     QTest::newRow("chart by user as SVG")
         << QStringList{"--chart", "breakdown", "o.SVG", "--by", "user", "a.csv"}
         << u"chart 1 o.SVG svg=1 by=2 a.csv"_qs;
@@ -121,6 +126,7 @@ void TestCommandLine::helpListsEveryOption() {
                    "       quillmark --html OUT [--month-list] [--sort K] [--half-width] [--] "
                    "FILE...\n"
                    "       quillmark --find QUERY [--] FILE...\n"
+                   "       quillmark --check [--] FILE...\n"
                    "       quillmark --chart monthly|breakdown OUT.png|OUT.svg [--by "
                    "merchant|category|user]\n"
                    "                 [--] FILE...\n"
@@ -140,6 +146,11 @@ void TestCommandLine::helpListsEveryOption() {
                    "QUERY, letter\n"
                    "                  width, case and kana forms aside, with the count and the "
                    "sums\n"
+                   "  --check         print, as JSON, what the checks find on the statements: "
+                   "charges billed\n"
+                   "                  twice, subscriptions, new merchants, unusual amounts, fees "
+                   "and use\n"
+                   "                  abroad, each with its reason\n"
                    "  --chart KIND OUT  write the monthly chart, or the breakdown of the payment "
                    "amounts of\n"
                    "                  all the statements, as PNG (1200 x 700) or SVG\n"

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/analysis/TextDictionary.h"
+#include "core/statement/RecordLayout.h"
+#include "core/table/ReportRows.h"
+
+#include <QString>
+
+#include <vector>
+
+// A detail line as the checks see it: numbers instead of texts.
+struct CheckLine {
+    qint64 use = 0;
+    qint64 pay = 0;
+    int line = 0;       // from 0, its place in the statement as read
+    int merchant = 0;   // the folded merchant's number
+    int note = 0;       // the folded note's number
+    int user = 0;       // the folded user's number
+    int instalment = 0; // the folded instalment count's number ("2/10")
+    int date = 0;       // yyyymmdd; 0 when the line gives no full date
+    int monthOnly = 0;      // yyyymm when the use date gives year and month only, else 0
+    bool payEmpty = false;  // no payment written
+    bool cancel = false;    // marked as a cancellation, or a negative amount
+    bool spread = false;    // paid in instalments
+    bool overseas = false;
+};
+
+struct CheckStatement {
+    int sheet = 0;
+    QString path;
+    QString caption;
+    int payDate = 0; // yyyymmdd
+    std::vector<CheckLine> lines;
+
+    int payMonth() const { return payDate / 10000 * 12 + payDate / 100 % 100 - 1; }
+};
+
+// The statements to check, their lines prepared once when added: texts folded and numbered as the
+// search does, amounts read, marks found.
+class CheckBook {
+public:
+    // rowAt(i) gives the i-th of count rows, in any order: each row's line tells its place.
+    template <class RowAt>
+    void add(int sheet, const QString& path, const QString& caption, QStringView payDate,
+             int count, const RowAt& rowAt) {
+        CheckStatement statement{sheet, path, caption, dateNumber(payDate), {}};
+        statement.lines.resize(size_t(count));
+        for (int i = 0; i < count; ++i) {
+            const ReportRow& row = rowAt(i);
+            statement.lines[size_t(row.line)] = prepare(row);
+        }
+        m_statements.push_back(std::move(statement));
+    }
+    void remove(int sheet);
+    void clear() { m_statements.clear(); }
+
+    const std::vector<CheckStatement>& statements() const { return m_statements; }
+    const TextDictionary& texts() const { return m_texts; }
+
+    // "yyyy/mm/dd" at the text's start as yyyymmdd; 0 when it is none.
+    static int dateNumber(QStringView text);
+
+private:
+    CheckLine prepare(const ReportRow& row);
+
+    TextDictionary m_texts;
+    std::vector<CheckStatement> m_statements;
+};

@@ -1,0 +1,45 @@
+#include "core/checks/CheckLimits.h"
+#include "core/checks/CheckRules.h"
+#include "core/checks/CheckTexts.h"
+#include "core/checks/RuleSupport.h"
+
+#include <map>
+#include <set>
+
+using namespace RuleSupport;
+
+std::vector<Finding> findNewMerchants(const CheckBook& book) {
+    const std::vector<size_t> order = inPayOrder(book);
+    std::vector<bool> seen(size_t(book.texts().size()), false);
+    std::set<int> earlierMonths;
+    std::vector<Finding> findings;
+    for (size_t begin = 0; begin < order.size();) {
+        // Statements of one payment month are none the other's earlier month.
+        const int month = book.statements()[order[begin]].payMonth();
+        size_t end = begin;
+        while (end < order.size() && book.statements()[order[end]].payMonth() == month)
+            ++end;
+        const int earlier = int(earlierMonths.size());
+        for (size_t i = begin; i < end && earlier >= CheckLimits::newEarlierStatements; ++i) {
+            const CheckStatement& statement = book.statements()[order[i]];
+            std::map<int, std::vector<FoundLine>> newLines;
+            for (const CheckLine& line : statement.lines) {
+                if (!seen[size_t(line.merchant)] && !book.texts().label(line.merchant).isEmpty())
+                    newLines[line.merchant].push_back({statement.sheet, line.line});
+            }
+            for (auto& [merchant, lines] : newLines) {
+                findings.push_back({FindingKind::newMerchant,
+                                    CheckTexts::newMerchant.arg(book.texts().label(merchant),
+                                                                QString::number(earlier)),
+                                    paySum(book, lines), std::move(lines)});
+            }
+        }
+        for (size_t i = begin; i < end; ++i) {
+            for (const CheckLine& line : book.statements()[order[i]].lines)
+                seen[size_t(line.merchant)] = true;
+        }
+        earlierMonths.insert(month);
+        begin = end;
+    }
+    return findings;
+}

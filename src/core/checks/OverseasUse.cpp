@@ -1,0 +1,25 @@
+#include "core/checks/CheckRules.h"
+#include "core/checks/CheckTexts.h"
+#include "core/checks/RuleSupport.h"
+
+using namespace RuleSupport;
+
+std::vector<Finding> findOverseasUse(const CheckBook& book) {
+    std::vector<Finding> findings;
+    for (const size_t index : inPayOrder(book)) {
+        const CheckStatement& statement = book.statements()[index];
+        Finding finding{FindingKind::overseas, {}, 0, {}};
+        for (const CheckLine& line : statement.lines) {
+            if (line.overseas) {
+                finding.lines.push_back({statement.sheet, line.line});
+                finding.amount += line.pay;
+            }
+        }
+        if (finding.lines.empty())
+            continue;
+        finding.reason =
+            CheckTexts::overseas.arg(QString::number(finding.lines.size()), yen(finding.amount));
+        findings.push_back(std::move(finding));
+    }
+    return findings;
+}
