@@ -36,13 +36,33 @@ int CheckBook::dateNumber(QStringView text) {
     return year * 10000 + month * 100 + day;
 }
 
-CheckLine CheckBook::prepare(const ReportRow& row) {
+CheckStatement& CheckBook::begin(const StatementHead& head, size_t count) {
+    m_statements.push_back({head.sheet, head.path, head.caption, dateNumber(head.payDate), {}});
+    m_statements.back().lines.resize(count);
+    return m_statements.back();
+}
+
+void CheckBook::add(const StatementHead& head, const ReportList& details) {
+    CheckStatement& statement = begin(head, size_t(details.rows()));
+    for (int row = 0; row < details.rows(); ++row) {
+        const ReportRow& texts = details.row(row);
+        statement.lines[size_t(texts.line)] = prepare(texts, texts.line);
+    }
+}
+
+void CheckBook::add(const StatementHead& head, const ReportRows& rows) {
+    CheckStatement& statement = begin(head, rows.rows.size());
+    for (size_t line = 0; line < rows.rows.size(); ++line)
+        statement.lines[line] = prepare(rows.rows[line], int(line));
+}
+
+CheckLine CheckBook::prepare(const ReportRow& row, int place) {
     using namespace DetailColumns;
     const auto text = [&](int column) {
         return column < row.count() ? trimmedText(row.text(column)) : QStringView();
     };
     CheckLine line;
-    line.line = row.line;
+    line.line = place;
     line.use = AmountToInt(text(useAmount));
     line.pay = AmountToInt(text(payAmount));
     line.payEmpty = text(payAmount).isEmpty();

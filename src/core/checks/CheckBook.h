@@ -2,7 +2,7 @@
 
 #include "core/analysis/TextDictionary.h"
 #include "core/statement/RecordLayout.h"
-#include "core/table/ReportRows.h"
+#include "core/sheets/ReportList.h"
 
 #include <QString>
 
@@ -35,22 +35,23 @@ struct CheckStatement {
     int payMonth() const { return payDate / 10000 * 12 + payDate / 100 % 100 - 1; }
 };
 
+// Where a statement comes from: its sheet, file, the sheet's caption and its payment date as the
+// summary row writes it.
+struct StatementHead {
+    int sheet = 0;
+    QString path;
+    QString caption;
+    QString payDate;
+};
+
 // The statements to check, their lines prepared once when added: texts folded and numbered as the
 // search does, amounts read, marks found.
 class CheckBook {
 public:
-    // rowAt(i) gives the i-th of count rows, in any order: each row's line tells its place.
-    template <class RowAt>
-    void add(int sheet, const QString& path, const QString& caption, QStringView payDate,
-             int count, const RowAt& rowAt) {
-        CheckStatement statement{sheet, path, caption, dateNumber(payDate), {}};
-        statement.lines.resize(size_t(count));
-        for (int i = 0; i < count; ++i) {
-            const ReportRow& row = rowAt(i);
-            statement.lines[size_t(row.line)] = prepare(row);
-        }
-        m_statements.push_back(std::move(statement));
-    }
+    // A statement as its sheet's list holds it, sorted or not.
+    void add(const StatementHead& head, const ReportList& details);
+    // A statement's rows as read, in file order.
+    void add(const StatementHead& head, const ReportRows& rows);
     void remove(int sheet);
     void clear() { m_statements.clear(); }
 
@@ -61,7 +62,8 @@ public:
     static int dateNumber(QStringView text);
 
 private:
-    CheckLine prepare(const ReportRow& row);
+    CheckStatement& begin(const StatementHead& head, size_t count);
+    CheckLine prepare(const ReportRow& row, int line);
 
     TextDictionary m_texts;
     std::vector<CheckStatement> m_statements;

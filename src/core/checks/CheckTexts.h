@@ -15,7 +15,7 @@ inline const QString newMerchant =
 inline const QString largeThanUsual =
     QStringLiteral("%1 の %2円は、このご利用先のいつもの金額（%3円）の%4倍を超えています。");
 inline const QString largeThanAny =
-    QStringLiteral("%1 の %2円は、ここ%3か月のほかのどの明細（最大%4円）よりも5割以上大きい金額"
+    QStringLiteral("%1 の %2円は、ここ%3か月のほかのどの明細（最大%4円）よりも%5割を超えて大きい金額"
                    "です。");
 inline const QString feeWord =
     QStringLiteral("「%1」の明細です。カード会社への手数料や利息などのお支払いです。");

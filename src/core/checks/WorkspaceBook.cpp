@@ -6,9 +6,7 @@ void addSheet(CheckBook& book, const Workspace& workspace, int sheet) {
     const StatementSheet& page = workspace.sheet(sheet);
     if (page.hint.isEmpty() || page.payDate.isEmpty())
         return;
-    const ReportList& details = *page.details;
-    book.add(sheet, page.hint, page.caption, page.payDate, details.rows(),
-             [&](int row) -> const ReportRow& { return details.row(row); });
+    book.add({sheet, page.hint, page.caption, page.payDate}, *page.details);
 }
 
 CheckBook checkBookOf(const Workspace& workspace) {
