@@ -13,8 +13,8 @@ using namespace StatementFixture;
 namespace {
 
 QString line(const QString& date, const QString& merchant, const QString& amount,
-             const QString& pay = {}, const QString& kind = u"１回"_qs,
-             const QString& count = {}, const QString& region = u"国内"_qs) {
+             const QString& pay = {}, const QString& kind = u"１回"_qs, const QString& count = {},
+             const QString& region = u"国内"_qs) {
     return quoted({u"本人"_qs, u"ショッピング"_qs, date, merchant, amount, kind, count, QString(),
                    pay.isEmpty() ? amount : pay, region, QString(), QString()});
 }
@@ -24,8 +24,9 @@ QString line(const QString& date, const QString& merchant, const QString& amount
 QStringList month(int m) {
     const QString used = u"2025/%1/"_qs.arg(m - 1, 2, 10, QLatin1Char('0'));
     const QString before = m == 1 ? u"2024/12/"_qs : used;
-    QStringList lines{line(before + u"03"_qs, u"動画サービス"_qs, m < 7 ? u"1,490"_qs : u"1,990"_qs),
-                      line(before + u"05"_qs, u"スーパーＡ"_qs, m % 2 ? u"2,000"_qs : u"5,000"_qs)};
+    QStringList lines{
+        line(before + u"03"_qs, u"動画サービス"_qs, m < 7 ? u"1,490"_qs : u"1,990"_qs),
+        line(before + u"05"_qs, u"スーパーＡ"_qs, m % 2 ? u"2,000"_qs : u"5,000"_qs)};
     switch (m) {
     case 1:
         lines << line(u"2024/12"_qs, u"ＪＣＢ年会費"_qs, u"1,375"_qs);
@@ -88,9 +89,9 @@ private slots:
     void initTestCase() {
         for (int m = 1; m <= 12; ++m) {
             const QString name = u"2025%1meisai.csv"_qs.arg(m, 2, 10, QLatin1Char('0'));
-            files << writeStatement(dir.path(), name,
-                                    statement(u"2025/%1/10"_qs.arg(m, 2, 10, QLatin1Char('0')),
-                                              month(m)));
+            files << writeStatement(
+                dir.path(), name,
+                statement(u"2025/%1/10"_qs.arg(m, 2, 10, QLatin1Char('0')), month(m)));
         }
     }
 

@@ -1,5 +1,6 @@
 #include "core/checks/CheckBook.h"
 
+#include "core/analysis/FoldedText.h"
 #include "core/checks/CheckLimits.h"
 #include "core/text/AmountText.h"
 #include "core/text/TrimmedText.h"
@@ -20,11 +21,35 @@ bool digitsAt(QStringView text, qsizetype from, qsizetype count, int& value) {
 }
 
 bool holdsAny(QStringView text, const auto& words) {
-    return std::any_of(std::begin(words), std::end(words),
-                       [&](const char16_t* word) { return text.contains(QStringView(word)); });
+    return !text.isEmpty() && std::any_of(std::begin(words), std::end(words),
+                                          [&](QStringView word) { return text.contains(word); });
+}
+
+// Characters whose folded form may be an ideograph of another code: radicals, enclosed and
+// compatibility forms, and anything beyond the basic plane.
+bool mayFoldToIdeograph(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x2E80 && u <= 0x2FFF) || (u >= 0x3200 && u <= 0x33FF) ||
+           (u >= 0xF900 && u <= 0xFAFF) || c.isSurrogate();
+}
+
+int firstWordIn(QStringView text) {
+    for (int word = 0; word < int(std::size(CheckLimits::feeWords)); ++word) {
+        if (text.contains(CheckLimits::feeWords[word]))
+            return word;
+    }
+    return -1;
 }
 
 } // namespace
+
+int CheckBook::feeWordIn(QStringView text) {
+    // The fee words are plain ideographs, which folding leaves as they are: only a text with a
+    // character that folds into one needs folding first.
+    if (std::any_of(text.begin(), text.end(), mayFoldToIdeograph))
+        return firstWordIn(foldedText(text));
+    return firstWordIn(text);
+}
 
 int CheckBook::dateNumber(QStringView text) {
     int year = 0;
@@ -39,6 +64,7 @@ int CheckBook::dateNumber(QStringView text) {
 CheckStatement& CheckBook::begin(const StatementHead& head, size_t count) {
     m_statements.push_back({head.sheet, head.path, head.caption, dateNumber(head.payDate), {}});
     m_statements.back().lines.resize(count);
+    indexSheets();
     return m_statements.back();
 }
 
@@ -67,9 +93,10 @@ CheckLine CheckBook::prepare(const ReportRow& row, int place) {
     line.pay = AmountToInt(text(payAmount));
     line.payEmpty = text(payAmount).isEmpty();
     line.merchant = m_texts.idOf(text(merchant));
-    line.note = m_texts.idOf(text(note));
-    line.user = m_texts.idOf(text(user));
-    line.instalment = m_texts.idOf(text(instalment));
+    line.noteFeeWord = text(note).isEmpty() ? -1 : feeWordIn(text(note));
+    const auto idOf = [this](QStringView text) { return m_texts.idOf(text); };
+    line.user = m_recentUser.valueOf(text(user), idOf);
+    line.instalment = m_recentInstalment.valueOf(text(instalment), idOf);
     const QStringView date = text(DetailColumns::date);
     line.date = dateNumber(date);
     int year = 0;
@@ -77,15 +104,34 @@ CheckLine CheckBook::prepare(const ReportRow& row, int place) {
     if (line.date == 0 && date.size() == 7 && date[4] == u'/' && digitsAt(date, 0, 4, year) &&
         digitsAt(date, 5, 2, month))
         line.monthOnly = year * 100 + month;
-    line.cancel = line.use < 0 || line.pay < 0 || holdsAny(text(correction), CheckLimits::cancelWords) ||
+    const auto cancels = [](QStringView text) {
+        return int(holdsAny(text, CheckLimits::cancelWords));
+    };
+    line.cancel = line.use < 0 || line.pay < 0 ||
+                  m_recentCorrection.valueOf(text(correction), cancels) ||
                   holdsAny(text(DetailColumns::note), CheckLimits::cancelWords) ||
                   holdsAny(text(remarks), CheckLimits::cancelWords);
-    line.spread = text(payKind).contains(QStringView(CheckLimits::instalmentWord));
-    line.overseas = text(region).contains(QStringView(CheckLimits::overseasWord));
+    line.spread = m_recentPayKind.valueOf(text(payKind), [](QStringView text) {
+        return int(text.contains(CheckLimits::instalmentWord));
+    });
+    line.overseas = m_recentRegion.valueOf(text(region), [](QStringView text) {
+        return int(text.contains(CheckLimits::overseasWord));
+    });
     return line;
 }
 
 void CheckBook::remove(int sheet) {
     std::erase_if(m_statements,
                   [&](const CheckStatement& statement) { return statement.sheet == sheet; });
+    indexSheets();
+}
+
+void CheckBook::indexSheets() {
+    m_indexOfSheet.clear();
+    for (size_t index = 0; index < m_statements.size(); ++index) {
+        const size_t sheet = size_t(m_statements[index].sheet);
+        if (m_indexOfSheet.size() <= sheet)
+            m_indexOfSheet.resize(sheet + 1, -1);
+        m_indexOfSheet[sheet] = int(index);
+    }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/analysis/TextDictionary.h"
-#include "core/statement/RecordLayout.h"
 #include "core/sheets/ReportList.h"
+#include "core/statement/RecordLayout.h"
 
 #include <QString>
 
@@ -12,16 +12,16 @@
 struct CheckLine {
     qint64 use = 0;
     qint64 pay = 0;
-    int line = 0;       // from 0, its place in the statement as read
-    int merchant = 0;   // the folded merchant's number
-    int note = 0;       // the folded note's number
-    int user = 0;       // the folded user's number
-    int instalment = 0; // the folded instalment count's number ("2/10")
-    int date = 0;       // yyyymmdd; 0 when the line gives no full date
-    int monthOnly = 0;      // yyyymm when the use date gives year and month only, else 0
-    bool payEmpty = false;  // no payment written
-    bool cancel = false;    // marked as a cancellation, or a negative amount
-    bool spread = false;    // paid in instalments
+    int line = 0;          // from 0, its place in the statement as read
+    int merchant = 0;      // the folded merchant's number
+    int user = 0;          // the folded user's number
+    int instalment = 0;    // the folded instalment count's number ("2/10")
+    int date = 0;          // yyyymmdd; 0 when the line gives no full date
+    int monthOnly = 0;     // yyyymm when the use date gives year and month only, else 0
+    int noteFeeWord = -1;  // the first fee word the note holds, or -1
+    bool payEmpty = false; // no payment written
+    bool cancel = false;   // marked as a cancellation, or a negative amount
+    bool spread = false;   // paid in instalments
     bool overseas = false;
 };
 
@@ -44,8 +44,8 @@ struct StatementHead {
     QString payDate;
 };
 
-// The statements to check, their lines prepared once when added: texts folded and numbered as the
-// search does, amounts read, marks found.
+// The statements to check, their lines prepared once when added: merchants and users folded and
+// numbered as the search does, amounts read, marks found.
 class CheckBook {
 public:
     // A statement as its sheet's list holds it, sorted or not.
@@ -53,18 +53,50 @@ public:
     // A statement's rows as read, in file order.
     void add(const StatementHead& head, const ReportRows& rows);
     void remove(int sheet);
-    void clear() { m_statements.clear(); }
 
     const std::vector<CheckStatement>& statements() const { return m_statements; }
+    const CheckStatement& statementOf(int sheet) const {
+        return m_statements[size_t(m_indexOfSheet[size_t(sheet)])];
+    }
+    const CheckLine& lineOf(int sheet, int line) const {
+        return statementOf(sheet).lines[size_t(line)];
+    }
     const TextDictionary& texts() const { return m_texts; }
 
     // "yyyy/mm/dd" at the text's start as yyyymmdd; 0 when it is none.
     static int dateNumber(QStringView text);
+    // The first fee word the text holds in folded form, or -1.
+    static int feeWordIn(QStringView text);
 
 private:
     CheckStatement& begin(const StatementHead& head, size_t count);
     CheckLine prepare(const ReportRow& row, int line);
 
+    void indexSheets();
+
+    // What a column's text gives, asked again only when the text differs from the line before:
+    // most lines repeat the user, payment kind, count and region of the line above.
+    class RecentText {
+    public:
+        int valueOf(QStringView text, const auto& work) {
+            if (m_value < 0 || text != m_text) {
+                m_text = text.toString();
+                m_value = work(text);
+            }
+            return m_value;
+        }
+
+    private:
+        QString m_text;
+        int m_value = -1;
+    };
+
     TextDictionary m_texts;
     std::vector<CheckStatement> m_statements;
+    std::vector<int> m_indexOfSheet;
+    RecentText m_recentUser;
+    RecentText m_recentInstalment;
+    RecentText m_recentPayKind;
+    RecentText m_recentCorrection;
+    RecentText m_recentRegion;
 };

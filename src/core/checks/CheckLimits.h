@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QStringView>
 
 // Every threshold of the checks, in one place.
 namespace CheckLimits {
@@ -24,13 +24,13 @@ inline constexpr int largeWindowMonths = 12;
 inline constexpr int largeAbovePercent = 50;
 
 // fee: the words of fee lines on statements, compared in folded form.
-inline constexpr const char16_t* feeWords[] = {
+inline constexpr QStringView feeWords[] = {
     u"年会費", u"手数料", u"利息", u"遅延損害金", u"損害金", u"延滞", u"再発行",
 };
 
 // Marks of the lines' own columns.
-inline constexpr const char16_t* cancelWords[] = {u"取消", u"取り消"};
-inline constexpr const char16_t* instalmentWord = u"分割";
-inline constexpr const char16_t* overseasWord = u"海外";
+inline constexpr QStringView cancelWords[] = {u"取消", u"取り消"};
+inline constexpr QStringView instalmentWord = u"分割";
+inline constexpr QStringView overseasWord = u"海外";
 
 } // namespace CheckLimits

@@ -3,7 +3,8 @@
 #include "core/checks/CheckBook.h"
 #include "core/checks/Finding.h"
 
-// Each rule over every statement of the book; the findings in no particular order.
+// Each rule over every statement of the book; the findings in no particular order. Rules of one
+// kind each, in the order of FindingKind.
 std::vector<Finding> findRepeatedCharges(const CheckBook& book);
 std::vector<Finding> findRecurringCharges(const CheckBook& book);
 std::vector<Finding> findNewMerchants(const CheckBook& book);

@@ -14,9 +14,9 @@ inline const QString newMerchant =
     QStringLiteral("%1 は、それより前の%2か月の明細にない、初めてのご利用先です。");
 inline const QString largeThanUsual =
     QStringLiteral("%1 の %2円は、このご利用先のいつもの金額（%3円）の%4倍を超えています。");
-inline const QString largeThanAny =
-    QStringLiteral("%1 の %2円は、ここ%3か月のほかのどの明細（最大%4円）よりも%5割を超えて大きい金額"
-                   "です。");
+inline const QString largeThanAny = QStringLiteral(
+    "%1 の %2円は、ここ%3か月のほかのどの明細（最大%4円）よりも%5割を超えて大きい金額"
+    "です。");
 inline const QString feeWord =
     QStringLiteral("「%1」の明細です。カード会社への手数料や利息などのお支払いです。");
 inline const QString monthOnly =
@@ -30,9 +30,9 @@ inline const QString month = QStringLiteral("%1年%2月");
 
 inline const QString panelCaption = QStringLiteral("チェック");
 inline const QString kindCaptions[] = {
-    QStringLiteral("二重の請求"), QStringLiteral("続いているお支払い"),
+    QStringLiteral("二重の請求"),       QStringLiteral("続いているお支払い"),
     QStringLiteral("初めてのご利用先"), QStringLiteral("いつもより大きな金額"),
-    QStringLiteral("手数料・利息"), QStringLiteral("海外でのご利用"),
+    QStringLiteral("手数料・利息"),     QStringLiteral("海外でのご利用"),
 };
 
 } // namespace CheckTexts

@@ -3,6 +3,7 @@
 #include <QLatin1StringView>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 // The kinds of findings, in the order they are listed.
@@ -21,9 +22,19 @@ struct FoundLine {
 
 struct Finding {
     FindingKind kind = FindingKind::repeated;
-    QString reason;
     // recurring: the newest monthly amount; the others: the payment sum of the lines.
     qint64 amount = 0;
     // In the order of the statements' payment dates, then of the lines in each.
-    std::vector<FoundLine> lines;
+    std::vector<FoundLine> lines = {};
+
+    // What its sentence says, kept as figures until it is shown (a large book can give hundreds
+    // of thousands of findings): the merchant or word it names, which of its kind's sentences,
+    // its figures, and the months a charge billed again was billed in.
+    QString subject = {};
+    int sentence = 0;
+    std::array<qint64, 5> figures{};
+    QString months = {};
 };
+
+// The sentence that says why the finding was raised.
+QString reasonOf(const Finding& finding);

@@ -1,11 +1,9 @@
 #include "core/checks/CheckLimits.h"
 #include "core/checks/CheckRules.h"
-#include "core/checks/CheckTexts.h"
 #include "core/checks/RuleSupport.h"
 
 #include <algorithm>
 #include <map>
-#include <unordered_map>
 
 using namespace RuleSupport;
 
@@ -37,14 +35,10 @@ struct TopTwo {
     qint64 largestBeside(FoundLine line) const { return line == firstLine ? second : first; }
 };
 
-// Twice the median, so that an even count needs no fraction.
-qint64 twiceMedian(std::vector<qint64> amounts) {
-    const size_t middle = amounts.size() / 2;
-    std::nth_element(amounts.begin(), amounts.begin() + qsizetype(middle), amounts.end());
-    if (amounts.size() % 2 == 1)
-        return 2 * amounts[middle];
-    const qint64 below = *std::max_element(amounts.begin(), amounts.begin() + qsizetype(middle));
-    return below + amounts[middle];
+// Twice the median of sorted amounts, so that an even count needs no fraction.
+qint64 twiceMedian(const std::vector<qint64>& sorted) {
+    const size_t middle = sorted.size() / 2;
+    return sorted.size() % 2 == 1 ? 2 * sorted[middle] : sorted[middle - 1] + sorted[middle];
 }
 
 } // namespace
@@ -59,7 +53,9 @@ std::vector<Finding> findLargeAmounts(const CheckBook& book) {
             top.add(line.pay, {statement.sheet, line.line});
     }
 
-    std::unordered_map<int, std::vector<qint64>> earlier;
+    // Each merchant's amounts of the months before, sorted.
+    std::vector<std::vector<qint64>> earlier(size_t(book.texts().size()));
+    std::vector<int> lastMonth(size_t(book.texts().size()), -1);
     std::vector<Finding> findings;
     for (size_t begin = 0; begin < order.size();) {
         const int month = book.statements()[order[begin]].payMonth();
@@ -70,42 +66,51 @@ std::vector<Finding> findLargeAmounts(const CheckBook& book) {
         for (auto top = topOfMonth.lower_bound(month - CheckLimits::largeWindowMonths + 1);
              top != topOfMonth.end() && top->first <= month; ++top)
             window.add(top->second);
-        std::unordered_map<int, qint64> usual; // twice the median, by merchant
         for (size_t i = begin; i < end; ++i) {
             const CheckStatement& statement = book.statements()[order[i]];
             for (const CheckLine& line : statement.lines) {
                 if (!counts(line))
                     continue;
                 const FoundLine found{statement.sheet, line.line};
-                const QString& merchant = book.texts().label(line.merchant);
-                QString reason;
-                if (const auto known = earlier.find(line.merchant); known != earlier.end()) {
-                    auto median = usual.find(line.merchant);
-                    if (median == usual.end())
-                        median = usual.emplace(line.merchant, twiceMedian(known->second)).first;
-                    if (line.pay >= CheckLimits::largeLeast &&
-                        2 * line.pay >= CheckLimits::largeTimesUsual * median->second)
-                        reason = CheckTexts::largeThanUsual.arg(
-                            merchant, yen(line.pay), yen(median->second / 2),
-                            QString::number(CheckLimits::largeTimesUsual));
-                } else {
-                    const qint64 others = window.largestBeside(found);
-                    if (others > 0 &&
-                        line.pay * 100 > others * (100 + CheckLimits::largeAbovePercent))
-                        reason = CheckTexts::largeThanAny.arg(
-                            merchant, yen(line.pay),
-                            QString::number(CheckLimits::largeWindowMonths), yen(others),
-                            QString::number(CheckLimits::largeAbovePercent / 10));
-                }
-                if (!reason.isEmpty())
-                    findings.push_back({FindingKind::large, reason, line.pay, {found}});
+                // Twice the usual amount, or the largest of the others.
+                const std::vector<qint64>& known = earlier[size_t(line.merchant)];
+                const qint64 against =
+                    known.empty() ? window.largestBeside(found) : twiceMedian(known);
+                const bool large =
+                    known.empty()
+                        ? against > 0 &&
+                              line.pay * 100 > against * (100 + CheckLimits::largeAbovePercent)
+                        : line.pay >= CheckLimits::largeLeast &&
+                              2 * line.pay >= CheckLimits::largeTimesUsual * against;
+                if (!large)
+                    continue;
+                findings.push_back({.kind = FindingKind::large,
+                                    .amount = line.pay,
+                                    .lines = {found},
+                                    .subject = book.texts().label(line.merchant),
+                                    .sentence = known.empty() ? 1 : 0,
+                                    .figures = {line.pay, known.empty() ? against : against / 2}});
             }
         }
+        // The month's amounts join each merchant's sorted ones.
+        std::vector<std::pair<int, size_t>> grown; // merchant, its count before the month
         for (size_t i = begin; i < end; ++i) {
             for (const CheckLine& line : book.statements()[order[i]].lines) {
-                if (counts(line))
-                    earlier[line.merchant].push_back(line.pay);
+                if (!counts(line))
+                    continue;
+                std::vector<qint64>& amounts = earlier[size_t(line.merchant)];
+                if (lastMonth[size_t(line.merchant)] != month) {
+                    lastMonth[size_t(line.merchant)] = month;
+                    grown.push_back({line.merchant, amounts.size()});
+                }
+                amounts.push_back(line.pay);
             }
+        }
+        for (const auto& [merchant, before] : grown) {
+            std::vector<qint64>& amounts = earlier[size_t(merchant)];
+            const auto middle = amounts.begin() + qsizetype(before);
+            std::sort(middle, amounts.end());
+            std::inplace_merge(amounts.begin(), middle, amounts.end());
         }
         begin = end;
     }

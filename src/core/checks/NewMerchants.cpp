@@ -1,6 +1,5 @@
 #include "core/checks/CheckLimits.h"
 #include "core/checks/CheckRules.h"
-#include "core/checks/CheckTexts.h"
 #include "core/checks/RuleSupport.h"
 
 #include <map>
@@ -28,10 +27,12 @@ std::vector<Finding> findNewMerchants(const CheckBook& book) {
                     newLines[line.merchant].push_back({statement.sheet, line.line});
             }
             for (auto& [merchant, lines] : newLines) {
-                findings.push_back({FindingKind::newMerchant,
-                                    CheckTexts::newMerchant.arg(book.texts().label(merchant),
-                                                                QString::number(earlier)),
-                                    paySum(book, lines), std::move(lines)});
+                const qint64 amount = paySum(book, lines);
+                findings.push_back({.kind = FindingKind::newMerchant,
+                                    .amount = amount,
+                                    .lines = std::move(lines),
+                                    .subject = book.texts().label(merchant),
+                                    .figures = {earlier}});
             }
         }
         for (size_t i = begin; i < end; ++i) {

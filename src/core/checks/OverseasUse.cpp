@@ -1,5 +1,4 @@
 #include "core/checks/CheckRules.h"
-#include "core/checks/CheckTexts.h"
 #include "core/checks/RuleSupport.h"
 
 using namespace RuleSupport;
@@ -8,7 +7,7 @@ std::vector<Finding> findOverseasUse(const CheckBook& book) {
     std::vector<Finding> findings;
     for (const size_t index : inPayOrder(book)) {
         const CheckStatement& statement = book.statements()[index];
-        Finding finding{FindingKind::overseas, {}, 0, {}};
+        Finding finding{.kind = FindingKind::overseas};
         for (const CheckLine& line : statement.lines) {
             if (line.overseas) {
                 finding.lines.push_back({statement.sheet, line.line});
@@ -17,8 +16,7 @@ std::vector<Finding> findOverseasUse(const CheckBook& book) {
         }
         if (finding.lines.empty())
             continue;
-        finding.reason =
-            CheckTexts::overseas.arg(QString::number(finding.lines.size()), yen(finding.amount));
+        finding.figures = {qint64(finding.lines.size()), finding.amount};
         findings.push_back(std::move(finding));
     }
     return findings;

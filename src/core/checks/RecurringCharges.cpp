@@ -1,6 +1,5 @@
 #include "core/checks/CheckLimits.h"
 #include "core/checks/CheckRules.h"
-#include "core/checks/CheckTexts.h"
 #include "core/checks/RuleSupport.h"
 
 #include <unordered_map>
@@ -64,16 +63,19 @@ std::vector<Finding> findRecurringCharges(const CheckBook& book) {
         const std::optional<Run> run = runToNewest(months);
         if (!run)
             continue;
-        Finding finding{FindingKind::recurring, {}, months.back().amount, {}};
+        Finding finding{.kind = FindingKind::recurring,
+                        .amount = months.back().amount,
+                        .subject = book.texts().label(merchant)};
         for (size_t month = run->first; month < months.size(); ++month)
             finding.lines.insert(finding.lines.end(), months[month].lines.begin(),
                                  months[month].lines.end());
-        finding.reason = CheckTexts::recurring.arg(
-            book.texts().label(merchant), monthText(months[run->first].month),
-            QString::number(months.size() - run->first), yen(months.back().amount));
-        if (run->change != 0)
-            finding.reason += CheckTexts::priceChange.arg(yen(months[run->change - 1].amount),
-                                                          yen(months[run->change].amount));
+        finding.figures = {months[run->first].month, qint64(months.size() - run->first),
+                           months.back().amount};
+        if (run->change != 0) {
+            finding.sentence = 1;
+            finding.figures[3] = months[run->change - 1].amount;
+            finding.figures[4] = months[run->change].amount;
+        }
         findings.push_back(std::move(finding));
     }
     return findings;

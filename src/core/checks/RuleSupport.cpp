@@ -1,9 +1,9 @@
 #include "core/checks/RuleSupport.h"
 
 #include "core/checks/CheckTexts.h"
-#include "core/text/NumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace RuleSupport {
@@ -17,8 +17,33 @@ std::vector<size_t> inPayOrder(const CheckBook& book) {
     return order;
 }
 
-QString yen(qint64 amount) {
-    return groupedNumber(amount);
+QString formatted(QStringView pattern, std::initializer_list<QStringView> texts) {
+    // Where each "%n" stands, and so the size of the whole.
+    struct Mark {
+        qsizetype at;
+        QStringView text;
+    };
+    std::array<Mark, 9> marks;
+    size_t markCount = 0;
+    qsizetype size = pattern.size();
+    for (qsizetype i = 0; i + 1 < pattern.size() && markCount < marks.size(); ++i) {
+        const int number = pattern[i + 1].unicode() - u'1';
+        if (pattern[i] != u'%' || number < 0 || number >= int(texts.size()))
+            continue;
+        marks[markCount++] = {i, texts.begin()[number]};
+        size += texts.begin()[number].size() - 2;
+        ++i;
+    }
+    QString out(size, Qt::Uninitialized);
+    QChar* to = out.data();
+    qsizetype from = 0;
+    for (size_t m = 0; m < markCount; ++m) {
+        to = std::copy(pattern.begin() + from, pattern.begin() + marks[m].at, to);
+        to = std::copy(marks[m].text.begin(), marks[m].text.end(), to);
+        from = marks[m].at + 2;
+    }
+    std::copy(pattern.begin() + from, pattern.end(), to);
+    return out;
 }
 
 QString dateText(int date) {
@@ -29,25 +54,20 @@ QString dateText(int date) {
 }
 
 QString monthText(int payMonth) {
-    return CheckTexts::month.arg(payMonth / 12).arg(payMonth % 12 + 1);
+    return formatted(CheckTexts::month,
+                     {QString::number(payMonth / 12), QString::number(payMonth % 12 + 1)});
 }
 
 QString statementMonthText(const CheckStatement& statement) {
     const int month = statement.payMonth();
-    return CheckTexts::statementMonth.arg(month / 12).arg(month % 12 + 1);
-}
-
-const CheckLine& lineOf(const CheckBook& book, const FoundLine& found) {
-    const auto statement =
-        std::find_if(book.statements().begin(), book.statements().end(),
-                     [&](const CheckStatement& s) { return s.sheet == found.sheet; });
-    return statement->lines[size_t(found.line)];
+    return formatted(CheckTexts::statementMonth,
+                     {QString::number(month / 12), QString::number(month % 12 + 1)});
 }
 
 qint64 paySum(const CheckBook& book, const std::vector<FoundLine>& lines) {
     qint64 sum = 0;
     for (const FoundLine& found : lines)
-        sum += lineOf(book, found).pay;
+        sum += book.lineOf(found.sheet, found.line).pay;
     return sum;
 }
 

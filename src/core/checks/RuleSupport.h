@@ -3,8 +3,11 @@
 #include "core/checks/CheckBook.h"
 #include "core/checks/Finding.h"
 
+#include "core/text/NumberText.h"
+
 #include <QString>
 
+#include <initializer_list>
 #include <vector>
 
 // What the rules share: the statements in payment order, and the forms of their sentences.
@@ -12,8 +15,13 @@ namespace RuleSupport {
 
 // Indexes into book.statements(), oldest payment date first (equal dates in the book's order).
 std::vector<size_t> inPayOrder(const CheckBook& book);
+// The pattern with %1, %2, ... replaced by the texts, in one pass: the checks write a sentence
+// for each of up to hundreds of thousands of findings.
+QString formatted(QStringView pattern, std::initializer_list<QStringView> texts);
 // "1,234"
-QString yen(qint64 amount);
+inline GroupedDigits yen(qint64 amount) {
+    return GroupedDigits(amount);
+}
 // "2024/12/01"
 QString dateText(int date);
 // "2025年1月" of a CheckStatement::payMonth()
@@ -21,6 +29,5 @@ QString monthText(int payMonth);
 // "2025年1月分"
 QString statementMonthText(const CheckStatement& statement);
 qint64 paySum(const CheckBook& book, const std::vector<FoundLine>& lines);
-const CheckLine& lineOf(const CheckBook& book, const FoundLine& found);
 
 } // namespace RuleSupport

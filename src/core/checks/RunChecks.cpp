@@ -1,37 +1,28 @@
 #include "core/checks/CheckRules.h"
 
+#include "core/table/Parallel.h"
+
 #include <algorithm>
-#include <map>
+#include <array>
 
 QLatin1StringView kindName(FindingKind kind) {
     static constexpr QLatin1StringView names[] = {
-        QLatin1StringView("double"), QLatin1StringView("recurring"),
-        QLatin1StringView("new"),    QLatin1StringView("large"),
-        QLatin1StringView("fee"),    QLatin1StringView("overseas"),
+        QLatin1StringView("double"), QLatin1StringView("recurring"), QLatin1StringView("new"),
+        QLatin1StringView("large"),  QLatin1StringView("fee"),       QLatin1StringView("overseas"),
     };
     return names[int(kind)];
 }
 
-std::vector<Finding> runChecks(const CheckBook& book) {
-    std::vector<Finding> findings;
-    for (const auto rule : {findRepeatedCharges, findRecurringCharges, findNewMerchants,
-                            findLargeAmounts, findFees, findOverseasUse}) {
-        std::vector<Finding> found = rule(book);
-        findings.insert(findings.end(), std::make_move_iterator(found.begin()),
-                        std::make_move_iterator(found.end()));
-    }
-    // A line's place among all: its statement's payment date, the statement's place in the book
-    // on a tie, then the line.
-    std::map<int, std::pair<int, int>> placeOfSheet;
-    for (size_t index = 0; index < book.statements().size(); ++index) {
-        const CheckStatement& statement = book.statements()[index];
-        placeOfSheet[statement.sheet] = {statement.payDate, int(index)};
-    }
-    const auto placeOf = [&](const FoundLine& line) {
-        const auto [payDate, index] = placeOfSheet.at(line.sheet);
-        return std::tuple(payDate, index, line.line);
-    };
+namespace {
+
+// Newest line first: the statement paid last, the later statement of the book on a tie, then the
+// line last in it.
+void sortNewestFirst(const CheckBook& book, std::vector<Finding>& findings) {
     using Place = std::tuple<int, int, int>;
+    const auto placeOf = [&](const FoundLine& line) {
+        const CheckStatement& statement = book.statementOf(line.sheet);
+        return Place(statement.payDate, int(&statement - book.statements().data()), line.line);
+    };
     std::vector<std::pair<Place, size_t>> order;
     order.reserve(findings.size());
     for (size_t index = 0; index < findings.size(); ++index) {
@@ -40,14 +31,46 @@ std::vector<Finding> runChecks(const CheckBook& book) {
             newest = std::max(newest, placeOf(line));
         order.push_back({newest, index});
     }
-    std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
-        const FindingKind kindA = findings[a.second].kind;
-        const FindingKind kindB = findings[b.second].kind;
-        return kindA != kindB ? kindA < kindB : a.first > b.first;
-    });
+    // Rules of one line per finding find them oldest first already.
+    const auto older = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (std::is_sorted(order.begin(), order.end(), older)) {
+        std::reverse(findings.begin(), findings.end());
+        return;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<Finding> sorted;
     sorted.reserve(findings.size());
     for (const auto& [newest, index] : order)
         sorted.push_back(std::move(findings[index]));
-    return sorted;
+    findings = std::move(sorted);
+}
+
+} // namespace
+
+std::vector<Finding> runChecks(const CheckBook& book) {
+    // The rules side by side on a large book.
+    constexpr std::array rules{
+        findRepeatedCharges, findRecurringCharges, findNewMerchants, findLargeAmounts, findFees,
+        findOverseasUse};
+    qsizetype lineCount = 0;
+    for (const CheckStatement& statement : book.statements())
+        lineCount += qsizetype(statement.lines.size());
+    const int parts = partsFor(lineCount, 100000);
+    std::array<std::vector<Finding>, rules.size()> found;
+    runParts(parts, [&](int part) {
+        for (size_t rule = size_t(part); rule < rules.size(); rule += size_t(parts)) {
+            found[rule] = rules[rule](book);
+            sortNewestFirst(book, found[rule]);
+        }
+    });
+    size_t count = 0;
+    for (const std::vector<Finding>& ofRule : found)
+        count += ofRule.size();
+    std::vector<Finding> findings;
+    findings.reserve(count);
+    for (std::vector<Finding>& ofRule : found)
+        findings.insert(findings.end(), std::make_move_iterator(ofRule.begin()),
+                        std::make_move_iterator(ofRule.end()));
+    return findings;
 }

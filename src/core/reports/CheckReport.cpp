@@ -15,7 +15,7 @@ void writeCheckReport(const Workspace& workspace,
         out += i > 0 ? ", {\"kind\": \"" : "{\"kind\": \"";
         out += kindName(finding.kind).data();
         out += "\", \"reason\": ";
-        appendJsonString(out, finding.reason);
+        appendJsonString(out, reasonOf(finding));
         out += ", \"amount\": " + QByteArray::number(finding.amount) + ", \"lines\": [";
         for (size_t j = 0; j < finding.lines.size(); ++j) {
             const StatementSheet& sheet = workspace.sheet(finding.lines[j].sheet);

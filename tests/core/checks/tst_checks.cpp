@@ -38,8 +38,8 @@ QString record(const QString& spec) {
         else if (option.startsWith(u"note="))
             note = value;
     }
-    return quoted({user, u"ショッピング"_qs, parts.value(0), parts.value(1), amount, kind, count, sign,
-                   pay, region, note, QString()});
+    return quoted({user, u"ショッピング"_qs, parts.value(0), parts.value(1), amount, kind, count,
+                   sign, pay, region, note, QString()});
 }
 
 // Statement i (from 1) is paid on the 10th of month i of 2025, or of the month its first line
@@ -57,8 +57,8 @@ CheckBook bookOf(const QList<QStringList>& months) {
             else
                 records.append(record(spec));
         }
-        const Statement read = readStatement(cp932(joinLines(statement(payDate, records))),
-                                             u"meisai.csv"_qs);
+        const Statement read =
+            readStatement(cp932(joinLines(statement(payDate, records))), u"meisai.csv"_qs);
         if (!read.loaded() || read.rows.rows.size() != size_t(records.size()))
             qFatal("fixture statement not read: %s", qPrintable(read.failures.join(u' ')));
         const QString caption = u"%1meisai"_qs.arg(payDate.left(7).remove(u'/'));
@@ -85,7 +85,7 @@ QString reasons(const std::vector<Finding>& findings, FindingKind kind) {
     QStringList out;
     for (const Finding& finding : findings) {
         if (finding.kind == kind)
-            out.append(finding.reason);
+            out.append(reasonOf(finding));
     }
     return out.join(u'\n');
 }
@@ -112,8 +112,8 @@ void TestChecks::rules_data() {
                                "2024/12/01;ストアＡ;1,000"}}
         << repeated << QStringList{"1:1+1:3=2000"} << u"2回請求"_qs;
     QTest::newRow("double billed again next month")
-        << QList<QStringList>{{"2024/12/01;ストアＡ;1,000"}, {"2024/12/01;ｽﾄｱA;1,000"}}
-        << repeated << QStringList{"1:1+2:1=2000"} << u"2025年1月分、2025年2月分"_qs;
+        << QList<QStringList>{{"2024/12/01;ストアＡ;1,000"}, {"2024/12/01;ｽﾄｱA;1,000"}} << repeated
+        << QStringList{"1:1+2:1=2000"} << u"2025年1月分、2025年2月分"_qs;
     QTest::newRow("purchase and its cancellation")
         << QList<QStringList>{{"2024/12/01;ストアＡ;1,000", "2024/12/01;ストアＡ;-1,000"},
                               {"2024/12/05;ストアＢ;500", "2024/12/05;ストアＢ;500;sign=取消;pay="}}
@@ -131,8 +131,8 @@ void TestChecks::rules_data() {
         << QList<QStringList>{{"2024/12/01;ストアＡ;1,000", "2024/12/01;ストアＡ;1,000;user=家族"}}
         << repeated << QStringList{} << QString();
     QTest::newRow("fee lines without a day each month")
-        << QList<QStringList>{{";リボ手数料;300"}, {";リボ手数料;300"}} << repeated
-        << QStringList{} << QString();
+        << QList<QStringList>{{";リボ手数料;300"}, {";リボ手数料;300"}} << repeated << QStringList{}
+        << QString();
 
     const int recurring = int(FindingKind::recurring);
     QTest::newRow("subscription of three months")
@@ -141,29 +141,38 @@ void TestChecks::rules_data() {
                               {"2025/02/03;ネットフリックス;1,490"}}
         << recurring << QStringList{"1:1+2:1+3:1=1490"} << u"2025年1月から3か月"_qs;
     QTest::newRow("price change that holds")
-        << QList<QStringList>{{"2024/12/03;動画Ｘ;1,490"}, {"2025/01/03;動画Ｘ;1,990"},
+        << QList<QStringList>{{"2024/12/03;動画Ｘ;1,490"},
+                              {"2025/01/03;動画Ｘ;1,990"},
                               {"2025/02/03;動画Ｘ;1,990"}}
         << recurring << QStringList{"1:1+2:1+3:1=1990"} << u"1,490円から1,990円に"_qs;
     QTest::newRow("change in the newest month does not hold yet")
-        << QList<QStringList>{{"2024/12/03;動画Ｘ;1,490"}, {"2025/01/03;動画Ｘ;1,490"},
+        << QList<QStringList>{{"2024/12/03;動画Ｘ;1,490"},
+                              {"2025/01/03;動画Ｘ;1,490"},
                               {"2025/02/03;動画Ｘ;1,990"}}
         << recurring << QStringList{} << QString();
     QTest::newRow("within a tenth month to month")
-        << QList<QStringList>{{"2024/12/03;電気;5,000"}, {"2025/01/03;電気;5,400"},
-                              {"2025/02/03;電気;5,900"}, {"2025/03/03;電気;5,400"}}
+        << QList<QStringList>{{"2024/12/03;電気;5,000"},
+                              {"2025/01/03;電気;5,400"},
+                              {"2025/02/03;電気;5,900"},
+                              {"2025/03/03;電気;5,400"}}
         << recurring << QStringList{"1:1+2:1+3:1+4:1=5400"} << QString();
     QTest::newRow("a month missing breaks the run")
-        << QList<QStringList>{{"2024/12/03;動画Ｘ;1,490"}, {"@2025/03", "2025/02/03;動画Ｘ;1,490"},
+        << QList<QStringList>{{"2024/12/03;動画Ｘ;1,490"},
+                              {"@2025/03", "2025/02/03;動画Ｘ;1,490"},
                               {"@2025/04", "2025/03/03;動画Ｘ;1,490"}}
         << recurring << QStringList{} << QString();
     QTest::newRow("a second change ends the run")
-        << QList<QStringList>{{"2024/12/03;店Ｙ;1,000"}, {"2025/01/03;店Ｙ;2,000"},
-                              {"2025/02/03;店Ｙ;2,000"}, {"2025/03/03;店Ｙ;4,000"},
+        << QList<QStringList>{{"2024/12/03;店Ｙ;1,000"},
+                              {"2025/01/03;店Ｙ;2,000"},
+                              {"2025/02/03;店Ｙ;2,000"},
+                              {"2025/03/03;店Ｙ;4,000"},
                               {"2025/04/03;店Ｙ;4,000"}}
         << recurring << QStringList{"2:1+3:1+4:1+5:1=4000"} << u"2,000円から4,000円に"_qs;
     QTest::newRow("changes back and forth are no subscription")
-        << QList<QStringList>{{"2024/12/03;店Ｙ;1,000"}, {"2025/01/03;店Ｙ;2,000"},
-                              {"2025/02/03;店Ｙ;1,000"}, {"2025/03/03;店Ｙ;2,000"}}
+        << QList<QStringList>{{"2024/12/03;店Ｙ;1,000"},
+                              {"2025/01/03;店Ｙ;2,000"},
+                              {"2025/02/03;店Ｙ;1,000"},
+                              {"2025/03/03;店Ｙ;2,000"}}
         << recurring << QStringList{} << QString();
     QTest::newRow("instalments are no subscription")
         << QList<QStringList>{{"2024/11/01;家電店;30,000;pay=10,000;kind=分割;n=1/3"},
@@ -173,14 +182,16 @@ void TestChecks::rules_data() {
 
     const int fresh = int(FindingKind::newMerchant);
     QTest::newRow("new after two earlier months")
-        << QList<QStringList>{{"2024/12/01;店Ａ;100"}, {"2025/01/01;ﾐｾA;100"},
+        << QList<QStringList>{{"2024/12/01;店Ａ;100"},
+                              {"2025/01/01;ﾐｾA;100"},
                               {"2025/02/01;店Ａ;100", "2025/02/02;店Ｂ;700", "2025/02/03;店Ｂ;300"}}
         << fresh << QStringList{"3:2+3:3=1000"} << u"前の2か月"_qs;
     QTest::newRow("nothing new with one earlier month")
         << QList<QStringList>{{"2024/12/01;店Ａ;100"}, {"2025/01/02;店Ｂ;700"}} << fresh
         << QStringList{} << QString();
     QTest::newRow("two stores of a chain are two merchants")
-        << QList<QStringList>{{"2024/12/01;セブン 新宿店;100"}, {"2025/01/01;セブン 新宿店;100"},
+        << QList<QStringList>{{"2024/12/01;セブン 新宿店;100"},
+                              {"2025/01/01;セブン 新宿店;100"},
                               {"2025/02/01;セブン 渋谷店;100"}}
         << fresh << QStringList{"3:1=100"} << QString();
 
@@ -233,14 +244,15 @@ void TestChecks::rules() {
 }
 
 void TestChecks::kindsComeInOrderNewestFirst() {
-    const std::vector<Finding> findings =
-        runChecks(bookOf({{"2024/12/01;店Ａ;1,000;abroad", "2024/12;年会費;1,375"},
-                          {"2025/01/01;店Ａ;1,000;abroad", "2025/01/07;店Ｂ;300", "2025/01/07;店Ｂ;300"},
-                          {"2025/02/01;店Ａ;1,000;abroad", "2025/02/05;店Ｅ;50,000"}}));
+    const std::vector<Finding> findings = runChecks(
+        bookOf({{"2024/12/01;店Ａ;1,000;abroad", "2024/12;年会費;1,375"},
+                {"2025/01/01;店Ａ;1,000;abroad", "2025/01/07;店Ｂ;300", "2025/01/07;店Ｂ;300"},
+                {"2025/02/01;店Ａ;1,000;abroad", "2025/02/05;店Ｅ;50,000"}}));
     QStringList kinds;
     for (const Finding& finding : findings)
         kinds.append(kindName(finding.kind) + u' ' + QString::number(finding.lines.back().sheet));
-    QCOMPARE(kinds, (QStringList{"double 2", "recurring 3", "new 3", "large 3", "fee 1", "overseas 3", "overseas 2", "overseas 1"}));
+    QCOMPARE(kinds, (QStringList{"double 2", "recurring 3", "new 3", "large 3", "fee 1",
+                                 "overseas 3", "overseas 2", "overseas 1"}));
 }
 
 QTEST_GUILESS_MAIN(TestChecks)
