@@ -124,6 +124,25 @@ void ReportListView::selectOnlyRow(int row) {
     m_followingModel = false;
 }
 
+void ReportListView::selectOnlyRows(const std::vector<int>& rows) {
+    if (rows.size() <= 1) {
+        selectOnlyRow(rows.empty() ? -1 : rows.front());
+        return;
+    }
+    m_followingModel = true;
+    QItemSelection selection;
+    for (const int row : rows) {
+        if (m_list && row >= 0 && row < m_list->rows())
+            selection.select(model()->index(row, 0),
+                             model()->index(row, model()->columnCount() - 1));
+    }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    const QModelIndex first = model()->index(rows.front(), 0);
+    selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    scrollTo(first, QAbstractItemView::EnsureVisible);
+    m_followingModel = false;
+}
+
 void ReportListView::applyWidths() {
     if (!m_list)
         return;

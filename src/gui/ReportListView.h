@@ -2,6 +2,8 @@
 
 #include <QTableView>
 
+#include <vector>
+
 class ReportList;
 class ReportListHeader;
 struct DisplayOptions;
@@ -21,6 +23,8 @@ public:
     ReportList* reportList() const { return m_list; }
 
     void selectOnlyRow(int row);
+    // The rows selected alone, the first of them current and in view.
+    void selectOnlyRows(const std::vector<int>& rows);
     // The rows the view shows selected, in list order.
     std::vector<int> selectedRowNumbers() const;
     // The width a header section needs to show caption whole with a sort mark beside it.

@@ -33,6 +33,14 @@ void SheetPages::showRow(int sheet, int row) {
     shown->setFocus();
 }
 
+void SheetPages::selectRows(int sheet, const std::vector<int>& rows, bool focus) {
+    ReportListView* shown = list(sheet);
+    shown->selectOnlyRows(rows);
+    m_workspace.details(sheet).takeSelection(rows);
+    if (focus)
+        shown->setFocus();
+}
+
 void SheetPages::destroyFurtherSheets() {
     for (int n = m_workspace.pageCount(); n >= 2; --n)
         m_pages[size_t(n - 1)].destroy();

@@ -26,6 +26,8 @@ public:
     std::vector<ReportListView*> lists() const;
     // Brings up a sheet with one row selected and the focus on its list.
     void showRow(int sheet, int row);
+    // The rows selected alone in the sheet's list; shown when focus is true.
+    void selectRows(int sheet, const std::vector<int>& rows, bool focus);
     // Destroys the widgets of every sheet but the design-time one.
     void destroyFurtherSheets();
 

@@ -3,6 +3,7 @@
 #include "ui_TCsvViewerForm.h"
 
 #include "core/analysis/AnalysisTexts.h"
+#include "core/checks/CheckTexts.h"
 #include "core/library/LibraryTexts.h"
 #include "core/opening/DroppedFiles.h"
 #include "core/print/PrintView.h"
@@ -14,6 +15,7 @@
 #include "gui/AfterFirstPaint.h"
 #include "gui/AnalysisTab.h"
 #include "gui/BatchProgress.h"
+#include "gui/CheckTab.h"
 #include "gui/ContextMenu.h"
 #include "gui/FirstStartRoom.h"
 #include "gui/HelpTab.h"
@@ -40,6 +42,8 @@
 #include <QMimeData>
 #include <QTabBar>
 #include <QTimer>
+
+#include <map>
 
 namespace {
 constexpr int clockInterval = 1009;
@@ -117,6 +121,14 @@ void TCsvViewerForm::setUpTabs() {
     connect(m_analysisTab, &AnalysisTab::statementChosen, this,
             &TCsvViewerForm::showSummaryRowStatement);
     connect(m_analysisTab, &AnalysisTab::lineChosen, this, &TCsvViewerForm::showStatementLine);
+    auto* checks = new CheckTab(m_model.checks, m_model.history, m_model.workspace);
+    ui->PageControl0->insertTab(ui->PageControl0->indexOf(ui->tsHelp1), checks, CheckTexts::tab);
+    connect(checks, &CheckTab::linesChosen, this, &TCsvViewerForm::showStatementLines);
+    connect(checks, &CheckTab::openCountChanged, this, [this, checks](int count) {
+        ui->PageControl0->setTabText(ui->PageControl0->indexOf(checks),
+                                     count > 0 ? CheckTexts::tabWithCount.arg(count)
+                                               : CheckTexts::tab);
+    });
     auto* history =
         new HistoryTab(m_model.history, m_model.batch, m_services.dialogs, m_services.shell);
     ui->PageControl0->insertTab(ui->PageControl0->indexOf(ui->tsHelp1), history, LibraryTexts::tab);
@@ -125,7 +137,10 @@ void TCsvViewerForm::setUpTabs() {
     connect(&m_model.history, &HistoryKeeper::problem, &m_model.workspace,
             &Workspace::setStatusText);
     // The library opens once the window is on screen: its start does not wait for the disk.
-    afterFirstPaint(*this, [this] { m_model.history.start(); });
+    afterFirstPaint(*this, [this, checks] {
+        m_model.history.start();
+        checks->loadDismissals();
+    });
 }
 
 void TCsvViewerForm::applyTexts() {
@@ -362,6 +377,25 @@ void TCsvViewerForm::showStatementLine(int sheet, int line) {
     m_model.workspace.setActiveSheet(sheet);
     m_model.commands.followActiveSheet();
     m_pages->showRow(sheet, row);
+}
+
+void TCsvViewerForm::showStatementLines(const std::vector<FoundLine>& lines, bool bringUp) {
+    // Each sheet's lines selected there; the sheet of the newest line brought up when asked.
+    std::map<int, std::vector<int>> rowsOfSheet;
+    for (const FoundLine& line : lines) {
+        const int row = m_model.analysis.rowOfLine(line.sheet, line.line);
+        if (row >= 0 && !m_model.workspace.sheet(line.sheet).hint.isEmpty())
+            rowsOfSheet[line.sheet].push_back(row);
+    }
+    for (const auto& [sheet, rows] : rowsOfSheet)
+        m_pages->selectRows(sheet, rows, false);
+    const int newest = lines.empty() ? 0 : lines.back().sheet;
+    if (!bringUp || !rowsOfSheet.count(newest))
+        return;
+    ui->PageControl0->setCurrentWidget(ui->tsListView1);
+    m_model.workspace.setActiveSheet(newest);
+    m_model.commands.followActiveSheet();
+    m_pages->selectRows(newest, rowsOfSheet[newest], true);
 }
 
 void TCsvViewerForm::ButtonGroup1ItemsClick(LauncherPlace place) {

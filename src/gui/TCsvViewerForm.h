@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/checks/Finding.h"
 #include "core/print/PrintPage.h"
 #include "core/shortcut/ShortcutRegistration.h"
 #include "gui/FormServices.h"
@@ -86,6 +87,8 @@ private:
     // The analysis tab asks to bring up a statement, or one line of it.
     void showSummaryRowStatement(int summaryRow);
     void showStatementLine(int sheet, int line);
+    // The checks tab asks to select a finding's lines, and to bring them up.
+    void showStatementLines(const std::vector<FoundLine>& lines, bool bringUp);
     // The launcher buttons of the settings tab, each for its folder.
     void ButtonGroup1ItemsClick(LauncherPlace place);
     void PopupMenu1Popup();

@@ -7,5 +7,6 @@ WindowModel::WindowModel(Dialogs& dialogs, ProcessExit& exit, Shell& shell,
     : history(workspace, libraryFile),
       batch(workspace, dialogs, exit,
             [&shell](const QString& path) { return shell.GetShortcutTarget(path); }) {
-    batch.setKeeper(&history);
+    batch.addKeeper(&history);
+    batch.addKeeper(&checks);
 }

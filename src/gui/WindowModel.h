@@ -2,6 +2,7 @@
 
 #include "core/analysis/AnalysisIndex.h"
 #include "core/analysis/LibraryShelf.h"
+#include "core/checks/CheckKeeper.h"
 #include "core/library/HistoryKeeper.h"
 #include "core/opening/OpenBatch.h"
 #include "core/sheets/ViewCommands.h"
@@ -25,6 +26,8 @@ struct WindowModel {
     LibraryShelf shelf;
     // Indexes each statement as it is read, the ones read before the window shows too.
     AnalysisIndex analysis{workspace};
+    // Checks the statements on tabs; declared before the batch, like the history.
+    CheckKeeper checks{workspace};
     OpenBatch batch;
     ViewCommands commands{workspace};
 };

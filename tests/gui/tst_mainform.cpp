@@ -85,12 +85,13 @@ void MainFormTest::startsEmptyOnTheViewTab() {
     Harness h;
     auto form = h.start({});
     auto* tabs = named<QTabWidget>(form.get(), "PageControl0");
-    QCOMPARE(tabs->count(), 5);
+    QCOMPARE(tabs->count(), 6);
     QCOMPARE(tabs->tabText(0), QString("設定"));
     QCOMPARE(tabs->tabText(1), QString("表示"));
     QCOMPARE(tabs->tabText(2), QString("分析"));
-    QCOMPARE(tabs->tabText(3), QString("履歴"));
-    QCOMPARE(tabs->tabText(4), QString("ヘルプ"));
+    QCOMPARE(tabs->tabText(3), QString("チェック"));
+    QCOMPARE(tabs->tabText(4), QString("履歴"));
+    QCOMPARE(tabs->tabText(5), QString("ヘルプ"));
     QCOMPARE(tabs->currentWidget()->objectName(), QString("tsListView1"));
     QCOMPARE(form->windowTitle(), QString("クイルマーク"));
     QCOMPARE(panelText(form.get(), 0), QString("2025/01/10  09:05:07"));

@@ -19,7 +19,7 @@ void WindowKeysTest::tabsByKey_data() {
     QTest::newRow("Alt+1") << (Qt::ALT | Qt::Key_1) << 0 << 1;
     QTest::newRow("Alt+3") << (Qt::ALT | Qt::Key_3) << 2 << 1;
     QTest::newRow("Alt+9 is no tab") << (Qt::ALT | Qt::Key_9) << 1 << 1;
-    QTest::newRow("F1") << QKeyCombination(Qt::Key_F1) << 4 << 1;
+    QTest::newRow("F1") << QKeyCombination(Qt::Key_F1) << 5 << 1;
     QTest::newRow("Ctrl+PgDown") << (Qt::CTRL | Qt::Key_PageDown) << 1 << 2;
     QTest::newRow("Ctrl+Tab") << (Qt::CTRL | Qt::Key_Tab) << 1 << 2;
     QTest::newRow("Ctrl+PgUp") << (Qt::CTRL | Qt::Key_PageUp) << 1 << 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The reasons the checks give, and the kinds' captions in the window.
 namespace CheckTexts {
@@ -28,7 +29,24 @@ inline const QString overseas =
 inline const QString statementMonth = QStringLiteral("%1年%2月分");
 inline const QString month = QStringLiteral("%1年%2月");
 
-inline const QString panelCaption = QStringLiteral("チェック");
+inline const QString tab = QStringLiteral("チェック");
+// The tab with the number of open findings.
+inline const QString tabWithCount = QStringLiteral("チェック (%1)");
+inline const QString listName = QStringLiteral("チェックで見つかったもの");
+inline const QStringList captions = {QStringLiteral("内容"), QStringLiteral("金額"),
+                                     QStringLiteral("明細")};
+// "202501meisai 3行目", and " ほか 2 行" when the finding has more lines.
+inline const QString lineAt = QStringLiteral("%1 %2行目");
+inline const QString moreLines = QStringLiteral(" ほか %1 行");
+inline const QString dismissButton = QStringLiteral("問題なし");
+inline const QString dismissTip =
+    QStringLiteral("選んだものを確かめ済みにして、一覧から外します (Ctrl+D)");
+inline const QString showLinesButton = QStringLiteral("明細を表示");
+inline const QString showLinesTip =
+    QStringLiteral("選んだものの明細をシートに選んで表示します (Enter、ダブルクリック)");
+inline const QString nothingFound = QStringLiteral("見つかったものはありません");
+inline const QString offline =
+    QStringLiteral("チェックはこのコンピューターの中だけで行い、明細をどこにも送りません。");
 inline const QString kindCaptions[] = {
     QStringLiteral("二重の請求"),       QStringLiteral("続いているお支払い"),
     QStringLiteral("初めてのご利用先"), QStringLiteral("いつもより大きな金額"),

@@ -164,10 +164,15 @@ void HistoryKeeper::keep(ShownStatement statement) {
         // A library only read (written by a newer program) still gives its ticks back.
         std::vector<int> lines = store.tickedLines(kept.key);
         QMetaObject::invokeMethod(
-            this, [this, sheet = statement.sheet, lines = std::move(lines), pending] {
+            this, [this, sheet = statement.sheet, lines = std::move(lines), pending,
+                   stored = store.writable(), key = kept.key] {
                 // The sheet may show another statement by now.
-                if (!lines.empty() && m_pendingKeys.value(sheet) == pending)
+                if (m_pendingKeys.value(sheet) != pending)
+                    return;
+                if (!lines.empty())
                     m_workspace.details(sheet).checkLines(lines);
+                if (stored)
+                    emit keyKnown(sheet, key);
             });
     });
 }
@@ -227,6 +232,22 @@ void HistoryKeeper::forgetAll() {
     enqueue([this](LibraryStore& store) {
         store.forgetAll();
         m_monthsStale = true;
+    });
+}
+
+void HistoryKeeper::dismiss(const QString& finding, const std::vector<QByteArray>& keys) {
+    enqueue([this, finding, keys](LibraryStore& store) {
+        if (!m_broken && store.writable() && !store.dismiss(finding, keys))
+            writeFailed(store);
+    });
+}
+
+void HistoryKeeper::fetchDismissals(QObject* context,
+                                    std::function<void(std::vector<QString>)> done) {
+    enqueue([context = QPointer<QObject>(context), done = std::move(done)](LibraryStore& store) {
+        auto findings = std::make_shared<std::vector<QString>>(store.dismissals());
+        if (context)
+            QMetaObject::invokeMethod(context, [done, findings] { done(std::move(*findings)); });
     });
 }
 

@@ -45,6 +45,10 @@ public:
     // Every stored statement read again from its bytes, oldest payment date first, handed to
     // done on context's thread while context lives.
     void fetchStatements(QObject* context, std::function<void(std::vector<StoredStatement>)> done);
+    // Stores a finding of the checks the user called fine, on the statements of keys.
+    void dismiss(const QString& finding, const std::vector<QByteArray>& keys);
+    // The findings called fine, handed to done on context's thread while context lives.
+    void fetchDismissals(QObject* context, std::function<void(std::vector<QString>)> done);
     // Waits until everything asked for so far is done (tests, and the window's close).
     void waitUntilIdle();
 
@@ -54,6 +58,8 @@ signals:
     // A statement was stored for the first time, or deleted; ticks change none.
     void statementsChanged();
     void keepsHistoryChanged(bool keep);
+    // The key of the statement on a sheet, once it is stored.
+    void keyKnown(int sheet, const QByteArray& key);
     // Something the user should read once: a broken file set aside, a newer library, a failed
     // write.
     void problem(const QString& message);

@@ -24,6 +24,11 @@ const char* const migrations[] = {
     " line INTEGER NOT NULL, pay_amount INTEGER NOT NULL, PRIMARY KEY(key, line))"
     " WITHOUT ROWID;"
     "CREATE TABLE options(name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);",
+    // 2: the checks' findings the user called fine, one row for each statement they are on, so
+    // that deleting a statement takes its findings along.
+    "CREATE TABLE dismissals(finding TEXT NOT NULL,"
+    " key BLOB NOT NULL REFERENCES statements(key) ON DELETE CASCADE,"
+    " PRIMARY KEY(finding, key)) WITHOUT ROWID;",
 };
 static_assert(std::size(migrations) == LibraryStore::schemaVersion);
 
@@ -343,6 +348,31 @@ bool LibraryStore::forgetAll() {
     // VACUUM rewrites the file without the freed pages; the checkpoint empties the journal.
     return writable() && exec("DELETE FROM statements") && exec("VACUUM") &&
            exec("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+bool LibraryStore::dismiss(const QString& finding, const std::vector<QByteArray>& keys) {
+    if (!writable())
+        return false;
+    return transaction([&] {
+        Query query(m_db, "INSERT OR IGNORE INTO dismissals(finding, key) VALUES(?1, ?2)");
+        for (const QByteArray& key : keys) {
+            query.bind(1, finding).bind(2, key);
+            if (query.step() != SQLITE_DONE)
+                return false;
+            query.reset();
+        }
+        return true;
+    });
+}
+
+std::vector<QString> LibraryStore::dismissals() {
+    std::vector<QString> findings;
+    if (!m_db)
+        return findings;
+    Query query(m_db, "SELECT DISTINCT finding FROM dismissals");
+    while (query.step() == SQLITE_ROW)
+        findings.push_back(query.text(0));
+    return findings;
 }
 
 bool LibraryStore::keepsHistory() {

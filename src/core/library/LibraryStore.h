@@ -83,7 +83,11 @@ public:
     bool keepsHistory();
     bool setKeepsHistory(bool keep);
 
-    static constexpr int schemaVersion = 1;
+    // A finding of the checks called fine, on the stored statements of keys.
+    bool dismiss(const QString& finding, const std::vector<QByteArray>& keys);
+    std::vector<QString> dismissals();
+
+    static constexpr int schemaVersion = 2;
     // "yyyyMMdd-HHmmss", and ISO 8601 with the offset, of the local time now.
     static QString stampNow();
     static QString timeNow();

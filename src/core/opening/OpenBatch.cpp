@@ -175,8 +175,10 @@ bool OpenBatch::complete(Result<Statement> read) {
     QByteArray original = std::move(statement.original);
     done.loaded =
         m_loader.finish(m_current.file, number, std::move(statement)) == ReadResult::Loaded;
-    if (done.loaded && m_keeper)
-        m_keeper->keep({m_current.file, number, std::move(original)});
+    if (done.loaded) {
+        for (StatementKeeper* keeper : m_keepers)
+            keeper->keep({m_current.file, number, original});
+    }
     if (m_batch.fileDone)
         m_batch.fileDone(done);
     return true;
@@ -207,13 +209,13 @@ Result<Statement> OpenBatch::readCurrent() {
         if (std::optional<Statement> read = m_batch.prefetched->take(m_current.file))
             return std::move(*read);
     }
-    return readStatementFromFile(m_current.file, m_keeper);
+    return readStatementFromFile(m_current.file, !m_keepers.empty());
 }
 
 void OpenBatch::readInBackground() {
     auto outcome = std::make_shared<std::optional<Result<Statement>>>();
     m_reader = QThread::create([file = m_current.file, prefetched = m_batch.prefetched, outcome,
-                                keep = m_keeper != nullptr, stored = m_batch.stored] {
+                                keep = !m_keepers.empty(), stored = m_batch.stored] {
         if (!stored.isNull()) {
             outcome->emplace(readStored(file, stored));
         } else {

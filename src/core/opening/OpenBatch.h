@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QThread;
 class Shell;
@@ -42,8 +43,8 @@ public:
     // Files dropped or chosen in the dialog are read and parsed on a worker thread, so that the
     // window keeps painting; each is put into its sheet back on this thread, in order.
     void setReadInBackground(bool background) { m_background = background; }
-    // Each statement put into a sheet is handed to the keeper, with its bytes.
-    void setKeeper(StatementKeeper* keeper) { m_keeper = keeper; }
+    // Each statement put into a sheet is handed to every keeper, with its bytes.
+    void addKeeper(StatementKeeper* keeper) { m_keepers.push_back(keeper); }
     bool running() const { return m_running; }
     // The window is closing: nothing more is read or put into sheets.
     void stop();
@@ -115,7 +116,7 @@ private:
     QString m_dialogFileName;
     bool m_running = false;
     bool m_background = false;
-    StatementKeeper* m_keeper = nullptr;
+    std::vector<StatementKeeper*> m_keepers;
     bool m_stopped = false;
     std::deque<Batch> m_waiting;
     Batch m_batch;

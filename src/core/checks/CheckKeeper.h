@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/checks/CheckBook.h"
+#include "core/checks/Finding.h"
+#include "core/opening/StatementKeeper.h"
+
+#include <QObject>
+#include <QThreadPool>
+
+#include <atomic>
+#include <functional>
+#include <set>
+
+class Workspace;
+
+// The checks over the statements the window shows: each statement is read again from its bytes
+// and its lines prepared on a thread of its own, after it shows, and the rules run there once the
+// statements of a batch are in; the findings come back to this thread.
+class CheckKeeper : public QObject, public StatementKeeper {
+    Q_OBJECT
+public:
+    explicit CheckKeeper(Workspace& workspace, QObject* parent = nullptr);
+    ~CheckKeeper() override;
+
+    void keep(ShownStatement statement) override;
+    // The findings of the statements on tabs, by kind, newest line first.
+    const std::vector<Finding>& findings() const { return m_findings; }
+    // Waits until the findings of every statement handed over have come back.
+    void waitUntilIdle();
+
+signals:
+    void findingsChanged();
+
+private:
+    void change(std::function<void(CheckBook&)> work);
+    void sheetChanged(int sheet);
+
+    Workspace& m_workspace;
+    QThreadPool m_thread;
+    // The thread's alone.
+    CheckBook m_book;
+    std::atomic<int> m_waiting{0};
+    std::set<int> m_sheets;
+    std::vector<Finding> m_findings;
+};

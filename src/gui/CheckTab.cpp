@@ -1,0 +1,162 @@
+#include "gui/CheckTab.h"
+
+#include "core/checks/CheckKeeper.h"
+#include "core/checks/CheckTexts.h"
+#include "core/checks/FindingName.h"
+#include "core/library/HistoryKeeper.h"
+#include "core/sheets/Workspace.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+CheckTab::CheckTab(CheckKeeper& checks, HistoryKeeper& history, Workspace& workspace,
+                   QWidget* parent)
+    : QWidget(parent), m_checks(checks), m_history(history), m_workspace(workspace),
+      m_findings([&workspace](int sheet) { return workspace.sheet(sheet).caption; }) {
+    setObjectName(QStringLiteral("tsChecks1"));
+    auto* offline = new QLabel(CheckTexts::offline, this);
+    offline->setTextFormat(Qt::PlainText);
+    offline->setWordWrap(true);
+    m_empty = new QLabel(CheckTexts::nothingFound, this);
+    m_empty->setObjectName(QStringLiteral("lbNoFindings1"));
+    m_empty->setTextFormat(Qt::PlainText);
+
+    m_list = new QTreeView(this);
+    m_list->setObjectName(QStringLiteral("tvFindings1"));
+    m_list->setModel(&m_findings);
+    m_list->setAccessibleName(CheckTexts::listName);
+    m_list->setUniformRowHeights(true);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setTextElideMode(Qt::ElideRight);
+    // The reason takes the room left; its tooltip has it whole.
+    m_list->header()->setStretchLastSection(false);
+    m_list->header()->setSectionResizeMode(FindingList::reason, QHeaderView::Stretch);
+    m_list->header()->setSectionResizeMode(FindingList::amount, QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(FindingList::lines, QHeaderView::ResizeToContents);
+
+    m_show = new QPushButton(CheckTexts::showLinesButton, this);
+    m_dismiss = new QPushButton(CheckTexts::dismissButton, this);
+    m_show->setObjectName(QStringLiteral("btnShowFinding1"));
+    m_dismiss->setObjectName(QStringLiteral("btnDismissFinding1"));
+    m_show->setToolTip(CheckTexts::showLinesTip);
+    m_dismiss->setToolTip(CheckTexts::dismissTip);
+    auto* dismissKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this, nullptr, nullptr,
+                                     Qt::WidgetWithChildrenShortcut);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_show);
+    buttons->addWidget(m_dismiss);
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(offline);
+    layout->addWidget(m_empty);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(buttons);
+
+    connect(m_list, &QTreeView::activated, this, [this] { chooseLines(true); });
+    connect(m_show, &QPushButton::clicked, this, [this] { chooseLines(true); });
+    connect(m_dismiss, &QPushButton::clicked, this, &CheckTab::dismissSelected);
+    connect(dismissKey, &QShortcut::activated, this, &CheckTab::dismissSelected);
+    connect(&checks, &CheckKeeper::findingsChanged, this, &CheckTab::refresh);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { chooseLines(false); });
+    // A sheet that takes another statement has no key until that one is stored.
+    connect(&workspace, &Workspace::statementRead, this,
+            [this](int sheet) { m_keyOfSheet.remove(sheet); });
+    connect(&history, &HistoryKeeper::keyKnown, this, [this](int sheet, const QByteArray& key) {
+        m_keyOfSheet.insert(sheet, key);
+        refresh();
+    });
+    refresh();
+}
+
+void CheckTab::loadDismissals() {
+    m_history.fetchDismissals(this, [this](std::vector<QString> names) {
+        for (QString& name : names)
+            m_dismissed.insert(std::move(name));
+        refresh();
+    });
+}
+
+QString CheckTab::statementName(int sheet, bool byKey) const {
+    if (byKey)
+        return QString::fromLatin1(m_keyOfSheet.value(sheet).toHex());
+    return m_workspace.sheet(sheet).hint;
+}
+
+bool CheckTab::dismissed(const Finding& finding) const {
+    // Called fine before its statements were in the library, or after.
+    return m_dismissed.contains(
+               findingName(finding, [this](int sheet) { return statementName(sheet, false); })) ||
+           m_dismissed.contains(
+               findingName(finding, [this](int sheet) { return statementName(sheet, true); }));
+}
+
+void CheckTab::refresh() {
+    const std::vector<Finding>& findings = m_checks.findings();
+    // Only findings of a kind the user called one of fine need their names made.
+    QSet<QString> kinds;
+    for (const QString& name : std::as_const(m_dismissed))
+        kinds.insert(name.section(u' ', 0, 0));
+    std::vector<bool> open(findings.size());
+    for (size_t i = 0; i < findings.size(); ++i)
+        open[i] = !kinds.contains(kindName(findings[i].kind)) || !dismissed(findings[i]);
+    m_findings.setFindings(&findings, open);
+    m_list->expandAll();
+    const bool any = m_findings.openCount() > 0;
+    m_empty->setVisible(!any);
+    m_show->setEnabled(any);
+    m_dismiss->setEnabled(any);
+    emit openCountChanged(m_findings.openCount());
+}
+
+const Finding* CheckTab::selectedFinding() const {
+    return m_findings.finding(m_list->currentIndex());
+}
+
+void CheckTab::chooseLines(bool bringUp) {
+    if (const Finding* finding = selectedFinding())
+        emit linesChosen(finding->lines, bringUp);
+}
+
+void CheckTab::dismissSelected() {
+    const Finding* finding = selectedFinding();
+    if (!finding)
+        return;
+    m_dismissed.insert(
+        findingName(*finding, [this](int sheet) { return statementName(sheet, false); }));
+    // Kept for good when every statement of it is in the library.
+    std::vector<QByteArray> keys;
+    for (const FoundLine& line : finding->lines) {
+        const QByteArray key = m_keyOfSheet.value(line.sheet);
+        if (key.isEmpty()) {
+            keys.clear();
+            break;
+        }
+        if (std::find(keys.begin(), keys.end(), key) == keys.end())
+            keys.push_back(key);
+    }
+    if (!keys.empty()) {
+        const QString name =
+            findingName(*finding, [this](int sheet) { return statementName(sheet, true); });
+        m_dismissed.insert(name);
+        m_history.dismiss(name, keys);
+    }
+    const FindingKind kind = finding->kind;
+    const int row = m_list->currentIndex().row();
+    refresh();
+    // The next finding of its kind takes its place, so that findings can be called fine one
+    // after another.
+    const QModelIndex group = m_findings.indexOfKind(kind);
+    const int left = m_findings.rowCount(group);
+    if (group.isValid() && left > 0)
+        m_list->setCurrentIndex(m_findings.index(std::min(row, left - 1), 0, group));
+}

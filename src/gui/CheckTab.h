@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/checks/FindingList.h"
+
+#include <QHash>
+#include <QSet>
+#include <QWidget>
+
+class CheckKeeper;
+class HistoryKeeper;
+class QLabel;
+class QPushButton;
+class QTreeView;
+class Workspace;
+
+// The "チェック" tab: what the checks found on the statements on tabs, by kind, with the reason
+// of each; a finding's lines are selected in their sheets, and a finding the user calls fine
+// ("問題なし") leaves the list, for good when the library keeps its statements.
+class CheckTab : public QWidget {
+    Q_OBJECT
+public:
+    CheckTab(CheckKeeper& checks, HistoryKeeper& history, Workspace& workspace,
+             QWidget* parent = nullptr);
+
+    QTreeView* list() const { return m_list; }
+    FindingList& findings() { return m_findings; }
+    // Calls the selected findings fine.
+    void dismissSelected();
+    // The findings called fine that the library keeps, once it has opened.
+    void loadDismissals();
+
+signals:
+    // A finding's lines, to select in their sheets; bringUp when the user asked to see them.
+    void linesChosen(const std::vector<FoundLine>& lines, bool bringUp);
+    void openCountChanged(int count);
+
+private:
+    void refresh();
+    const Finding* selectedFinding() const;
+    QString statementName(int sheet, bool byKey) const;
+    bool dismissed(const Finding& finding) const;
+    void chooseLines(bool bringUp);
+
+    CheckKeeper& m_checks;
+    HistoryKeeper& m_history;
+    Workspace& m_workspace;
+    FindingList m_findings;
+    QHash<int, QByteArray> m_keyOfSheet;
+    QSet<QString> m_dismissed;
+    QLabel* m_empty = nullptr;
+    QTreeView* m_list = nullptr;
+    QPushButton* m_show = nullptr;
+    QPushButton* m_dismiss = nullptr;
+};
