@@ -163,17 +163,16 @@ void HistoryKeeper::keep(ShownStatement statement) {
         m_monthsStale = true;
         // A library only read (written by a newer program) still gives its ticks back.
         std::vector<int> lines = store.tickedLines(kept.key);
-        QMetaObject::invokeMethod(
-            this, [this, sheet = statement.sheet, lines = std::move(lines), pending,
-                   stored = store.writable(), key = kept.key] {
-                // The sheet may show another statement by now.
-                if (m_pendingKeys.value(sheet) != pending)
-                    return;
-                if (!lines.empty())
-                    m_workspace.details(sheet).checkLines(lines);
-                if (stored)
-                    emit keyKnown(sheet, key);
-            });
+        QMetaObject::invokeMethod(this, [this, sheet = statement.sheet, lines = std::move(lines),
+                                         pending, stored = store.writable(), key = kept.key] {
+            // The sheet may show another statement by now.
+            if (m_pendingKeys.value(sheet) != pending)
+                return;
+            if (!lines.empty())
+                m_workspace.details(sheet).checkLines(lines);
+            if (stored)
+                emit keyKnown(sheet, key);
+        });
     });
 }
 
@@ -237,7 +236,7 @@ void HistoryKeeper::forgetAll() {
 
 void HistoryKeeper::dismiss(const QString& finding, const std::vector<QByteArray>& keys) {
     enqueue([this, finding, keys](LibraryStore& store) {
-        if (!m_broken && store.writable() && !store.dismiss(finding, keys))
+        if (!m_broken && m_storing && store.writable() && !store.dismiss(finding, keys))
             writeFailed(store);
     });
 }

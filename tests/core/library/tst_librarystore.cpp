@@ -112,12 +112,20 @@ private slots:
         QVERIFY(store.store(statement('a', u"2025/01/10"_qs, secret), now));
         QVERIFY(store.store(statement('b', u"2025/02/10"_qs, secret), now));
         QVERIFY(store.setTicks(QByteArray(32, 'a'), {{1, 300}}, true));
+        // A finding called fine on one statement, and one on both.
+        const QString onA = u"large aaaa:1"_qs;
+        const QString onBoth = u"double aaaa:2 bbbb:2"_qs;
+        QVERIFY(store.dismiss(onA, {QByteArray(32, 'a')}));
+        QVERIFY(store.dismiss(onBoth, {QByteArray(32, 'a'), QByteArray(32, 'b')}));
+        QCOMPARE(store.dismissals().size(), size_t(2));
         QVERIFY(store.forget(QByteArray(32, 'a')));
         QVERIFY(!store.forget(QByteArray(32, 'a')));
         QVERIFY(store.tickedLines(QByteArray(32, 'a')).empty());
         QCOMPARE(store.months().size(), size_t(1));
+        QCOMPARE(store.dismissals(), std::vector<QString>{onBoth});
         QVERIFY(store.forgetAll());
         QVERIFY(store.months().empty());
+        QVERIFY(store.dismissals().empty());
         QVERIFY(!contents(path()).contains(secret));
         QVERIFY(!contents(path() + u"-wal"_qs).contains(secret));
     }
