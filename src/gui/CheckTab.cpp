@@ -1,11 +1,13 @@
 #include "gui/CheckTab.h"
 
+#include "core/analysis/AnalysisTexts.h"
 #include "core/checks/CheckKeeper.h"
 #include "core/checks/CheckTexts.h"
 #include "core/checks/FindingName.h"
 #include "core/library/HistoryKeeper.h"
 #include "core/sheets/Workspace.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,8 +21,16 @@
 CheckTab::CheckTab(CheckKeeper& checks, HistoryKeeper& history, Workspace& workspace,
                    QWidget* parent)
     : QWidget(parent), m_checks(checks), m_history(history), m_workspace(workspace),
-      m_findings([&workspace](int sheet) { return workspace.sheet(sheet).caption; }) {
+      m_findings([this](int sheet) {
+          return overLibrary() ? m_stored[size_t(sheet - 1)].caption
+                               : m_workspace.sheet(sheet).caption;
+      }),
+      m_libraryChecks(std::make_unique<CheckKeeper>(nullptr)) {
     setObjectName(QStringLiteral("tsChecks1"));
+    m_scope = new QComboBox(this);
+    m_scope->setObjectName(QStringLiteral("cbCheckScope1"));
+    m_scope->addItems({AnalysisTexts::allScope, AnalysisTexts::libraryScope});
+    m_scope->setAccessibleName(CheckTexts::scopeName);
     auto* offline = new QLabel(CheckTexts::offline, this);
     offline->setTextFormat(Qt::PlainText);
     offline->setWordWrap(true);
@@ -52,6 +62,7 @@ CheckTab::CheckTab(CheckKeeper& checks, HistoryKeeper& history, Workspace& works
                                      Qt::WidgetWithChildrenShortcut);
 
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_scope);
     buttons->addWidget(m_show);
     buttons->addWidget(m_dismiss);
     buttons->addStretch(1);
@@ -65,7 +76,18 @@ CheckTab::CheckTab(CheckKeeper& checks, HistoryKeeper& history, Workspace& works
     connect(m_show, &QPushButton::clicked, this, [this] { chooseLines(true); });
     connect(m_dismiss, &QPushButton::clicked, this, &CheckTab::dismissSelected);
     connect(dismissKey, &QShortcut::activated, this, &CheckTab::dismissSelected);
-    connect(&checks, &CheckKeeper::findingsChanged, this, &CheckTab::refresh);
+    connect(&checks, &CheckKeeper::findingsChanged, this, [this] {
+        if (!overLibrary())
+            refresh();
+    });
+    connect(m_libraryChecks.get(), &CheckKeeper::findingsChanged, this, [this] {
+        // The findings that come back are those of the statements handed over last.
+        m_stored = m_storedChecking;
+        if (overLibrary())
+            refresh();
+    });
+    connect(m_scope, &QComboBox::currentIndexChanged, this, &CheckTab::scopeChanged);
+    connect(&history, &HistoryKeeper::statementsChanged, this, &CheckTab::libraryChanged);
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { chooseLines(false); });
     // A sheet that takes another statement has no key until that one is stored.
@@ -78,6 +100,44 @@ CheckTab::CheckTab(CheckKeeper& checks, HistoryKeeper& history, Workspace& works
     refresh();
 }
 
+CheckTab::~CheckTab() = default;
+
+bool CheckTab::overLibrary() const {
+    return m_scope->currentIndex() == 1;
+}
+
+void CheckTab::scopeChanged() {
+    libraryChanged();
+    refresh();
+}
+
+void CheckTab::libraryChanged() {
+    if (!overLibrary())
+        return;
+    m_history.fetchStatements(this, [this](std::vector<StoredStatement> statements) {
+        m_storedChecking.clear();
+        for (const StoredStatement& statement : statements)
+            m_storedChecking.push_back(
+                {statement.path, fileNameWithoutExtension(statement.path), statement.key});
+        m_libraryChecks->checkStored(std::move(statements));
+    });
+}
+
+const std::vector<Finding>& CheckTab::shownFindings() const {
+    return overLibrary() ? m_libraryChecks->findings() : m_checks.findings();
+}
+
+int CheckTab::windowSheetOf(int sheet) const {
+    if (!overLibrary())
+        return sheet;
+    const QString& path = m_stored[size_t(sheet - 1)].path;
+    for (const int shown : m_workspace.visibleSheets()) {
+        if (m_workspace.sheet(shown).hint == path)
+            return shown;
+    }
+    return 0;
+}
+
 void CheckTab::loadDismissals() {
     m_history.fetchDismissals(this, [this](std::vector<QString> names) {
         for (QString& name : names)
@@ -87,6 +147,10 @@ void CheckTab::loadDismissals() {
 }
 
 QString CheckTab::statementName(int sheet, bool byKey) const {
+    if (overLibrary()) {
+        const Stored& stored = m_stored[size_t(sheet - 1)];
+        return byKey ? QString::fromLatin1(stored.key.toHex()) : stored.path;
+    }
     if (byKey)
         return QString::fromLatin1(m_keyOfSheet.value(sheet).toHex());
     return m_workspace.sheet(sheet).hint;
@@ -101,7 +165,7 @@ bool CheckTab::dismissed(const Finding& finding) const {
 }
 
 void CheckTab::refresh() {
-    const std::vector<Finding>& findings = m_checks.findings();
+    const std::vector<Finding>& findings = shownFindings();
     // Only findings of a kind the user called one of fine need their names made.
     QSet<QString> kinds;
     for (const QString& name : std::as_const(m_dismissed))
@@ -123,8 +187,16 @@ const Finding* CheckTab::selectedFinding() const {
 }
 
 void CheckTab::chooseLines(bool bringUp) {
-    if (const Finding* finding = selectedFinding())
-        emit linesChosen(finding->lines, bringUp);
+    const Finding* finding = selectedFinding();
+    if (!finding)
+        return;
+    // A statement of the library's finding shows where a sheet holds its file.
+    std::vector<FoundLine> lines;
+    for (const FoundLine& line : finding->lines) {
+        if (const int sheet = windowSheetOf(line.sheet))
+            lines.push_back({sheet, line.line});
+    }
+    emit linesChosen(lines, bringUp);
 }
 
 void CheckTab::dismissSelected() {
@@ -136,7 +208,8 @@ void CheckTab::dismissSelected() {
     // Kept for good when every statement of it is in the library.
     std::vector<QByteArray> keys;
     for (const FoundLine& line : finding->lines) {
-        const QByteArray key = m_keyOfSheet.value(line.sheet);
+        const QByteArray key =
+            overLibrary() ? m_stored[size_t(line.sheet - 1)].key : m_keyOfSheet.value(line.sheet);
         if (key.isEmpty()) {
             keys.clear();
             break;

@@ -6,23 +6,31 @@
 #include <QSet>
 #include <QWidget>
 
+#include <memory>
+
 class CheckKeeper;
 class HistoryKeeper;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTreeView;
 class Workspace;
 
-// The "チェック" tab: what the checks found on the statements on tabs, by kind, with the reason
-// of each; a finding's lines are selected in their sheets, and a finding the user calls fine
-// ("問題なし") leaves the list, for good when the library keeps its statements.
+// The "チェック" tab: what the checks found on the statements on tabs, or on every statement the
+// library keeps, by kind, with the reason of each; a finding's lines are selected in their
+// sheets, and a finding the user calls fine ("問題なし") leaves the list, for good when the
+// library keeps its statements.
 class CheckTab : public QWidget {
     Q_OBJECT
 public:
     CheckTab(CheckKeeper& checks, HistoryKeeper& history, Workspace& workspace,
              QWidget* parent = nullptr);
+    ~CheckTab() override;
 
     QTreeView* list() const { return m_list; }
+    QComboBox* scope() const { return m_scope; }
+    // The checks over the library's statements, while their scope is chosen.
+    CheckKeeper& libraryChecks() { return *m_libraryChecks; }
     FindingList& findings() { return m_findings; }
     // Calls the selected findings fine.
     void dismissSelected();
@@ -36,6 +44,12 @@ signals:
 
 private:
     void refresh();
+    bool overLibrary() const;
+    void scopeChanged();
+    void libraryChanged();
+    const std::vector<Finding>& shownFindings() const;
+    // The window's sheet that shows a finding's statement; 0 when none does.
+    int windowSheetOf(int sheet) const;
     const Finding* selectedFinding() const;
     QString statementName(int sheet, bool byKey) const;
     bool dismissed(const Finding& finding) const;
@@ -45,8 +59,18 @@ private:
     HistoryKeeper& m_history;
     Workspace& m_workspace;
     FindingList m_findings;
+    std::unique_ptr<CheckKeeper> m_libraryChecks;
+    // The library's statements as checked, by their number in the checks, from 1.
+    struct Stored {
+        QString path;
+        QString caption;
+        QByteArray key;
+    };
+    std::vector<Stored> m_stored;
+    std::vector<Stored> m_storedChecking; // handed to the checks, their findings not back yet
     QHash<int, QByteArray> m_keyOfSheet;
     QSet<QString> m_dismissed;
+    QComboBox* m_scope = nullptr;
     QLabel* m_empty = nullptr;
     QTreeView* m_list = nullptr;
     QPushButton* m_show = nullptr;

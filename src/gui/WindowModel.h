@@ -27,7 +27,7 @@ struct WindowModel {
     // Indexes each statement as it is read, the ones read before the window shows too.
     AnalysisIndex analysis{workspace};
     // Checks the statements on tabs; declared before the batch, like the history.
-    CheckKeeper checks{workspace};
+    CheckKeeper checks{&workspace};
     OpenBatch batch;
     ViewCommands commands{workspace};
 };

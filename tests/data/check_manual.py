@@ -53,6 +53,9 @@ PROMISED = {
         "tab", "keepHistory", "openButton", "openFolderButton", "forgetButton", "forgetAllButton",
         "fileGone",
     ],
+    "src/core/checks/CheckTexts.h": [
+        "tab", "dismissButton", "showLinesButton", "nothingFound", "offline",
+    ],
 }
 
 CONSTANT = re.compile(

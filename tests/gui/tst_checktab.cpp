@@ -4,6 +4,7 @@
 #include "support/FormHarness.h"
 #include "support/StatementFixture.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeView>
@@ -113,6 +114,31 @@ private slots:
         }
         auto form = window(keeping);
         QCOMPARE(tab(*form)->findings().openCount(), keeping ? 0 : 1);
+    }
+
+    // Over the library, a statement kept but not loaded counts too; a finding's lines are
+    // selected where a sheet shows their statement.
+    void libraryScopeChecksEveryKeptStatement() {
+        window().reset();
+        auto form = h->makeForm({february});
+        WindowModel& model = *h->models.back();
+        model.history.start();
+        settle();
+        CheckTab& checks = *tab(*form);
+        QCOMPARE(checks.findings().openCount(), 0);
+
+        checks.scope()->setCurrentIndex(1);
+        settle();
+        checks.libraryChecks().waitUntilIdle();
+        QCOMPARE(checks.findings().openCount(), 1);
+        chooseFirstDouble(checks);
+        QCOMPARE(selectedLines(*form, 1), std::vector<int>{2});
+        QCOMPARE(
+            checks.findings()
+                .index(0, FindingList::lines, checks.findings().indexOfKind(FindingKind::repeated))
+                .data()
+                .toString(),
+            u"202501meisai 2行目 ほか 1 行"_qs);
     }
 
     // A statement taken off its tab takes its findings along.

@@ -6,11 +6,12 @@
 
 #include <QCoreApplication>
 
-CheckKeeper::CheckKeeper(Workspace& workspace, QObject* parent)
+CheckKeeper::CheckKeeper(Workspace* workspace, QObject* parent)
     : QObject(parent), m_workspace(workspace) {
     // One thread, so that the changes come in the order they were made.
     m_thread.setMaxThreadCount(1);
-    connect(&workspace, &Workspace::sheetChanged, this, &CheckKeeper::sheetChanged);
+    if (workspace)
+        connect(workspace, &Workspace::sheetChanged, this, &CheckKeeper::sheetChanged);
 }
 
 CheckKeeper::~CheckKeeper() {
@@ -20,7 +21,7 @@ CheckKeeper::~CheckKeeper() {
 
 void CheckKeeper::keep(ShownStatement statement) {
     m_sheets.insert(statement.sheet);
-    const StatementSheet& sheet = m_workspace.sheet(statement.sheet);
+    const StatementSheet& sheet = m_workspace->sheet(statement.sheet);
     change([statement = std::move(statement), caption = sheet.caption](CheckBook& book) {
         const Statement read = readStatement(statement.bytes, fileNamePart(statement.path));
         book.remove(statement.sheet);
@@ -29,9 +30,22 @@ void CheckKeeper::keep(ShownStatement statement) {
     });
 }
 
+void CheckKeeper::checkStored(std::vector<StoredStatement> statements) {
+    auto shared = std::make_shared<std::vector<StoredStatement>>(std::move(statements));
+    change([shared](CheckBook& book) {
+        book = CheckBook();
+        int sheet = 0;
+        for (const StoredStatement& stored : *shared) {
+            book.add({++sheet, stored.path, fileNameWithoutExtension(stored.path),
+                      stored.statement.payDateText.value_or(QString())},
+                     stored.statement.rows);
+        }
+    });
+}
+
 void CheckKeeper::sheetChanged(int sheet) {
     // A statement taken off its tab leaves its sheet without a file.
-    if (!m_sheets.count(sheet) || !m_workspace.sheet(sheet).hint.isEmpty())
+    if (!m_sheets.count(sheet) || !m_workspace->sheet(sheet).hint.isEmpty())
         return;
     m_sheets.erase(sheet);
     change([sheet](CheckBook& book) { book.remove(sheet); });

@@ -13,16 +13,20 @@
 
 class Workspace;
 
-// The checks over the statements the window shows: each statement is read again from its bytes
-// and its lines prepared on a thread of its own, after it shows, and the rules run there once the
-// statements of a batch are in; the findings come back to this thread.
+// The checks over the statements the window shows, or over those the library keeps: each
+// statement's lines are prepared on a thread of its own (a shown statement read again from its
+// bytes, after it shows), and the rules run there once the statements of a batch are in; the
+// findings come back to this thread.
 class CheckKeeper : public QObject, public StatementKeeper {
     Q_OBJECT
 public:
-    explicit CheckKeeper(Workspace& workspace, QObject* parent = nullptr);
+    // workspace: the window's, whose statements are handed to keep(); none for the library's.
+    explicit CheckKeeper(Workspace* workspace, QObject* parent = nullptr);
     ~CheckKeeper() override;
 
     void keep(ShownStatement statement) override;
+    // Checks these statements instead of what was checked before, statement i as sheet i + 1.
+    void checkStored(std::vector<StoredStatement> statements);
     // The findings of the statements on tabs, by kind, newest line first.
     const std::vector<Finding>& findings() const { return m_findings; }
     // Waits until the findings of every statement handed over have come back.
@@ -35,7 +39,7 @@ private:
     void change(std::function<void(CheckBook&)> work);
     void sheetChanged(int sheet);
 
-    Workspace& m_workspace;
+    Workspace* m_workspace;
     QThreadPool m_thread;
     // The thread's alone.
     CheckBook m_book;

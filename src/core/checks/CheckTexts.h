@@ -33,6 +33,7 @@ inline const QString tab = QStringLiteral("チェック");
 // The tab with the number of open findings.
 inline const QString tabWithCount = QStringLiteral("チェック (%1)");
 inline const QString listName = QStringLiteral("チェックで見つかったもの");
+inline const QString scopeName = QStringLiteral("チェックする明細");
 inline const QStringList captions = {QStringLiteral("内容"), QStringLiteral("金額"),
                                      QStringLiteral("明細")};
 // "202501meisai 3行目", and " ほか 2 行" when the finding has more lines.

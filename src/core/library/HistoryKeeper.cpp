@@ -267,8 +267,9 @@ void HistoryKeeper::fetchStatements(QObject* context,
         std::vector<StoredMonth> months = store.months();
         for (auto month = months.crbegin(); month != months.crend(); ++month) {
             if (std::optional<QByteArray> bytes = store.bytesOf(month->key)) {
-                statements->push_back(
-                    {month->path, readStatement(std::move(*bytes), fileNamePart(month->path))});
+                statements->push_back({month->path,
+                                       readStatement(std::move(*bytes), fileNamePart(month->path)),
+                                       month->key});
             }
         }
         if (context)

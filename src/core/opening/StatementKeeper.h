@@ -16,6 +16,7 @@ struct ShownStatement {
 struct StoredStatement {
     QString path;
     Statement statement;
+    QByteArray key; // its key in the library
 };
 
 // What keeps the statements the window shows: it is given each once it shows in its sheet.
