@@ -63,7 +63,7 @@ shoot() {
     # No window manager gives it the keyboard.
     DISPLAY=":$display" xdotool windowfocus "$window"
     tab=1
-    for tabName in settings statements analysis history help; do
+    for tabName in settings statements analysis checks history help; do
         DISPLAY=":$display" xdotool key "alt+$tab"
         sleep 0.7
         DISPLAY=":$display" xwd -root -silent | convert xwd:- "$out/$name-$tab-$tabName.png"

@@ -38,6 +38,13 @@ CheckTab::CheckTab(CheckKeeper& checks, HistoryKeeper& history, Workspace& works
     m_empty->setObjectName(QStringLiteral("lbNoFindings1"));
     m_empty->setTextFormat(Qt::PlainText);
 
+    m_reason = new QLabel(this);
+    m_reason->setObjectName(QStringLiteral("lbFindingReason1"));
+    m_reason->setTextFormat(Qt::PlainText);
+    m_reason->setWordWrap(true);
+    m_reason->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_reason->hide();
+
     m_list = new QTreeView(this);
     m_list->setObjectName(QStringLiteral("tvFindings1"));
     m_list->setModel(&m_findings);
@@ -70,6 +77,7 @@ CheckTab::CheckTab(CheckKeeper& checks, HistoryKeeper& history, Workspace& works
     layout->addWidget(offline);
     layout->addWidget(m_empty);
     layout->addWidget(m_list, 1);
+    layout->addWidget(m_reason);
     layout->addLayout(buttons);
 
     connect(m_list, &QTreeView::activated, this, [this] { chooseLines(true); });
@@ -188,6 +196,8 @@ const Finding* CheckTab::selectedFinding() const {
 
 void CheckTab::chooseLines(bool bringUp) {
     const Finding* finding = selectedFinding();
+    m_reason->setText(finding ? reasonOf(*finding) : QString());
+    m_reason->setVisible(finding != nullptr);
     if (!finding)
         return;
     // A statement of the library's finding shows where a sheet holds its file.

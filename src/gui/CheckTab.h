@@ -72,6 +72,7 @@ private:
     QSet<QString> m_dismissed;
     QComboBox* m_scope = nullptr;
     QLabel* m_empty = nullptr;
+    QLabel* m_reason = nullptr; // the chosen finding's sentence whole
     QTreeView* m_list = nullptr;
     QPushButton* m_show = nullptr;
     QPushButton* m_dismiss = nullptr;

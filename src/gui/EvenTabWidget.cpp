@@ -2,6 +2,8 @@
 
 #include <QTabBar>
 
+#include <algorithm>
+
 class EvenTabWidget::TabBar : public QTabBar {
 public:
     using QTabBar::QTabBar;
@@ -16,9 +18,9 @@ public:
 
 protected:
     QSize tabSizeHint(int index) const override {
+        // Never narrower than its caption ("チェック (12)" on a small window).
         QSize size = QTabBar::tabSizeHint(index);
-        if (m_width > 0)
-            size.setWidth(m_width);
+        size.setWidth(std::max(size.width(), m_width));
         return size;
     }
 

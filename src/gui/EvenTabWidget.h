@@ -3,7 +3,7 @@
 #include <QTabWidget>
 
 // A tab control whose tabs are each its width div (its number of pages + 1) wide, however it is
-// resized: the main window's pages.
+// resized, or as wide as their captions need: the main window's pages.
 class EvenTabWidget : public QTabWidget {
     Q_OBJECT
 public:
