@@ -26,6 +26,8 @@ CheckTab::CheckTab(CheckKeeper& checks, HistoryKeeper& history, Workspace& works
                                : m_workspace.sheet(sheet).caption;
       }),
       m_libraryChecks(std::make_unique<CheckKeeper>(nullptr)) {
+    // Asked for only once the window shows.
+    m_libraryChecks->start();
     setObjectName(QStringLiteral("tsChecks1"));
     m_scope = new QComboBox(this);
     m_scope->setObjectName(QStringLiteral("cbCheckScope1"));

@@ -139,6 +139,7 @@ void TCsvViewerForm::setUpTabs() {
     // The library opens once the window is on screen: its start does not wait for the disk.
     afterFirstPaint(*this, [this, checks] {
         m_model.history.start();
+        m_model.checks.start();
         checks->loadDismissals();
     });
 }

@@ -25,6 +25,7 @@ class TestCheckTab : public QObject {
         auto form = h->makeForm({january, february});
         WindowModel& model = *h->models.back();
         model.history.start();
+        model.checks.start();
         if (!keeping)
             model.history.setKeepsHistory(false, false);
         tab(*form)->loadDismissals();
@@ -123,6 +124,7 @@ private slots:
         auto form = h->makeForm({february});
         WindowModel& model = *h->models.back();
         model.history.start();
+        model.checks.start();
         settle();
         CheckTab& checks = *tab(*form);
         QCOMPARE(checks.findings().openCount(), 0);

@@ -51,7 +51,17 @@ void CheckKeeper::sheetChanged(int sheet) {
     change([sheet](CheckBook& book) { book.remove(sheet); });
 }
 
+void CheckKeeper::start() {
+    m_started = true;
+    for (std::function<void(CheckBook&)>& work : std::exchange(m_beforeStart, {}))
+        change(std::move(work));
+}
+
 void CheckKeeper::change(std::function<void(CheckBook&)> work) {
+    if (!m_started) {
+        m_beforeStart.push_back(std::move(work));
+        return;
+    }
     ++m_waiting;
     m_thread.start([this, work = std::move(work)] {
         work(m_book);

@@ -24,6 +24,9 @@ public:
     explicit CheckKeeper(Workspace* workspace, QObject* parent = nullptr);
     ~CheckKeeper() override;
 
+    // Starts the checks: the window calls this after it first shows, so that its first drawing
+    // has both cores. What was handed over before waits until then.
+    void start();
     void keep(ShownStatement statement) override;
     // Checks these statements instead of what was checked before, statement i as sheet i + 1.
     void checkStored(std::vector<StoredStatement> statements);
@@ -44,6 +47,8 @@ private:
     // The thread's alone.
     CheckBook m_book;
     std::atomic<int> m_waiting{0};
+    bool m_started = false;
+    std::vector<std::function<void(CheckBook&)>> m_beforeStart;
     std::set<int> m_sheets;
     std::vector<Finding> m_findings;
 };
