@@ -41,9 +41,8 @@ int firstWordIn(QStringView text) {
     return -1;
 }
 
-} // namespace
-
-int CheckBook::feeWordIn(QStringView text) {
+// The first fee word the text holds in folded form, or -1.
+int feeWordIn(QStringView text) {
     // The fee words are plain ideographs, which folding leaves as they are: only a text with a
     // character that folds into one needs folding first.
     if (std::any_of(text.begin(), text.end(), mayFoldToIdeograph))
@@ -51,7 +50,8 @@ int CheckBook::feeWordIn(QStringView text) {
     return firstWordIn(text);
 }
 
-int CheckBook::dateNumber(QStringView text) {
+// "yyyy/mm/dd" at the text's start as yyyymmdd; 0 when it is none.
+int dateNumber(QStringView text) {
     int year = 0;
     int month = 0;
     int day = 0;
@@ -60,6 +60,8 @@ int CheckBook::dateNumber(QStringView text) {
         return 0;
     return year * 10000 + month * 100 + day;
 }
+
+} // namespace
 
 CheckStatement& CheckBook::begin(const StatementHead& head, size_t count) {
     m_statements.push_back({head.sheet, head.path, head.caption, dateNumber(head.payDate), {}});

@@ -63,11 +63,6 @@ public:
     }
     const TextDictionary& texts() const { return m_texts; }
 
-    // "yyyy/mm/dd" at the text's start as yyyymmdd; 0 when it is none.
-    static int dateNumber(QStringView text);
-    // The first fee word the text holds in folded form, or -1.
-    static int feeWordIn(QStringView text);
-
 private:
     CheckStatement& begin(const StatementHead& head, size_t count);
     CheckLine prepare(const ReportRow& row, int line);

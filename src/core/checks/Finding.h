@@ -8,7 +8,6 @@
 
 // The kinds of findings, in the order they are listed.
 enum class FindingKind { repeated, recurring, newMerchant, large, fee, overseas };
-inline constexpr int findingKindCount = 6;
 
 // The kind's name in the command line's JSON: "double", "recurring", "new", "large", "fee",
 // "overseas".

@@ -15,8 +15,8 @@ namespace RuleSupport {
 
 // Indexes into book.statements(), oldest payment date first (equal dates in the book's order).
 std::vector<size_t> inPayOrder(const CheckBook& book);
-// The pattern with %1, %2, ... replaced by the texts, in one pass: the checks write a sentence
-// for each of up to hundreds of thousands of findings.
+// The pattern with %1, %2, ... replaced by the texts, in one pass: a long list of findings makes
+// a sentence for each row it shows.
 QString formatted(QStringView pattern, std::initializer_list<QStringView> texts);
 // "1,234"
 inline GroupedDigits yen(qint64 amount) {
