@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian 12 packages Quillmark needs to build and run; with --package those that
 # building its Debian package needs too, and with --tests those its tests need (the package's
-# test among them); skips what is present.
+# test, and the accounting programs that check the exports, among them); skips what is present.
 set -eu
 packages="build-essential cmake ninja-build pkg-config
 qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
@@ -15,7 +15,8 @@ case "${1:-}" in
 --tests)
     packages="$packages $package_tools libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
 xvfb xauth x11-utils dbus dbus-bin dbus-daemon chromium poppler-utils desktop-file-utils appstream
-python3 lintian man-db xdg-utils libglib2.0-bin at-spi2-core python3-pyatspi"
+python3 lintian man-db xdg-utils libglib2.0-bin at-spi2-core python3-pyatspi
+hledger ledger beancount ofx"
     ;;
 esac
 missing=""

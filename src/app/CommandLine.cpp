@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "core/reports/ExportWriters.h"
 #include "core/statement/RecordLayout.h"
 
 #include <QLatin1StringView>
@@ -49,6 +50,15 @@ constexpr Option options[] = {
      "PNG (1200 x 700) or SVG"},
     {QLatin1StringView("--by"), Run::chart, Place::ofRun, "G", nullptr,
      "the breakdown by merchant (the default), category or user"},
+    {QLatin1StringView("--export"), Run::exportTo, Place::run, "FORMAT OUT",
+     "--export hledger|beancount|ofx OUT [--account-card NAME] [--account-expense NAME] [--] "
+     "FILE...",
+     "write the statements' lines to OUT as an hledger journal (ledger reads it too), a "
+     "Beancount file or OFX, one transaction a line"},
+    {QLatin1StringView("--account-card"), Run::exportTo, Place::ofRun, "NAME", nullptr,
+     "the card's account (Liabilities:JCB unless given)"},
+    {QLatin1StringView("--account-expense"), Run::exportTo, Place::ofRun, "NAME", nullptr,
+     "the account of what was bought (Expenses:Unclassified unless given)"},
     {QLatin1StringView("--history"), Run::history, Place::run, nullptr,
      "--history | --history-forget SHA256",
      "print, as JSON, the statements the window's library keeps, newest payment date first"},
@@ -72,7 +82,7 @@ bool startsRun(const Option& option) {
 
 bool readsFiles(Run run) {
     return run == Run::json || run == Run::html || run == Run::find || run == Run::check ||
-           run == Run::chart;
+           run == Run::chart || run == Run::exportTo;
 }
 
 const Option* optionNamed(QStringView name) {
@@ -224,6 +234,47 @@ bool parseChart(const QStringList& arguments, CommandLine& line) {
     return true;
 }
 
+bool parseExport(const QStringList& arguments, CommandLine& line) {
+    if (arguments.size() < 3 || arguments[2].startsWith(u"--"))
+        return false;
+    ExportRequest& request = line.exportRequest;
+    static const std::pair<QString, ExportFormat> formats[] = {
+        {QStringLiteral("hledger"), ExportFormat::hledger},
+        {QStringLiteral("beancount"), ExportFormat::beancount},
+        {QStringLiteral("ofx"), ExportFormat::ofx}};
+    const auto format =
+        std::find_if(std::begin(formats), std::end(formats),
+                     [&](const auto& known) { return known.first == arguments[1]; });
+    if (format == std::end(formats))
+        return false;
+    request.format = format->second;
+    request.out = arguments[2];
+    qsizetype next = 3;
+    const bool taken = takeRunOptions(Run::exportTo, arguments, next,
+                                      [&](QLatin1StringView name, const QString& value) {
+                                          if (name == QLatin1StringView("--account-card"))
+                                              request.accounts.card = value;
+                                          else
+                                              request.accounts.expense = value;
+                                          return true;
+                                      });
+    const std::optional<QStringList> files = filesFrom(arguments.mid(next));
+    if (!taken || !files || files->isEmpty())
+        return false;
+    request.files = *files;
+    return true;
+}
+
+// Why the export's format refuses one of its account names; empty when it takes both.
+QByteArray accountError(const ExportRequest& request) {
+    for (const QString& name : {request.accounts.card, request.accounts.expense}) {
+        if (const std::optional<QString> why = accountNameProblem(request.format, name))
+            return "quillmark: account name \"" + name.toLocal8Bit() + "\": " + why->toLocal8Bit() +
+                   '\n';
+    }
+    return {};
+}
+
 bool isStatementKey(QStringView text) {
     return text.size() == 64 && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
                return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
@@ -236,6 +287,8 @@ bool parseRun(const QStringList& arguments, CommandLine& line) {
         return parseHtml(arguments, line);
     case Run::chart:
         return parseChart(arguments, line);
+    case Run::exportTo:
+        return parseExport(arguments, line);
     case Run::find:
         if (arguments.size() < 2)
             return false;
@@ -276,6 +329,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     if (!parseRun(arguments, line)) {
         line.run = Run::badUsage;
         line.errors = usageError();
+    } else if (line.run == Run::exportTo) {
+        line.errors = accountError(line.exportRequest);
+        if (!line.errors.isEmpty())
+            line.run = Run::badUsage;
     }
     return line;
 }

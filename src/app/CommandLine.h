@@ -1,13 +1,27 @@
 #pragma once
 
 #include "core/analysis/ChartRequest.h"
+#include "core/reports/ExportRequest.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 // What the command line asks for: the window, or one of the runs without it.
-enum class Run { window, json, html, find, check, chart, history, historyForget, help, version, badUsage };
+enum class Run {
+    window,
+    json,
+    html,
+    find,
+    check,
+    chart,
+    exportTo,
+    history,
+    historyForget,
+    help,
+    version,
+    badUsage
+};
 
 // quillmark --html OUT [--month-list] [--sort K] [--half-width] [--] FILE...
 struct HtmlRequest {
@@ -24,6 +38,7 @@ struct CommandLine {
     QString query; // --find
     QString key;   // --history-forget: a statement's key, 64 hex digits in lower case
     ChartRequest chart;
+    ExportRequest exportRequest;
     QByteArray errors; // on bad usage, for standard error
 };
 

@@ -75,6 +75,15 @@ int runHistoryMain(int argc, char** argv, const CommandLine& line) {
     return run(line.run == Run::historyForget ? key.constData() : nullptr);
 }
 
+[[noreturn]] void runExportMain(int argc, char** argv, const ExportRequest& request) {
+    keepFreedMemoryForReuse();
+    QCoreApplication app(argc, argv);
+    ImmediateExit exit;
+    const auto run = moduleEntry<int (*)(const ExportRequest*, ProcessExit*)>(
+        QUILLMARK_HISTORY_LIBRARY, "quillmark_run_export");
+    exit.exitNow(run ? run(&request, &exit) : 1);
+}
+
 int runChartMain(int argc, char** argv, const ChartRequest& request) {
     const auto run = windowEntry<int (*)(int, char**, const ChartRequest*)>("quillmark_run_chart");
     return run ? run(argc, argv, &request) : 1;
@@ -105,6 +114,8 @@ int main(int argc, char** argv) {
     case Run::history:
     case Run::historyForget:
         return runHistoryMain(argc, argv, line);
+    case Run::exportTo:
+        runExportMain(argc, argv, line.exportRequest);
     default:
         runHeadlessMain(argc, argv, line);
     }

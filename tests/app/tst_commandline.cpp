@@ -21,6 +21,11 @@ QString described(const CommandLine& line) {
         return u"find %1 "_qs.arg(line.query) + line.files.join(u'|');
     case Run::check:
         return u"check "_qs + line.files.join(u'|');
+    case Run::exportTo:
+        return u"export %1 %2 card=%3 expense=%4 "_qs.arg(int(line.exportRequest.format))
+                   .arg(line.exportRequest.out, line.exportRequest.accounts.card,
+                        line.exportRequest.accounts.expense) +
+               line.exportRequest.files.join(u'|');
     case Run::chart:
         return u"chart %1 %2 svg=%3 by=%4 "_qs.arg(int(line.chart.kind))
                    .arg(line.chart.out)
@@ -86,6 +91,18 @@ void TestCommandLine::parses_data() {
     QTest::newRow("check") << QStringList{"--check", "--", "-a.csv", "b.csv"}
                            << u"check -a.csv|b.csv"_qs;
     QTest::newRow("check without files") << QStringList{"--check"} << usage;
+    QTest::newRow("export")
+        << QStringList{"--export",          "beancount",     "out.bean",
+                       "--account-expense", "Expenses:Food", "a.csv"}
+        << u"export 1 out.bean card=Liabilities:JCB expense=Expenses:Food a.csv"_qs;
+    QTest::newRow("export, no such format")
+        << QStringList{"--export", "csv", "out", "a.csv"} << usage;
+    QTest::newRow("export without its file") << QStringList{"--export", "ofx", "a.csv"} << usage;
+    QTest::newRow("export, an account the format refuses")
+        << QStringList{"--export", "hledger", "out", "--account-card", "Liabilities:JCB;x", "a.csv"}
+        << u"quillmark: account name \"Liabilities:JCB;x\": hledger and ledger take no account "
+           u"name that is empty, begins or ends with a blank, a colon, \"(\" or \"[\", or holds "
+           u"two blanks, a tab, \";\" or \"::\""_qs;
     QTest::newRow("chart by user as SVG")
         << QStringList{"--chart", "breakdown", "o.SVG", "--by", "user", "a.csv"}
         << u"chart 1 o.SVG svg=1 by=2 a.csv"_qs;
@@ -102,7 +119,8 @@ void TestCommandLine::parses_data() {
         << QStringList{"--history-forget", key.toUpper()} << u"forget "_qs + key;
     QTest::newRow("forget, a key too short")
         << QStringList{"--history-forget", key.left(63)} << usage;
-    QTest::newRow("forget, no hex") << QStringList{"--history-forget", key.left(63) + u'g'} << usage;
+    QTest::newRow("forget, no hex")
+        << QStringList{"--history-forget", key.left(63) + u'g'} << usage;
     QTest::newRow("forget without a key") << QStringList{"--history-forget"} << usage;
     QTest::newRow("help") << QStringList{"--help", "ignored"} << u"help"_qs;
     QTest::newRow("version") << QStringList{"--version"} << u"version"_qs;
@@ -121,53 +139,56 @@ void TestCommandLine::parses() {
 void TestCommandLine::helpListsEveryOption() {
     QCOMPARE(
         helpText(),
-        QByteArray("usage: quillmark [--] [FILE...]\n"
-                   "       quillmark --json [--] FILE...\n"
-                   "       quillmark --html OUT [--month-list] [--sort K] [--half-width] [--] "
-                   "FILE...\n"
-                   "       quillmark --find QUERY [--] FILE...\n"
-                   "       quillmark --check [--] FILE...\n"
-                   "       quillmark --chart monthly|breakdown OUT.png|OUT.svg [--by "
-                   "merchant|category|user]\n"
-                   "                 [--] FILE...\n"
-                   "       quillmark --history | --history-forget SHA256\n"
-                   "       quillmark --help | --version\n"
-                   "\n"
-                   "Reads JCB card statements (CSV files, code page 932) and shows them in a "
-                   "window, or\n"
-                   "without a window:\n"
-                   "  --json          print the statements read, with the messages a user would "
-                   "see, as JSON\n"
-                   "  --html OUT      write the print page of the statement read last to OUT\n"
-                   "    --month-list  the page of the month list instead of the month's details\n"
-                   "    --sort K      sorted by column K (from 1; negative: descending)\n"
-                   "    --half-width  full-width letters printed half-width\n"
-                   "  --find QUERY    print, as JSON, every line whose merchant or note holds "
-                   "QUERY, letter\n"
-                   "                  width, case and kana forms aside, with the count and the "
-                   "sums\n"
-                   "  --check         print, as JSON, what the checks find on the statements: "
-                   "charges billed\n"
-                   "                  twice, subscriptions, new merchants, unusual amounts, fees "
-                   "and use\n"
-                   "                  abroad, each with its reason\n"
-                   "  --chart KIND OUT  write the monthly chart, or the breakdown of the payment "
-                   "amounts of\n"
-                   "                  all the statements, as PNG (1200 x 700) or SVG\n"
-                   "    --by G        the breakdown by merchant (the default), category or user\n"
-                   "  --history       print, as JSON, the statements the window's library keeps, "
-                   "newest\n"
-                   "                  payment date first\n"
-                   "  --history-forget SHA256  delete that statement and its ticks from the "
-                   "library (its\n"
-                   "                  sha256 in --history)\n"
-                   "  --help          print this help and exit\n"
-                   "  --version       print the version and exit\n"
-                   "  --              what follows are files, even when they begin with \"-\"\n"
-                   "\n"
-                   "Exit status: 0 every file was read, 1 a file was not (--history-forget: no "
-                   "such\n"
-                   "statement), 2 bad usage.\n"));
+        QByteArray(
+            "usage: quillmark [--] [FILE...]\n"
+            "       quillmark --json [--] FILE...\n"
+            "       quillmark --html OUT [--month-list] [--sort K] [--half-width] [--] FILE...\n"
+            "       quillmark --find QUERY [--] FILE...\n"
+            "       quillmark --check [--] FILE...\n"
+            "       quillmark --chart monthly|breakdown OUT.png|OUT.svg [--by "
+            "merchant|category|user]\n"
+            "                 [--] FILE...\n"
+            "       quillmark --export hledger|beancount|ofx OUT [--account-card NAME]\n"
+            "                 [--account-expense NAME] [--] FILE...\n"
+            "       quillmark --history | --history-forget SHA256\n"
+            "       quillmark --help | --version\n"
+            "\n"
+            "Reads JCB card statements (CSV files, code page 932) and shows them in a window, or\n"
+            "without a window:\n"
+            "  --json          print the statements read, with the messages a user would see, as "
+            "JSON\n"
+            "  --html OUT      write the print page of the statement read last to OUT\n"
+            "    --month-list  the page of the month list instead of the month's details\n"
+            "    --sort K      sorted by column K (from 1; negative: descending)\n"
+            "    --half-width  full-width letters printed half-width\n"
+            "  --find QUERY    print, as JSON, every line whose merchant or note holds QUERY, "
+            "letter\n"
+            "                  width, case and kana forms aside, with the count and the sums\n"
+            "  --check         print, as JSON, what the checks find on the statements: charges "
+            "billed\n"
+            "                  twice, subscriptions, new merchants, unusual amounts, fees and use\n"
+            "                  abroad, each with its reason\n"
+            "  --chart KIND OUT  write the monthly chart, or the breakdown of the payment amounts "
+            "of\n"
+            "                  all the statements, as PNG (1200 x 700) or SVG\n"
+            "    --by G        the breakdown by merchant (the default), category or user\n"
+            "  --export FORMAT OUT  write the statements' lines to OUT as an hledger journal "
+            "(ledger\n"
+            "                  reads it too), a Beancount file or OFX, one transaction a line\n"
+            "    --account-card NAME  the card's account (Liabilities:JCB unless given)\n"
+            "    --account-expense NAME  the account of what was bought (Expenses:Unclassified "
+            "unless\n"
+            "                  given)\n"
+            "  --history       print, as JSON, the statements the window's library keeps, newest\n"
+            "                  payment date first\n"
+            "  --history-forget SHA256  delete that statement and its ticks from the library (its\n"
+            "                  sha256 in --history)\n"
+            "  --help          print this help and exit\n"
+            "  --version       print the version and exit\n"
+            "  --              what follows are files, even when they begin with \"-\"\n"
+            "\n"
+            "Exit status: 0 every file was read, 1 a file was not (--history-forget: no such\n"
+            "statement), 2 bad usage.\n"));
 }
 
 QTEST_APPLESS_MAIN(TestCommandLine)

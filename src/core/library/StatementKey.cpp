@@ -1,10 +1,14 @@
 #include "core/library/StatementKey.h"
 
+#include "core/sheets/Workspace.h"
+#include "core/statement/RecordLayout.h"
 #include "core/table/ReportRows.h"
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -47,17 +51,47 @@ private:
 
 } // namespace
 
-QByteArray statementKey(const QStringList& summaryRow, const ReportRows& rows) {
-    ContentHash hash;
+namespace {
+
+void addRow(ContentHash& hash, const ReportRow& row) {
+    hash.addRecord(
+        row.count(), [&](int field) { return row.text(field).size(); }, row.text(0).data(),
+        row.length());
+}
+
+void addSummary(ContentHash& hash, const QStringList& summaryRow) {
     const QString summary = summaryRow.join(QString());
     hash.addRecord(
         int(summaryRow.size()), [&](int field) { return summaryRow[field].size(); },
         summary.constData(), summary.size());
-    for (const ReportRow& row : rows.rows) {
-        const QStringView first = row.text(0);
-        hash.addRecord(
-            row.count(), [&](int field) { return row.text(field).size(); }, first.data(),
-            row.length());
-    }
+}
+
+} // namespace
+
+QByteArray statementKey(const QStringList& summaryRow, const ReportRows& rows) {
+    ContentHash hash;
+    addSummary(hash, summaryRow);
+    for (const ReportRow& row : rows.rows)
+        addRow(hash, row);
+    return hash.result();
+}
+
+QByteArray statementKeyOfSheet(const Workspace& workspace, int sheet) {
+    const ReportList& summary = workspace.summary();
+    const int summaryRow = workspace.summaryRowOfStatement(sheet);
+    QStringList texts;
+    for (int column = 0; column < summary.row(summaryRow).count(); ++column)
+        texts.append(summary.text(summaryRow, column).toString());
+    // The list counts the lines where the statement as read has "0".
+    texts[SummaryColumns::lineCount] = QStringLiteral("0");
+    const ReportList& details = *workspace.sheet(sheet).details;
+    std::vector<int> rows(size_t(details.rows()));
+    std::iota(rows.begin(), rows.end(), 0);
+    std::sort(rows.begin(), rows.end(),
+              [&](int a, int b) { return details.row(a).line < details.row(b).line; });
+    ContentHash hash;
+    addSummary(hash, texts);
+    for (const int row : rows)
+        addRow(hash, details.row(row));
     return hash.result();
 }

@@ -1,0 +1,111 @@
+#include "core/reports/ExportLines.h"
+
+#include "core/sheets/ReportList.h"
+#include "core/statement/RecordLayout.h"
+#include "core/text/AmountText.h"
+#include "core/text/TrimmedText.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+bool digitsAt(QStringView text, qsizetype from, qsizetype count, int& value) {
+    value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        value = value * 10 + (c - u'0');
+    }
+    return true;
+}
+
+// "yyyy/mm/dd" at the text's start as yyyymmdd; 0 when there is none.
+int fullDate(QStringView text) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    if (text.size() < 10 || text[4] != u'/' || text[7] != u'/' || !digitsAt(text, 0, 4, year) ||
+        !digitsAt(text, 5, 2, month) || !digitsAt(text, 8, 2, day))
+        return 0;
+    return year * 10000 + month * 100 + day;
+}
+
+// "1回", full width or half.
+bool paidAtOnce(QStringView payKind) {
+    return payKind.size() == 2 && (payKind[0] == u'1' || payKind[0] == u'１') &&
+           payKind[1] == u'回';
+}
+
+} // namespace
+
+std::vector<QString> hexKeys(const std::vector<ExportStatement>& statements) {
+    std::vector<QString> keys;
+    for (const ExportStatement& statement : statements)
+        keys.push_back(QString::fromLatin1(statement.key.toHex()));
+    return keys;
+}
+
+std::vector<ExportLine> exportLines(const std::vector<ExportStatement>& statements,
+                                    const std::vector<QString>& keys) {
+    using namespace DetailColumns;
+    std::vector<ExportLine> lines;
+    for (size_t index = 0; index < statements.size(); ++index) {
+        const ExportStatement& statement = statements[index];
+        const ReportList& details = *statement.details;
+        const int payDate = statement.payDate.year() * 10000 + statement.payDate.month() * 100 +
+                            statement.payDate.day();
+        // In file order, however the list was sorted.
+        std::vector<int> rows(size_t(details.rows()));
+        std::iota(rows.begin(), rows.end(), 0);
+        std::sort(rows.begin(), rows.end(),
+                  [&](int a, int b) { return details.row(a).line < details.row(b).line; });
+        for (const int row : rows) {
+            const auto text = [&](int column) { return trimmedText(details.text(row, column)); };
+            ExportLine line;
+            const int used = fullDate(text(date));
+            const bool atOnce = used != 0 && paidAtOnce(text(payKind));
+            line.date = atOnce ? used : payDate;
+            line.payDate = payDate;
+            if (!atOnce) {
+                const QStringView written = text(date);
+                const qsizetype weekday = written.indexOf(u'(');
+                line.useDate = weekday < 0 ? written : written.first(weekday);
+                line.payKind = text(payKind);
+                line.instalment = text(instalment);
+            }
+            line.payee = text(merchant);
+            line.amount = AmountToInt(text(payAmount));
+            line.noPayment = text(payAmount).isEmpty();
+            line.correction = text(correction);
+            line.user = text(user);
+            line.category = text(category);
+            line.key = keys[index];
+            line.line = details.row(row).line + 1;
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+QString noPaymentNote(const ExportLine& line) {
+    if (!line.noPayment)
+        return {};
+    QString note = QStringLiteral("今回のお支払いなし");
+    if (!line.correction.isEmpty()) {
+        note += u'（';
+        note += line.correction;
+        note += u'）';
+    }
+    return note;
+}
+
+QString instalmentNote(const ExportLine& line) {
+    if (line.instalment.isEmpty())
+        return {};
+    QString note = line.payKind.toString();
+    note += u' ';
+    note += line.instalment;
+    return note;
+}

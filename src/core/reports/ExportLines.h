@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/reports/ExportRequest.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringView>
+
+#include <vector>
+
+class ReportList;
+
+// A statement to export: where it was read from, its payment date and total, its key in the
+// statement library and its detail lines.
+struct ExportStatement {
+    QString path;
+    QDate payDate;
+    qint64 total = 0;
+    QByteArray key;
+    const ReportList* details = nullptr;
+};
+
+// A detail line as every export writes it: one transaction. Its texts are the list's own, valid
+// while the list is.
+struct ExportLine {
+    int date = 0;    // yyyymmdd: the use date when paid at once with a full date, else the payment
+    int payDate = 0; // yyyymmdd: the statement's
+    QStringView payee; // the merchant as written
+    qint64 amount = 0; // this statement's payment of the line, in yen
+    // The same whenever the same statement is exported: the statement's key in hex, and the
+    // line's number in the file from 1.
+    QStringView key;
+    int line = 0;
+    // Notes, empty when none: the use date when the transaction takes the payment date, the
+    // payment kind and instalment count ("分割 2/10"), the user, the category.
+    QStringView useDate;
+    QStringView payKind;
+    QStringView instalment;
+    QStringView user;
+    QStringView category;
+    bool noPayment = false; // none written: cancelled, or paid with a later statement
+    QStringView correction; // the correction sign, which says why when it does
+};
+
+// The statements' keys in hex, which the lines point into; kept while the lines are used.
+std::vector<QString> hexKeys(const std::vector<ExportStatement>& statements);
+// The lines of the statements, each statement's in file order, the statements in the order given.
+std::vector<ExportLine> exportLines(const std::vector<ExportStatement>& statements,
+                                    const std::vector<QString>& keys);
+
+// The parts of a line's note, for the formats that write it as text: "今回のお支払いなし（取消）".
+QString noPaymentNote(const ExportLine& line);
+QString instalmentNote(const ExportLine& line);

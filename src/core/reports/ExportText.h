@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/text/Utf8.h"
+
+#include <QByteArray>
+#include <QLatin1StringView>
+#include <QStringView>
+
+#include <algorithm>
+#include <cstring>
+
+// A file of an export being written, in UTF-8, piece by piece: a hundred thousand transactions
+// are usual, so no piece goes through a QString of its own.
+class ExportText {
+public:
+    explicit ExportText(qsizetype expected) { m_bytes.resize(expected); }
+
+    ExportText& operator<<(QLatin1StringView ascii) {
+        std::memcpy(room(ascii.size()), ascii.data(), size_t(ascii.size()));
+        m_size += ascii.size();
+        return *this;
+    }
+    ExportText& operator<<(char c) {
+        *room(1) = c;
+        ++m_size;
+        return *this;
+    }
+    ExportText& operator<<(qint64 number) {
+        char digits[24];
+        char* end = digits + sizeof digits;
+        char* at = end;
+        quint64 magnitude = number < 0 ? 0 - quint64(number) : quint64(number);
+        do {
+            *--at = char('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        if (number < 0)
+            *--at = '-';
+        return *this << QLatin1StringView(at, end - at);
+    }
+    // "2025-01-10", or "20250110" without a separator, of yyyymmdd.
+    void date(int date, char separator) {
+        *this << qint64(date / 10000);
+        for (const int part : {date / 100 % 100, date % 100}) {
+            if (separator)
+                *this << separator;
+            *this << char('0' + part / 10) << char('0' + part % 10);
+        }
+    }
+    // The text, each unit that replace gives a text for (a null one for most) written as that.
+    template <typename Replace> void text(QStringView text, const Replace& replace) {
+        // At most 4 bytes a unit, or a replacement of at most 8.
+        char* out = room(text.size() * 8);
+        const char* const begin = out;
+        const char16_t* p = text.utf16();
+        const char16_t* const end = p + text.size();
+        while (p < end) {
+            if (const char* instead = replace(*p)) {
+                while (*instead)
+                    *out++ = *instead++;
+                ++p;
+            } else if (*p < 0x80) {
+                *out++ = char(*p++);
+            } else {
+                out = writeUtf8(p, end, out);
+            }
+        }
+        m_size += out - begin;
+    }
+    QByteArray take() {
+        m_bytes.resize(m_size);
+        return std::move(m_bytes);
+    }
+
+private:
+    // Where the next size bytes go.
+    char* room(qsizetype size) {
+        if (m_size + size > m_bytes.size())
+            m_bytes.resize(std::max(2 * m_bytes.size(), m_size + size));
+        return m_bytes.data() + m_size;
+    }
+
+    QByteArray m_bytes; // written up to m_size, the rest room
+    qsizetype m_size = 0;
+};

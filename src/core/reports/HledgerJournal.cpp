@@ -1,0 +1,55 @@
+#include "core/reports/ExportText.h"
+#include "core/reports/ExportWriters.h"
+
+namespace {
+
+// A text on one line that ends no field early: a semicolon starts a comment, and in a tag's
+// value a comma ends it; both are written full width.
+const char* payeeUnit(char16_t c) {
+    return c < 0x20 ? " " : c == u';' ? "；" : nullptr;
+}
+const char* tagUnit(char16_t c) {
+    return c == u',' ? "，" : payeeUnit(c);
+}
+
+void tag(ExportText& out, QLatin1StringView name, QStringView value) {
+    if (value.isEmpty())
+        return;
+    out << QLatin1StringView("    ; ") << name << QLatin1StringView(": ");
+    out.text(value, tagUnit);
+    out << '\n';
+}
+
+void posting(ExportText& out, const QString& account, qint64 amount) {
+    out << QLatin1StringView("    ");
+    out.text(account, payeeUnit);
+    out << QLatin1StringView("    ") << amount << QLatin1StringView(" JPY\n");
+}
+
+} // namespace
+
+QByteArray hledgerJournal(const std::vector<ExportLine>& lines, const ExportAccounts& accounts) {
+    ExportText out(qsizetype(lines.size()) * 400);
+    out << QLatin1StringView("; Quillmark: JCB statements as an hledger / ledger journal\n");
+    for (const ExportLine& line : lines) {
+        // The line's number as the transaction's code, so that a payee that begins with "(" is
+        // not taken for one.
+        out << '\n';
+        out.date(line.date, '-');
+        out << QLatin1StringView(" * (") << qint64(line.line) << QLatin1StringView(") ");
+        out.text(line.payee, payeeUnit);
+        out << QLatin1StringView("\n    ; qmid: ");
+        out.text(line.key, payeeUnit);
+        out << '-' << qint64(line.line) << QLatin1StringView("\n    ; paydate: ");
+        out.date(line.payDate, '-');
+        out << '\n';
+        tag(out, QLatin1StringView("usedate"), line.useDate);
+        tag(out, QLatin1StringView("instalment"), instalmentNote(line));
+        tag(out, QLatin1StringView("user"), line.user);
+        tag(out, QLatin1StringView("category"), line.category);
+        tag(out, QLatin1StringView("nopayment"), noPaymentNote(line));
+        posting(out, accounts.expense, line.amount);
+        posting(out, accounts.card, -line.amount);
+    }
+    return out.take();
+}

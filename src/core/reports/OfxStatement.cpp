@@ -1,0 +1,97 @@
+#include "core/reports/ExportText.h"
+#include "core/reports/ExportWriters.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr qsizetype nameLength = 32;
+
+// SGML text: the characters that start markup escaped, on one line.
+const char* sgmlUnit(char16_t c) {
+    return c < 0x20 ? " " : c == u'&' ? "&amp;" : c == u'<' ? "&lt;" : c == u'>' ? "&gt;" : nullptr;
+}
+
+void element(ExportText& out, QLatin1StringView name, QStringView value) {
+    out << '<' << name << '>';
+    out.text(value, sgmlUnit);
+    out << '\n';
+}
+
+void dateElement(ExportText& out, QLatin1StringView name, int date) {
+    out << '<' << name << '>';
+    out.date(date, 0);
+    out << '\n';
+}
+
+// The payee and the notes, for the memo.
+void memo(ExportText& out, const ExportLine& line) {
+    out << QLatin1StringView("<MEMO>");
+    out.text(line.payee, sgmlUnit);
+    const QString notes[] = {instalmentNote(line), noPaymentNote(line)};
+    for (const QStringView note :
+         {line.useDate, QStringView(notes[0]), line.user, line.category, QStringView(notes[1])}) {
+        if (!note.isEmpty()) {
+            out << QLatin1StringView(" / ");
+            out.text(note, sgmlUnit);
+        }
+    }
+    out << QLatin1StringView(" / \xE3\x81\x8A\xE6\x94\xAF\xE6\x89\x95\xE6\x97\xA5 ");
+    out.date(line.payDate, '/');
+    out << '\n';
+}
+
+} // namespace
+
+QByteArray ofxStatement(const std::vector<ExportLine>& lines, const ExportAccounts& accounts,
+                        qint64 balance, int balanceDate) {
+    int first = balanceDate;
+    int last = balanceDate;
+    for (const ExportLine& line : lines) {
+        first = std::min(first, line.date);
+        last = std::max(last, line.date);
+    }
+    ExportText out(qsizetype(lines.size()) * 500);
+    out << QLatin1StringView("OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\nSECURITY:NONE\n"
+                             "ENCODING:UTF-8\nCHARSET:NONE\nCOMPRESSION:NONE\n"
+                             "OLDFILEUID:NONE\nNEWFILEUID:NONE\n\n"
+                             "<OFX>\n<SIGNONMSGSRSV1>\n<SONRS>\n"
+                             "<STATUS>\n<CODE>0\n<SEVERITY>INFO\n</STATUS>\n");
+    dateElement(out, QLatin1StringView("DTSERVER"), balanceDate);
+    out << QLatin1StringView("<LANGUAGE>JPN\n</SONRS>\n</SIGNONMSGSRSV1>\n"
+                             "<CREDITCARDMSGSRSV1>\n<CCSTMTTRNRS>\n<TRNUID>0\n"
+                             "<STATUS>\n<CODE>0\n<SEVERITY>INFO\n</STATUS>\n"
+                             "<CCSTMTRS>\n<CURDEF>JPY\n<CCACCTFROM>\n");
+    element(out, QLatin1StringView("ACCTID"), accounts.card);
+    out << QLatin1StringView("</CCACCTFROM>\n<BANKTRANLIST>\n");
+    dateElement(out, QLatin1StringView("DTSTART"), first);
+    dateElement(out, QLatin1StringView("DTEND"), last);
+    for (const ExportLine& line : lines) {
+        // A charge is owed, so it lowers the card account's balance.
+        const qint64 amount = -line.amount;
+        out << QLatin1StringView("<STMTTRN>\n<TRNTYPE>")
+            << (amount < 0   ? QLatin1StringView("DEBIT")
+                : amount > 0 ? QLatin1StringView("CREDIT")
+                             : QLatin1StringView("OTHER"))
+            << '\n';
+        dateElement(out, QLatin1StringView("DTPOSTED"), line.date);
+        out << QLatin1StringView("<TRNAMT>") << amount << QLatin1StringView("\n<FITID>");
+        out.text(line.key, sgmlUnit);
+        out << '-' << qint64(line.line) << QLatin1StringView("\n<NAME>");
+        // The standard's name is 32 characters at most; the memo has it whole.
+        if (line.payee.size() > nameLength) {
+            out.text(line.payee.first(nameLength - 1), sgmlUnit);
+            out << QLatin1StringView("\xE2\x80\xA6");
+        } else {
+            out.text(line.payee, sgmlUnit);
+        }
+        out << '\n';
+        memo(out, line);
+        out << QLatin1StringView("</STMTTRN>\n");
+    }
+    out << QLatin1StringView("</BANKTRANLIST>\n<LEDGERBAL>\n<BALAMT>") << -balance << '\n';
+    dateElement(out, QLatin1StringView("DTASOF"), balanceDate);
+    out << QLatin1StringView("</LEDGERBAL>\n</CCSTMTRS>\n</CCSTMTTRNRS>\n"
+                             "</CREDITCARDMSGSRSV1>\n</OFX>\n");
+    return out.take();
+}

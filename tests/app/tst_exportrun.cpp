@@ -1,0 +1,237 @@
+#include "support/FileMode.h"
+#include "support/StatementFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace StatementFixture;
+
+namespace {
+
+struct Line {
+    QString date;
+    QString merchant;
+    qint64 use;
+    QString pay; // as written; empty for no payment
+    QString kind = u"１回"_qs;
+    QString count = {};
+    QString sign = {};
+    QString region = u"国内"_qs;
+};
+
+QString grouped(qint64 amount) {
+    return QLocale(QLocale::English).toString(amount);
+}
+
+// A statement whose total is what its lines pay.
+QStringList statementOf(const QString& payDate, const std::vector<Line>& lines) {
+    qint64 total = 0;
+    QStringList records;
+    for (const Line& line : lines) {
+        total += QString(line.pay).remove(u',').toLongLong();
+        records << quoted({u"本人"_qs, u"ショッピング"_qs, line.date, line.merchant,
+                           grouped(line.use), line.kind, line.count, line.sign, line.pay,
+                           line.region, QString(), QString()});
+    }
+    return QStringList{u",,\"今回のお支払日\",\" %1\""_qs.arg(payDate),
+                       u",,\"今回のお支払金額合計(￥)\",\"%1\""_qs.arg(grouped(total)),
+                       u",,\"うち国内ご利用金額合計(￥)\",\"%1\""_qs.arg(grouped(total)),
+                       u",,\"うち海外ご利用金額合計(￥)\",\"0\""_qs,
+                       u"\"【ご利用明細】\""_qs,
+                       headingLine()} +
+           records;
+}
+
+struct Ran {
+    int status;
+    QByteArray out;
+    QByteArray err;
+};
+
+Ran run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// The last amount in JPY on the line of an account in a balance report.
+qint64 balanceOf(const QByteArray& report, const QString& account) {
+    for (const QString& line : QString::fromUtf8(report).split(u'\n')) {
+        if (line.trimmed().endsWith(account)) {
+            const QRegularExpressionMatch amount =
+                QRegularExpression(u"(-?[\\d,]+) JPY"_qs).match(line);
+            return amount.captured(1).remove(u',').toLongLong();
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+// --export as the program runs it, checked by the accounting programs themselves.
+class TestExportRun : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QStringList files;
+    qint64 totals = 0;
+    int lineCount = 0;
+
+    QString exported(const QString& format, const QString& name) {
+        const QString out = dir.filePath(name);
+        const Ran ran =
+            run(QUILLMARK_PROGRAM, QStringList{u"--export"_qs, format, out, u"--"_qs} + files);
+        if (ran.status != 0)
+            qWarning("%s", ran.err.constData());
+        return ran.status == 0 ? out : QString();
+    }
+
+private slots:
+    void initTestCase() {
+        // A year: something bought each month, an instalment purchase over three months, a
+        // purchase cancelled, a hotel abroad, the annual fee with a month-only date.
+        for (int m = 1; m <= 12; ++m) {
+            const QString used = u"2025/%1/"_qs.arg(m - 1, 2, 10, QLatin1Char('0'));
+            const QString before = m == 1 ? u"2024/12/"_qs : used;
+            std::vector<Line> lines{
+                {before + u"03"_qs, u"スーパー(本店)"_qs, 2000 + m, grouped(2000 + m)}};
+            if (m >= 3 && m <= 5)
+                lines.push_back({u"2025/02/01"_qs, u"家電店 \"X\""_qs, 90000, u"30,000"_qs,
+                                 u"分割"_qs, u"%1/3"_qs.arg(m - 2)});
+            if (m == 6) {
+                lines.push_back({u"2025/05/05"_qs, u"靴店; 本店"_qs, 6000, u"6,000"_qs});
+                lines.push_back({u"2025/05/05"_qs, u"靴店; 本店"_qs, 6000, QString(), u"１回"_qs,
+                                 QString(), u"取消"_qs});
+            }
+            if (m == 9)
+                lines.push_back({u"2025/08/20"_qs, u"HOTEL <PARIS> & SPA, A VERY LONG NAME"_qs,
+                                 45000, u"45,000"_qs, u"１回"_qs, QString(), QString(),
+                                 u"海外"_qs});
+            if (m == 11)
+                lines.push_back({u"2025/10"_qs, u"ＪＣＢ年会費"_qs, 1375, u"1,375"_qs});
+            for (const Line& line : lines)
+                totals += QString(line.pay).remove(u',').toLongLong();
+            lineCount += int(lines.size());
+            const QString payDate = u"2025/%1/10"_qs.arg(m, 2, 10, QLatin1Char('0'));
+            files << writeStatement(dir.path(),
+                                    u"2025%1meisai.csv"_qs.arg(m, 2, 10, QLatin1Char('0')),
+                                    statementOf(payDate, lines));
+        }
+    }
+
+    void hledgerAndLedgerBalance() {
+        const QString journal = exported(u"hledger"_qs, u"year.journal"_qs);
+        QVERIFY(!journal.isEmpty());
+        for (const QString& program : {u"hledger"_qs, u"ledger"_qs}) {
+            const Ran balance = run(program, {u"-f"_qs, journal, u"balance"_qs});
+            QVERIFY2(balance.status == 0, balance.err.constData());
+            QCOMPARE(balanceOf(balance.out, u"Liabilities:JCB"_qs), -totals);
+        }
+        const Ran count = run(u"hledger"_qs, {u"-f"_qs, journal, u"stats"_qs});
+        QVERIFY2(QRegularExpression(u"Transactions +: %1 "_qs.arg(lineCount))
+                     .match(QString::fromUtf8(count.out))
+                     .hasMatch(),
+                 count.out.constData());
+        // An instalment is paid on the payment date, with its use date in the note.
+        const QString text = QString::fromUtf8([&] {
+            QFile file(journal);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }());
+        QVERIFY(text.contains(u"2025-04-10 * (2) 家電店 \"X\"\n"));
+        QVERIFY(text.contains(u"    ; usedate: 2025/02/01\n    ; instalment: 分割 2/3\n"));
+        QVERIFY(text.contains(u"    ; nopayment: 今回のお支払いなし（取消）\n"));
+        QVERIFY(text.contains(u"2025-11-10 * (2) ＪＣＢ年会費\n"));
+        QVERIFY(text.contains(u"2025-05-05 * (2) 靴店； 本店\n"));
+    }
+
+    void beancountChecksAndSums() {
+        const QString ledger = exported(u"beancount"_qs, u"year.beancount"_qs);
+        QVERIFY(!ledger.isEmpty());
+        const Ran check = run(u"bean-check"_qs, {ledger});
+        QVERIFY2(check.status == 0 && check.err.isEmpty(), check.err.constData());
+        const Ran sum =
+            run(u"bean-query"_qs, {ledger, u"SELECT sum(number), count(number) WHERE account = "
+                                           u"'Liabilities:JCB'"_qs});
+        QVERIFY2(sum.status == 0, sum.err.constData());
+        const QStringList fields =
+            QString::fromUtf8(sum.out).split(u'\n').last(2).first().simplified().split(u' ');
+        QCOMPARE(fields.value(0).toLongLong(), -totals);
+        QCOMPARE(fields.value(1).toInt(), lineCount);
+    }
+
+    void ofxReadsEveryTransaction() {
+        const QString ofx = exported(u"ofx"_qs, u"year.ofx"_qs);
+        QVERIFY(!ofx.isEmpty());
+        const Ran dump = run(u"ofxdump"_qs, {ofx});
+        QVERIFY2(dump.status == 0, dump.err.constData());
+        qint64 sum = 0;
+        int count = 0;
+        QStringList names;
+        for (const QString& line : QString::fromUtf8(dump.out).split(u'\n')) {
+            if (line.contains(u"Total money amount:")) {
+                sum += qRound64(line.section(u':', 1).trimmed().toDouble());
+                ++count;
+            } else if (line.contains(u"Name of payee")) {
+                names << line.section(u": "_qs, 1);
+            }
+        }
+        QCOMPARE(count, lineCount);
+        QCOMPARE(sum, -totals);
+        QVERIFY(names.contains(u"HOTEL <PARIS> & SPA, A VERY LON…"_qs));
+        QVERIFY(dump.out.contains("Ledger balance: " + QByteArray::number(-totals) + ".00"));
+    }
+
+    // The same months exported again give the same bytes, so an importer knows them.
+    void againGivesTheSameFile_data() {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("hledger") << u"hledger"_qs;
+        QTest::newRow("beancount") << u"beancount"_qs;
+        QTest::newRow("ofx") << u"ofx"_qs;
+    }
+    void againGivesTheSameFile() {
+        QFETCH(QString, format);
+        const auto bytes = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unread");
+        };
+        const QByteArray first = bytes(exported(format, u"first."_qs + format));
+        QCOMPARE(bytes(exported(format, u"second."_qs + format)), first);
+        QVERIFY(first.contains("-1\n") || first.contains("-1\""));
+    }
+
+    // The file is the owner's alone, replaces a planted link instead of writing through it, and
+    // is not written at all for an account name the format refuses.
+    void writesSafely() {
+        const QString target = dir.filePath(u"elsewhere.txt"_qs);
+        QFile planted(target);
+        QVERIFY(planted.open(QIODevice::WriteOnly) && planted.write("keep") == 4);
+        planted.close();
+        const QString out = dir.filePath(u"linked.journal"_qs);
+        QVERIFY(QFile::link(target, out));
+        QCOMPARE(
+            run(QUILLMARK_PROGRAM, QStringList{u"--export"_qs, u"hledger"_qs, out} + files).status,
+            0);
+        QVERIFY(!QFileInfo(out).isSymLink());
+        QCOMPARE(modeOf(out), mode_t(0600));
+        QVERIFY(planted.open(QIODevice::ReadOnly));
+        QCOMPARE(planted.readAll(), QByteArray("keep"));
+
+        const QString refused = dir.filePath(u"refused.beancount"_qs);
+        const Ran ran =
+            run(QUILLMARK_PROGRAM, QStringList{u"--export"_qs, u"beancount"_qs, refused,
+                                               u"--account-card"_qs, u"Liabilities:jcb card"_qs} +
+                                       files);
+        QCOMPARE(ran.status, 2);
+        QVERIFY2(ran.err.startsWith("quillmark: account name \"Liabilities:jcb card\": "),
+                 ran.err.constData());
+        QVERIFY(!QFileInfo::exists(refused));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExportRun)
+#include "tst_exportrun.moc"
