@@ -16,6 +16,9 @@ public:
     void showError(const QString&) override {}
     QStringList chooseCsvFiles(const QString&, const QString&) override { return {}; }
     QString chooseCsvSaveFile(const QString&, const QString&) override { return {}; }
+    QString chooseSaveFile(const QString&, const QString&, const QStringList&) override {
+        return {};
+    }
 };
 
 class NoExit : public ProcessExit {

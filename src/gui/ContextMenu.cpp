@@ -1,10 +1,14 @@
 #include "gui/ContextMenu.h"
 
+#include "core/library/StatementKey.h"
 #include "core/print/ColumnChoice.h"
+#include "core/reports/ExportDocument.h"
+#include "core/reports/ExportTexts.h"
 #include "core/sheets/ColumnWidthFit.h"
 #include "core/sheets/MenuRules.h"
 #include "core/statement/SourceText.h"
 #include "core/text/NumberText.h"
+#include "core/text/ReplacedFile.h"
 #include "core/text/TextDialogTexts.h"
 #include "gui/FontTextMeasure.h"
 #include "gui/FormServices.h"
@@ -18,6 +22,7 @@
 #include "platform/Shell.h"
 #include "platform/linux/CalculatorProgram.h"
 
+#include <QFileInfo>
 #include <QMainWindow>
 
 ContextMenu::ContextMenu(QMainWindow& window, ReportListView* summary, ReportListView* designList,
@@ -85,6 +90,37 @@ void ContextMenu::openCalculator() {
         m_services.shell.ShellOpen(QStringLiteral("calc"));
     else
         m_services.shell.ShellOpenBy(program, QString());
+}
+
+void ContextMenu::exportStatements() {
+    Workspace& workspace = m_model.workspace;
+    std::vector<int> sheets;
+    if (!m_onSummary && workspace.activeSheet() > 0)
+        sheets = {workspace.activeSheet()};
+    else if (const int chosen = workspace.sheetOfSummaryRow(workspace.selectedSummaryRow()))
+        sheets = {chosen};
+    else
+        sheets = workspace.visibleSheets();
+    const std::vector<ExportStatement> statements = exportStatementsOf(
+        workspace, sheets, [&](int sheet) { return statementKeyOfSheet(workspace, sheet); });
+    if (statements.empty())
+        return;
+    const QString first = fileNameWithoutExtension(statements.front().path);
+    const QString last = fileNameWithoutExtension(statements.back().path);
+    const QString path = m_services.dialogs.chooseSaveFile(
+        QFileInfo(statements.front().path).path(),
+        statements.size() == 1 ? ExportTexts::oneFileName.arg(first)
+                               : ExportTexts::manyFileName.arg(first, last),
+        ExportTexts::filters);
+    if (path.isEmpty())
+        return;
+    const QByteArray bytes = exportDocument(exportFormatOf(path), statements, ExportAccounts());
+    // What the user spent is theirs alone: the file is readable by its owner only.
+    const Result<void> written = replaceFile(path, bytes, 0600);
+    if (written)
+        workspace.setStatusText(ExportTexts::written.arg(statements.size()).arg(path));
+    else
+        m_services.dialogs.showError(ExportTexts::notWritten.arg(path, written.error()));
 }
 
 void ContextMenu::showSourceText() {

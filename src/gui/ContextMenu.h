@@ -44,6 +44,9 @@ public:
     std::optional<PrintDocument> chooseColumnsToPrint();
     void openCalculator();
     void showSourceText();
+    // Writes the month the menu was opened on (the summary's chosen row, or the sheet shown), or
+    // every month on tabs when the summary has none chosen, for an accounting program.
+    void exportStatements();
 
 private:
     QMainWindow& m_window;

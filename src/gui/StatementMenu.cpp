@@ -1,5 +1,6 @@
 #include "gui/StatementMenu.h"
 
+#include "core/reports/ExportTexts.h"
 #include "core/sheets/MenuTexts.h"
 
 #include <QPainter>
@@ -55,6 +56,7 @@ StatementMenu::StatementMenu(QWidget* parent) : QMenu(parent) {
     addSeparator()->setObjectName(QStringLiteral("N3"));
     pmCalc1 = item(this, "pmCalc1", MenuTexts::calculator);
     pmShowCsv1 = item(this, "pmShowCsv1", MenuTexts::sourceCsv);
+    pmExport1 = item(this, "pmExport1", ExportTexts::menuItem);
     addSeparator()->setObjectName(QStringLiteral("N4"));
     pmDeleteItem1 = item(this, "pmDeleteItem1", MenuTexts::removeItem);
 }

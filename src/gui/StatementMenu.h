@@ -18,5 +18,6 @@ public:
     QAction* pmSelectColumn1;
     QAction* pmCalc1;
     QAction* pmShowCsv1;
+    QAction* pmExport1;
     QAction* pmDeleteItem1;
 };

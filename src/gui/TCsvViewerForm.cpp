@@ -271,6 +271,7 @@ void TCsvViewerForm::bindPopupMenu() {
             &TCsvViewerForm::pmSelectColumn1Click);
     connect(menu->pmCalc1, &QAction::triggered, this, &TCsvViewerForm::pmCalc1Click);
     connect(menu->pmShowCsv1, &QAction::triggered, this, &TCsvViewerForm::pmShowCsv1Click);
+    connect(menu->pmExport1, &QAction::triggered, m_menu, &ContextMenu::exportStatements);
     connect(menu->pmDeleteItem1, &QAction::triggered, this,
             [this] { pmDeleteItem1Click(m_menu->openedOnSummary()); });
 }

@@ -23,4 +23,9 @@ public:
     // The CSV file the user chooses to write, starting in folder with fileName filled in, after
     // agreeing to replace it when it exists; empty when the user cancels.
     virtual QString chooseCsvSaveFile(const QString& folder, const QString& fileName) = 0;
+    // A file to write of one of the types of filters ("name (*.a *.b)"), starting in folder with
+    // fileName filled in, after agreeing to replace it when it exists; empty when the user
+    // cancels.
+    virtual QString chooseSaveFile(const QString& folder, const QString& fileName,
+                                   const QStringList& filters) = 0;
 };

@@ -97,6 +97,9 @@ void TestCommandLine::parses_data() {
         << u"export 1 out.bean card=Liabilities:JCB expense=Expenses:Food a.csv"_qs;
     QTest::newRow("export, no such format")
         << QStringList{"--export", "csv", "out", "a.csv"} << usage;
+    QTest::newRow("export to OFX, whose expense account is never written")
+        << QStringList{"--export", "ofx", "out.ofx", "--account-expense", "支出:食費", "a.csv"}
+        << u"export 2 out.ofx card=Liabilities:JCB expense=支出:食費 a.csv"_qs;
     QTest::newRow("export without its file") << QStringList{"--export", "ofx", "a.csv"} << usage;
     QTest::newRow("export, an account the format refuses")
         << QStringList{"--export", "hledger", "out", "--account-card", "Liabilities:JCB;x", "a.csv"}

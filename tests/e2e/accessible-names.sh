@@ -47,7 +47,7 @@ dbus-run-session --config-file="$here/../platform/session-bus.conf" -- sh -eu -c
     /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$work/bus.log" 2>&1 &
     launcher=$!
     address=""
-    for _ in $(seq 50); do
+    for _ in $(seq 300); do
         address=$(dbus-send --session --dest=org.a11y.Bus --print-reply=literal \
             /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null | tr -d " ") &&
             [ -n "$address" ] && break
@@ -61,7 +61,8 @@ dbus-run-session --config-file="$here/../platform/session-bus.conf" -- sh -eu -c
             org.freedesktop.DBus.NameHasOwner string:org.a11y.atspi.Registry 2>/dev/null |
             grep -q true
     }
-    for _ in $(seq 50); do
+    # A loaded machine can take several seconds to start it.
+    for _ in $(seq 300); do
         registered && break
         sleep 0.1
     done

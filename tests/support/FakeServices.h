@@ -42,6 +42,11 @@ public:
         fileDialogs.append({folder, fileName});
         return choices.isEmpty() ? QString() : choices.takeFirst().value(0);
     }
+    QString chooseSaveFile(const QString& folder, const QString& fileName,
+                           const QStringList& filters) override {
+        fileDialogs.append(QStringList{folder, fileName} + filters);
+        return choices.isEmpty() ? QString() : choices.takeFirst().value(0);
+    }
 
     QStringList messages;
     QStringList questions;

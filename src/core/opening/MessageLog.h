@@ -26,6 +26,9 @@ public:
     void showError(const QString& text) override { m_messages.append(text); }
     QStringList chooseCsvFiles(const QString&, const QString&) override { return {}; }
     QString chooseCsvSaveFile(const QString&, const QString&) override { return {}; }
+    QString chooseSaveFile(const QString&, const QString&, const QStringList&) override {
+        return {};
+    }
     QStringList take() { return std::exchange(m_messages, {}); }
     // For standard error: one message after another.
     QByteArray takeAsLines() {

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace {
 
@@ -61,6 +62,24 @@ QString LinuxDialogs::chooseCsvSaveFile(const QString& folder, const QString& fi
     QFileDialog dialog(m_parent, QString(), folder, QStringLiteral("CSV (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.selectFile(fileName);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+QString LinuxDialogs::chooseSaveFile(const QString& folder, const QString& fileName,
+                                     const QStringList& filters) {
+    QFileDialog dialog(m_parent, QString(), folder);
+    dialog.setNameFilters(filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without its type takes the chosen filter's first one.
+    const auto followFilter = [&dialog](const QString& filter) {
+        const qsizetype star = filter.indexOf(QStringLiteral("*."));
+        dialog.setDefaultSuffix(
+            star < 0 ? QString()
+                     : filter.mid(star + 2).section(QRegularExpression(u"[ )]"_qs), 0, 0));
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
+    followFilter(filters.value(0));
     dialog.selectFile(fileName);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }

@@ -14,6 +14,8 @@ public:
     void showError(const QString& text) override;
     QStringList chooseCsvFiles(const QString& folder, const QString& fileName) override;
     QString chooseCsvSaveFile(const QString& folder, const QString& fileName) override;
+    QString chooseSaveFile(const QString& folder, const QString& fileName,
+                           const QStringList& filters) override;
 
 private:
     QWidget* m_parent = nullptr;

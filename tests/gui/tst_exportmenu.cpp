@@ -1,0 +1,67 @@
+#include "ListViewsFixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+
+using ListViewsFixture::Harness;
+
+// "書き出す..." on the lists' menu: the months it writes, in the format of the file's type.
+class ExportMenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writesTheChosenMonthsInTheFormatOfTheType_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("summaryRowChosen");
+        QTest::addColumn<QByteArray>("begins");
+        QTest::addColumn<int>("transactions");
+        QTest::newRow("the chosen month, a journal")
+            << u"out.journal"_qs << true << QByteArray("; Quillmark: JCB statements as an hledger")
+            << 4;
+        QTest::newRow("every month, Beancount")
+            << u"out.beancount"_qs << false
+            << QByteArray("; Quillmark: JCB statements for Beancount") << 8;
+        QTest::newRow("every month, OFX")
+            << u"out.ofx"_qs << false << QByteArray("OFXHEADER:100") << 8;
+    }
+    void writesTheChosenMonthsInTheFormatOfTheType() {
+        QFETCH(QString, name);
+        QFETCH(bool, summaryRowChosen);
+        QFETCH(QByteArray, begins);
+        QFETCH(int, transactions);
+        Harness h;
+        h.start({"01", "02"});
+        h.form->workspace().setSelectedSummaryRow(summaryRowChosen ? 1 : -1);
+        const QString out = h.files.filePath(name);
+        h.dialogs.choices = {{out}};
+        h.form->popupMenuOn(h.named<QWidget>("ListView0"), QPoint(0, 0));
+        h.named<QMenu>("PopupMenu1")->hide();
+        QVERIFY(h.named<QAction>("pmExport1")->isEnabled());
+        h.named<QAction>("pmExport1")->trigger();
+
+        QCOMPARE(h.dialogs.fileDialogs.size(), 1);
+        QCOMPARE(h.dialogs.fileDialogs[0].value(1), summaryRowChosen
+                                                        ? u"202502meisai.journal"_qs
+                                                        : u"202501meisai-202502meisai.journal"_qs);
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        QVERIFY2(written.startsWith(begins), written.left(80).constData());
+        QCOMPARE(written.count(name.endsWith(u".ofx") ? "<STMTTRN>" : "qmid: "), transactions);
+        QVERIFY(h.dialogs.errors.isEmpty());
+    }
+
+    void cancelledWritesNothing() {
+        Harness h;
+        h.start({"01"});
+        h.form->popupMenuOn(h.named<QWidget>("ListView0"), QPoint(0, 0));
+        h.named<QMenu>("PopupMenu1")->hide();
+        h.named<QAction>("pmExport1")->trigger();
+        QCOMPARE(h.dialogs.fileDialogs.size(), 1);
+        QVERIFY(QDir(h.files.path()).entryList({u"*.journal"_qs}).isEmpty());
+    }
+};
+
+QTEST_MAIN(ExportMenuTest)
+#include "tst_exportmenu.moc"
