@@ -1,8 +1,8 @@
 #include "gui/AnalysisTab.h"
 
 #include "core/analysis/AnalysisTexts.h"
-#include "core/analysis/SearchExport.h"
 #include "core/analysis/LibraryShelf.h"
+#include "core/analysis/SearchExport.h"
 #include "core/sheets/Workspace.h"
 #include "core/text/AccessTexts.h"
 #include "gui/AnalysisCharts.h"

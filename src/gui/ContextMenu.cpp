@@ -3,13 +3,12 @@
 #include "core/library/StatementKey.h"
 #include "core/print/ColumnChoice.h"
 #include "core/reports/ExportDocument.h"
-#include "core/reports/ExportTexts.h"
 #include "core/sheets/ColumnWidthFit.h"
 #include "core/sheets/MenuRules.h"
 #include "core/statement/SourceText.h"
 #include "core/text/NumberText.h"
-#include "core/text/ReplacedFile.h"
 #include "core/text/TextDialogTexts.h"
+#include "gui/ExportCommand.h"
 #include "gui/FontTextMeasure.h"
 #include "gui/FormServices.h"
 #include "gui/ReportListView.h"
@@ -22,7 +21,6 @@
 #include "platform/Shell.h"
 #include "platform/linux/CalculatorProgram.h"
 
-#include <QFileInfo>
 #include <QMainWindow>
 
 ContextMenu::ContextMenu(QMainWindow& window, ReportListView* summary, ReportListView* designList,
@@ -101,26 +99,10 @@ void ContextMenu::exportStatements() {
         sheets = {chosen};
     else
         sheets = workspace.visibleSheets();
-    const std::vector<ExportStatement> statements = exportStatementsOf(
-        workspace, sheets, [&](int sheet) { return statementKeyOfSheet(workspace, sheet); });
-    if (statements.empty())
-        return;
-    const QString first = fileNameWithoutExtension(statements.front().path);
-    const QString last = fileNameWithoutExtension(statements.back().path);
-    const QString path = m_services.dialogs.chooseSaveFile(
-        QFileInfo(statements.front().path).path(),
-        statements.size() == 1 ? ExportTexts::oneFileName.arg(first)
-                               : ExportTexts::manyFileName.arg(first, last),
-        ExportTexts::filters);
-    if (path.isEmpty())
-        return;
-    const QByteArray bytes = exportDocument(exportFormatOf(path), statements, ExportAccounts());
-    // What the user spent is theirs alone: the file is readable by its owner only.
-    const Result<void> written = replaceFile(path, bytes, 0600);
-    if (written)
-        workspace.setStatusText(ExportTexts::written.arg(statements.size()).arg(path));
-    else
-        m_services.dialogs.showError(ExportTexts::notWritten.arg(path, written.error()));
+    writeExport(
+        exportStatementsOf(workspace, sheets,
+                           [&](int sheet) { return statementKeyOfSheet(workspace, sheet); }),
+        m_services.dialogs, [&](const QString& text) { workspace.setStatusText(text); });
 }
 
 void ContextMenu::showSourceText() {

@@ -3,6 +3,9 @@
 #include "core/library/HistoryKeeper.h"
 #include "core/library/LibraryTexts.h"
 #include "core/opening/OpenBatch.h"
+#include "core/reports/ExportDocument.h"
+#include "core/reports/ExportTexts.h"
+#include "gui/ExportCommand.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
 
@@ -52,11 +55,14 @@ HistoryTab::HistoryTab(HistoryKeeper& keeper, OpenBatch& batch, Dialogs& dialogs
     m_folder = new QPushButton(LibraryTexts::openFolderButton, this);
     m_forget = new QPushButton(LibraryTexts::forgetButton, this);
     m_forgetAll = new QPushButton(LibraryTexts::forgetAllButton, this);
+    m_export = new QPushButton(ExportTexts::menuItem, this);
     m_keep = new QCheckBox(LibraryTexts::keepHistory, this);
     m_open->setObjectName(QStringLiteral("btnHistoryOpen1"));
     m_folder->setObjectName(QStringLiteral("btnHistoryFolder1"));
     m_forget->setObjectName(QStringLiteral("btnHistoryForget1"));
     m_forgetAll->setObjectName(QStringLiteral("btnHistoryForgetAll1"));
+    m_export->setObjectName(QStringLiteral("btnHistoryExport1"));
+    m_export->setToolTip(ExportTexts::historyTip);
     m_keep->setObjectName(QStringLiteral("cbKeepHistory1"));
     m_keep->setChecked(keeper.keepsHistory());
     m_open->setToolTip(LibraryTexts::openTip);
@@ -65,6 +71,7 @@ HistoryTab::HistoryTab(HistoryKeeper& keeper, OpenBatch& batch, Dialogs& dialogs
     connect(m_folder, &QPushButton::clicked, this, &HistoryTab::showSelectedInFolder);
     connect(m_forget, &QPushButton::clicked, this, &HistoryTab::forgetSelected);
     connect(m_forgetAll, &QPushButton::clicked, this, &HistoryTab::forgetAll);
+    connect(m_export, &QPushButton::clicked, this, &HistoryTab::exportSelected);
     connect(m_keep, &QCheckBox::toggled, this, &HistoryTab::keepingToggled);
 
     // Two buttons a line, so that a small window shows every caption whole.
@@ -73,8 +80,9 @@ HistoryTab::HistoryTab(HistoryKeeper& keeper, OpenBatch& batch, Dialogs& dialogs
     buttons->addWidget(m_folder, 0, 1);
     buttons->addWidget(m_forget, 1, 0);
     buttons->addWidget(m_forgetAll, 1, 1);
-    buttons->setColumnStretch(2, 1);
-    buttons->addWidget(m_keep, 1, 3);
+    buttons->addWidget(m_export, 0, 2);
+    buttons->setColumnStretch(3, 1);
+    buttons->addWidget(m_keep, 1, 4);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_problem);
     layout->addWidget(m_list, 1);
@@ -109,6 +117,7 @@ void HistoryTab::followSelection() {
     m_open->setEnabled(any);
     m_folder->setEnabled(rows.size() == 1 && !m_months.fileGone(rows.front()));
     m_forget->setEnabled(any);
+    m_export->setEnabled(any);
     m_forgetAll->setEnabled(m_months.rowCount() > 0);
 }
 
@@ -125,6 +134,22 @@ void HistoryTab::openSelected() {
                 m_batch.openStored(path, std::move(stored));
         });
     }
+}
+
+void HistoryTab::exportSelected() {
+    std::vector<QByteArray> keys;
+    for (const int row : selectedRows())
+        keys.push_back(m_months.month(row).key);
+    if (keys.empty())
+        return;
+    m_keeper.fetchStatements(
+        this,
+        [this](std::vector<StoredStatement> statements) {
+            const StoredExport stored = exportStatementsOf(std::move(statements));
+            writeExport(stored.statements, m_dialogs,
+                        [this](const QString& text) { emit told(text); });
+        },
+        std::move(keys));
 }
 
 void HistoryTab::showSelectedInFolder() {

@@ -28,10 +28,14 @@ public:
     void showSelectedInFolder();
     void forgetSelected();
     void forgetAll();
+    // Writes the selected statements for an accounting program.
+    void exportSelected();
 
 signals:
     // A statement is being opened: the window brings up its statements tab.
     void opening();
+    // Something the status bar should say.
+    void told(const QString& text);
 
 private:
     std::vector<int> selectedRows() const;
@@ -50,5 +54,6 @@ private:
     QPushButton* m_folder = nullptr;
     QPushButton* m_forget = nullptr;
     QPushButton* m_forgetAll = nullptr;
+    QPushButton* m_export = nullptr;
     QCheckBox* m_keep = nullptr;
 };

@@ -132,6 +132,7 @@ void TCsvViewerForm::setUpTabs() {
     auto* history =
         new HistoryTab(m_model.history, m_model.batch, m_services.dialogs, m_services.shell);
     ui->PageControl0->insertTab(ui->PageControl0->indexOf(ui->tsHelp1), history, LibraryTexts::tab);
+    connect(history, &HistoryTab::told, &m_model.workspace, &Workspace::setStatusText);
     connect(history, &HistoryTab::opening, this,
             [this] { ui->PageControl0->setCurrentWidget(ui->tsListView1); });
     connect(&m_model.history, &HistoryKeeper::problem, &m_model.workspace,

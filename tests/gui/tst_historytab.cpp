@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedBarSeries>
@@ -108,6 +109,32 @@ private slots:
         QCOMPARE(months[0].ticked, 2);
         QCOMPARE(months[0].tickedPaySum, 1200);
         QCOMPARE(months[0].lines, 3);
+    }
+
+    // A stored statement written for an accounting program from the history tab is the same file,
+    // identifiers and all, as the statement shown in its sheet written from the lists' menu.
+    void historyExportsWhatTheSheetExports() {
+        const QString january = writeStatement(h->files.path(), u"202501meisai.csv"_qs,
+                                               statement(u"2025/01/10"_qs, records));
+        auto form = window({january});
+        const QString fromSheet = h->files.filePath(u"sheet.beancount"_qs);
+        const QString fromHistory = h->files.filePath(u"history.beancount"_qs);
+        h->dialogs.choices = {{fromSheet}, {fromHistory}};
+        form->popupMenuOn(form->findChild<QWidget*>(u"ListView1"_qs), QPoint(0, 0));
+        form->findChild<QMenu*>(u"PopupMenu1"_qs)->hide();
+        form->findChild<QAction*>(u"pmExport1"_qs)->trigger();
+        auto* tab = form->findChild<HistoryTab*>();
+        tab->list()->selectRow(0);
+        tab->findChild<QPushButton*>(u"btnHistoryExport1"_qs)->click();
+        settle();
+        const auto bytes = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unread");
+        };
+        // The identifiers carry the statement's key in the library.
+        QVERIFY(bytes(fromSheet).contains("qmid: \"" + stored().front().key.toHex() + "-1\""));
+        QCOMPARE(bytes(fromHistory), bytes(fromSheet));
+        QCOMPARE(form->workspace().statusText().left(2), u"1 "_qs);
     }
 
     // "全明細" writes once, and the history tab lists what is stored.

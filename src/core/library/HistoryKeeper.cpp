@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <QPointer>
 
+#include <algorithm>
+
 HistoryKeeper::HistoryKeeper(Workspace& workspace, QString path, QObject* parent)
     : QObject(parent), m_workspace(workspace), m_path(std::move(path)) {
     for (int sheet = 1; sheet <= workspace.pageCount(); ++sheet)
@@ -261,11 +263,15 @@ void HistoryKeeper::fetchBytes(const QByteArray& key, QObject* context,
 }
 
 void HistoryKeeper::fetchStatements(QObject* context,
-                                    std::function<void(std::vector<StoredStatement>)> done) {
-    enqueue([context = QPointer<QObject>(context), done = std::move(done)](LibraryStore& store) {
+                                    std::function<void(std::vector<StoredStatement>)> done,
+                                    std::vector<QByteArray> keys) {
+    enqueue([context = QPointer<QObject>(context), done = std::move(done),
+             keys = std::move(keys)](LibraryStore& store) {
         auto statements = std::make_shared<std::vector<StoredStatement>>();
         std::vector<StoredMonth> months = store.months();
         for (auto month = months.crbegin(); month != months.crend(); ++month) {
+            if (!keys.empty() && std::find(keys.begin(), keys.end(), month->key) == keys.end())
+                continue;
             if (std::optional<QByteArray> bytes = store.bytesOf(month->key)) {
                 statements->push_back({month->path,
                                        readStatement(std::move(*bytes), fileNamePart(month->path)),

@@ -42,9 +42,10 @@ public:
     // Hands the stored bytes of a statement to done, on context's thread while context lives;
     // empty when there are none.
     void fetchBytes(const QByteArray& key, QObject* context, std::function<void(QByteArray)> done);
-    // Every stored statement read again from its bytes, oldest payment date first, handed to
-    // done on context's thread while context lives.
-    void fetchStatements(QObject* context, std::function<void(std::vector<StoredStatement>)> done);
+    // Every stored statement (those of keys when given) read again from its bytes, oldest payment
+    // date first, handed to done on context's thread while context lives.
+    void fetchStatements(QObject* context, std::function<void(std::vector<StoredStatement>)> done,
+                         std::vector<QByteArray> keys = {});
     // Stores a finding of the checks the user called fine, on the statements of keys.
     void dismiss(const QString& finding, const std::vector<QByteArray>& keys);
     // The findings called fine, handed to done on context's thread while context lives.

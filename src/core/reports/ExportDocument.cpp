@@ -1,6 +1,7 @@
 #include "core/reports/ExportDocument.h"
 
 #include "core/reports/ExportWriters.h"
+#include "core/sheets/Columns.h"
 #include "core/sheets/Workspace.h"
 #include "core/statement/RecordLayout.h"
 #include "core/text/AmountText.h"
@@ -33,6 +34,23 @@ std::vector<ExportStatement> exportStatementsOf(const Workspace& workspace,
              page.details.get()});
     }
     return statements;
+}
+
+StoredExport exportStatementsOf(std::vector<StoredStatement> stored) {
+    StoredExport out;
+    for (StoredStatement& statement : stored) {
+        auto list = std::make_unique<ReportList>(detailReportColumns(), true);
+        list->appendRows(std::move(statement.statement.rows));
+        out.statements.push_back(
+            {statement.path,
+             QDate::fromString(
+                 statement.statement.summaryRow.value(SummaryColumns::payDate).left(10),
+                 u"yyyy/MM/dd"),
+             AmountToInt(statement.statement.summaryRow.value(SummaryColumns::total)),
+             statement.key, list.get()});
+        out.lists.push_back(std::move(list));
+    }
+    return out;
 }
 
 QByteArray exportDocument(ExportFormat format, const std::vector<ExportStatement>& statements,

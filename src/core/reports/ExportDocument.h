@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/opening/StatementKeeper.h"
 #include "core/reports/ExportLines.h"
+#include "core/sheets/ReportList.h"
 
 #include <functional>
+#include <memory>
 
 class Workspace;
 
@@ -13,6 +16,12 @@ ExportFormat exportFormatOf(const QString& path);
 std::vector<ExportStatement> exportStatementsOf(const Workspace& workspace,
                                                 const std::vector<int>& sheets,
                                                 const std::function<QByteArray(int)>& keyOf);
+// Statements the library keeps, each in a list of its own, as the exports take them.
+struct StoredExport {
+    std::vector<std::unique_ptr<ReportList>> lists;
+    std::vector<ExportStatement> statements;
+};
+StoredExport exportStatementsOf(std::vector<StoredStatement> stored);
 // The whole file of the statements in the format.
 QByteArray exportDocument(ExportFormat format, const std::vector<ExportStatement>& statements,
                           const ExportAccounts& accounts);

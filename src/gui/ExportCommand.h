@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/reports/ExportLines.h"
+
+#include <functional>
+
+class Dialogs;
+
+// Asks where to write the statements for an accounting program, in the format of the file's
+// type, and writes them there whole; told(text) says so, a failure shows as an error.
+void writeExport(const std::vector<ExportStatement>& statements, Dialogs& dialogs,
+                 const std::function<void(const QString&)>& told);
