@@ -1,3 +1,4 @@
+#include "support/ProgramRun.h"
 #include "support/StatementFixture.h"
 
 #include <QDir>
@@ -69,20 +70,9 @@ class TestCheckRun : public QObject {
     QTemporaryDir dir;
     QStringList files;
 
-    struct Ran {
-        int status;
-        QByteArray out;
-        QByteArray err;
-    };
+    using Ran = ProgramRun;
     Ran run(const QStringList& arguments) {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"XDG_DATA_HOME"_qs, dir.filePath(u"data"_qs));
-        process.setProcessEnvironment(environment);
-        process.start(QUILLMARK_PROGRAM, arguments);
-        process.waitForFinished(30000);
-        return {process.exitCode(), process.readAllStandardOutput(),
-                process.readAllStandardError()};
+        return runProgram(QUILLMARK_PROGRAM, arguments, dir.filePath(u"data"_qs));
     }
 
 private slots:

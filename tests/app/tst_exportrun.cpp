@@ -1,4 +1,5 @@
 #include "support/FileMode.h"
+#include "support/ProgramRun.h"
 #include "support/StatementFixture.h"
 
 #include <QDir>
@@ -46,17 +47,10 @@ QStringList statementOf(const QString& payDate, const std::vector<Line>& lines) 
            records;
 }
 
-struct Ran {
-    int status;
-    QByteArray out;
-    QByteArray err;
-};
+using Ran = ProgramRun;
 
 Ran run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return runProgram(program, arguments);
 }
 
 // The last amount in JPY on the line of an account in a balance report.

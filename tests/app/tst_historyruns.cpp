@@ -1,7 +1,9 @@
 #include "core/library/LibraryLocation.h"
 #include "core/library/LibraryStore.h"
 
+#include "support/ProgramRun.h"
 #include <QDir>
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,20 +32,9 @@ class TestHistoryRuns : public QObject {
     QTemporaryDir home;
     QString library() const { return libraryPath(home.path(), {}); }
 
-    struct Ran {
-        int status;
-        QByteArray out;
-        QByteArray err;
-    };
+    using Ran = ProgramRun;
     Ran run(const QStringList& arguments) {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"XDG_DATA_HOME"_qs, home.path());
-        process.setProcessEnvironment(environment);
-        process.start(QUILLMARK_PROGRAM, arguments);
-        process.waitForFinished(30000);
-        return {process.exitCode(), process.readAllStandardOutput(),
-                process.readAllStandardError()};
+        return runProgram(QUILLMARK_PROGRAM, arguments, home.path());
     }
 
 private slots:

@@ -2,23 +2,13 @@
 
 #include "core/analysis/FoldedText.h"
 #include "core/checks/CheckLimits.h"
+#include "core/statement/TradeDate.h"
 #include "core/text/AmountText.h"
 #include "core/text/TrimmedText.h"
 
 #include <algorithm>
 
 namespace {
-
-bool digitsAt(QStringView text, qsizetype from, qsizetype count, int& value) {
-    value = 0;
-    for (qsizetype i = from; i < from + count; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9')
-            return false;
-        value = value * 10 + (c - u'0');
-    }
-    return true;
-}
 
 bool holdsAny(QStringView text, const auto& words) {
     return !text.isEmpty() && std::any_of(std::begin(words), std::end(words),
@@ -50,21 +40,11 @@ int feeWordIn(QStringView text) {
     return firstWordIn(text);
 }
 
-// "yyyy/mm/dd" at the text's start as yyyymmdd; 0 when it is none.
-int dateNumber(QStringView text) {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    if (text.size() < 10 || text[4] != u'/' || text[7] != u'/' || !digitsAt(text, 0, 4, year) ||
-        !digitsAt(text, 5, 2, month) || !digitsAt(text, 8, 2, day))
-        return 0;
-    return year * 10000 + month * 100 + day;
-}
-
 } // namespace
 
 CheckStatement& CheckBook::begin(const StatementHead& head, size_t count) {
-    m_statements.push_back({head.sheet, head.path, head.caption, dateNumber(head.payDate), {}});
+    m_statements.push_back(
+        {head.sheet, head.path, head.caption, TradeDate::dateNumber(head.payDate), {}});
     m_statements.back().lines.resize(count);
     indexSheets();
     return m_statements.back();
@@ -100,12 +80,8 @@ CheckLine CheckBook::prepare(const ReportRow& row, int place) {
     line.user = m_recentUser.valueOf(text(user), idOf);
     line.instalment = m_recentInstalment.valueOf(text(instalment), idOf);
     const QStringView date = text(DetailColumns::date);
-    line.date = dateNumber(date);
-    int year = 0;
-    int month = 0;
-    if (line.date == 0 && date.size() == 7 && date[4] == u'/' && digitsAt(date, 0, 4, year) &&
-        digitsAt(date, 5, 2, month))
-        line.monthOnly = year * 100 + month;
+    line.date = TradeDate::dateNumber(date);
+    line.monthOnly = TradeDate::yearMonthNumber(date);
     const auto cancels = [](QStringView text) {
         return int(holdsAny(text, CheckLimits::cancelWords));
     };

@@ -57,11 +57,8 @@ std::vector<Finding> findLargeAmounts(const CheckBook& book) {
     std::vector<std::vector<qint64>> earlier(size_t(book.texts().size()));
     std::vector<int> lastMonth(size_t(book.texts().size()), -1);
     std::vector<Finding> findings;
-    for (size_t begin = 0; begin < order.size();) {
+    for (const auto& [begin, end] : payMonthRuns(book, order)) {
         const int month = book.statements()[order[begin]].payMonth();
-        size_t end = begin;
-        while (end < order.size() && book.statements()[order[end]].payMonth() == month)
-            ++end;
         TopTwo window;
         for (auto top = topOfMonth.lower_bound(month - CheckLimits::largeWindowMonths + 1);
              top != topOfMonth.end() && top->first <= month; ++top)
@@ -112,7 +109,6 @@ std::vector<Finding> findLargeAmounts(const CheckBook& book) {
             std::sort(middle, amounts.end());
             std::inplace_merge(amounts.begin(), middle, amounts.end());
         }
-        begin = end;
     }
     return findings;
 }

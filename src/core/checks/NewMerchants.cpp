@@ -12,12 +12,9 @@ std::vector<Finding> findNewMerchants(const CheckBook& book) {
     std::vector<bool> seen(size_t(book.texts().size()), false);
     std::set<int> earlierMonths;
     std::vector<Finding> findings;
-    for (size_t begin = 0; begin < order.size();) {
-        // Statements of one payment month are none the other's earlier month.
+    // Statements of one payment month are none the other's earlier month.
+    for (const auto& [begin, end] : payMonthRuns(book, order)) {
         const int month = book.statements()[order[begin]].payMonth();
-        size_t end = begin;
-        while (end < order.size() && book.statements()[order[end]].payMonth() == month)
-            ++end;
         const int earlier = int(earlierMonths.size());
         for (size_t i = begin; i < end && earlier >= CheckLimits::newEarlierStatements; ++i) {
             const CheckStatement& statement = book.statements()[order[i]];
@@ -40,7 +37,6 @@ std::vector<Finding> findNewMerchants(const CheckBook& book) {
                 seen[size_t(line.merchant)] = true;
         }
         earlierMonths.insert(month);
-        begin = end;
     }
     return findings;
 }

@@ -46,6 +46,20 @@ QString formatted(QStringView pattern, std::initializer_list<QStringView> texts)
     return out;
 }
 
+std::vector<std::pair<size_t, size_t>> payMonthRuns(const CheckBook& book,
+                                                    const std::vector<size_t>& order) {
+    std::vector<std::pair<size_t, size_t>> runs;
+    for (size_t begin = 0; begin < order.size();) {
+        const int month = book.statements()[order[begin]].payMonth();
+        size_t end = begin;
+        while (end < order.size() && book.statements()[order[end]].payMonth() == month)
+            ++end;
+        runs.push_back({begin, end});
+        begin = end;
+    }
+    return runs;
+}
+
 QString dateText(int date) {
     return QStringLiteral("%1/%2/%3")
         .arg(date / 10000, 4, 10, QLatin1Char('0'))

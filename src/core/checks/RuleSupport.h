@@ -15,6 +15,9 @@ namespace RuleSupport {
 
 // Indexes into book.statements(), oldest payment date first (equal dates in the book's order).
 std::vector<size_t> inPayOrder(const CheckBook& book);
+// The runs [first, end) of order whose statements share a payment month, oldest first.
+std::vector<std::pair<size_t, size_t>> payMonthRuns(const CheckBook& book,
+                                                    const std::vector<size_t>& order);
 // The pattern with %1, %2, ... replaced by the texts, in one pass: a long list of findings makes
 // a sentence for each row it shows.
 QString formatted(QStringView pattern, std::initializer_list<QStringView> texts);

@@ -2,6 +2,7 @@
 
 #include "core/sheets/ReportList.h"
 #include "core/statement/RecordLayout.h"
+#include "core/statement/TradeDate.h"
 #include "core/text/AmountText.h"
 #include "core/text/TrimmedText.h"
 
@@ -9,28 +10,6 @@
 #include <numeric>
 
 namespace {
-
-bool digitsAt(QStringView text, qsizetype from, qsizetype count, int& value) {
-    value = 0;
-    for (qsizetype i = from; i < from + count; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9')
-            return false;
-        value = value * 10 + (c - u'0');
-    }
-    return true;
-}
-
-// "yyyy/mm/dd" at the text's start as yyyymmdd; 0 when there is none.
-int fullDate(QStringView text) {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    if (text.size() < 10 || text[4] != u'/' || text[7] != u'/' || !digitsAt(text, 0, 4, year) ||
-        !digitsAt(text, 5, 2, month) || !digitsAt(text, 8, 2, day))
-        return 0;
-    return year * 10000 + month * 100 + day;
-}
 
 // "1回", full width or half.
 bool paidAtOnce(QStringView payKind) {
@@ -64,7 +43,7 @@ std::vector<ExportLine> exportLines(const std::vector<ExportStatement>& statemen
         for (const int row : rows) {
             const auto text = [&](int column) { return trimmedText(details.text(row, column)); };
             ExportLine line;
-            const int used = fullDate(text(date));
+            const int used = TradeDate::dateNumber(text(date));
             const bool atOnce = used != 0 && paidAtOnce(text(payKind));
             line.date = atOnce ? used : payDate;
             line.payDate = payDate;

@@ -88,6 +88,24 @@ QString format(QStringView text) {
     return out;
 }
 
+int dateNumber(QStringView text) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    if (text.size() < 10 || text[4] != u'/' || text[7] != u'/' || !toNumber(text.first(4), year) ||
+        !toNumber(text.sliced(5, 2), month) || !toNumber(text.sliced(8, 2), day))
+        return 0;
+    return year * 10000 + month * 100 + day;
+}
+
+int yearMonthNumber(QStringView text) {
+    int year = 0;
+    int month = 0;
+    return isYearMonth(text) && toNumber(text.first(4), year) && toNumber(text.sliced(5, 2), month)
+               ? year * 100 + month
+               : 0;
+}
+
 int writeRecordDate(QStringView text, QChar* out) {
     const QStringView trimmed = trimmedText(text);
     if (trimmed.isEmpty() || isYearMonth(trimmed)) {

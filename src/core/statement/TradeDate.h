@@ -22,4 +22,9 @@ int write(QStringView text, QChar* out);
 // year and month on annual fees; those are kept as written, anything else follows the rule.
 int writeRecordDate(QStringView text, QChar* out);
 
+// The "yyyy/mm/dd" a date field begins with as yyyymmdd, 0 when it begins with none; and a date
+// of year and month only, "yyyy/mm", as yyyymm, 0 when it is none.
+int dateNumber(QStringView text);
+int yearMonthNumber(QStringView text);
+
 } // namespace TradeDate
