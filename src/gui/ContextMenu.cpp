@@ -95,8 +95,9 @@ void ContextMenu::exportStatements() {
     std::vector<int> sheets;
     if (!m_onSummary && workspace.activeSheet() > 0)
         sheets = {workspace.activeSheet()};
-    else if (const int chosen = workspace.sheetOfSummaryRow(workspace.selectedSummaryRow()))
-        sheets = {chosen};
+    else if (const int row = workspace.selectedSummaryRow();
+             row >= 0 && workspace.sheetOfSummaryRow(row) > 0)
+        sheets = {workspace.sheetOfSummaryRow(row)};
     else
         sheets = workspace.visibleSheets();
     writeExport(
