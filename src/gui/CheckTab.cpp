@@ -25,9 +25,9 @@ CheckTab::CheckTab(CheckKeeper& checks, HistoryKeeper& history, Workspace& works
           return overLibrary() ? m_stored[size_t(sheet - 1)].caption
                                : m_workspace.sheet(sheet).caption;
       }),
-      m_libraryChecks(std::make_unique<CheckKeeper>(nullptr)) {
+      m_storedChecks(std::make_unique<CheckKeeper>(nullptr)) {
     // Asked for only once the window shows.
-    m_libraryChecks->start();
+    m_storedChecks->start();
     setObjectName(QStringLiteral("tsChecks1"));
     m_scope = new QComboBox(this);
     m_scope->setObjectName(QStringLiteral("cbCheckScope1"));
@@ -90,7 +90,7 @@ CheckTab::CheckTab(CheckKeeper& checks, HistoryKeeper& history, Workspace& works
         if (!overLibrary())
             refresh();
     });
-    connect(m_libraryChecks.get(), &CheckKeeper::findingsChanged, this, [this] {
+    connect(m_storedChecks.get(), &CheckKeeper::findingsChanged, this, [this] {
         // The findings that come back are those of the statements handed over last.
         m_stored = m_storedChecking;
         if (overLibrary())
@@ -129,12 +129,12 @@ void CheckTab::libraryChanged() {
         for (const StoredStatement& statement : statements)
             m_storedChecking.push_back(
                 {statement.path, fileNameWithoutExtension(statement.path), statement.key});
-        m_libraryChecks->checkStored(std::move(statements));
+        m_storedChecks->checkStored(std::move(statements));
     });
 }
 
 const std::vector<Finding>& CheckTab::shownFindings() const {
-    return overLibrary() ? m_libraryChecks->findings() : m_checks.findings();
+    return overLibrary() ? m_storedChecks->findings() : m_checks.findings();
 }
 
 int CheckTab::windowSheetOf(int sheet) const {

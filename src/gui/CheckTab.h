@@ -30,7 +30,7 @@ public:
     QTreeView* list() const { return m_list; }
     QComboBox* scope() const { return m_scope; }
     // The checks over the library's statements, while their scope is chosen.
-    CheckKeeper& libraryChecks() { return *m_libraryChecks; }
+    CheckKeeper& storedChecks() { return *m_storedChecks; }
     FindingList& findings() { return m_findings; }
     // Calls the selected findings fine.
     void dismissSelected();
@@ -59,7 +59,7 @@ private:
     HistoryKeeper& m_history;
     Workspace& m_workspace;
     FindingList m_findings;
-    std::unique_ptr<CheckKeeper> m_libraryChecks;
+    std::unique_ptr<CheckKeeper> m_storedChecks;
     // The library's statements as checked, by their number in the checks, from 1.
     struct Stored {
         QString path;

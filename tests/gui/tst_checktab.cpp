@@ -131,7 +131,7 @@ private slots:
 
         checks.scope()->setCurrentIndex(1);
         settle();
-        checks.libraryChecks().waitUntilIdle();
+        checks.storedChecks().waitUntilIdle();
         QCOMPARE(checks.findings().openCount(), 1);
         chooseFirstDouble(checks);
         QCOMPARE(selectedLines(*form, 1), std::vector<int>{2});

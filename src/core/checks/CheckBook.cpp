@@ -76,25 +76,17 @@ CheckLine CheckBook::prepare(const ReportRow& row, int place) {
     line.payEmpty = text(payAmount).isEmpty();
     line.merchant = m_texts.idOf(text(merchant));
     line.noteFeeWord = text(note).isEmpty() ? -1 : feeWordIn(text(note));
-    const auto idOf = [this](QStringView text) { return m_texts.idOf(text); };
-    line.user = m_recentUser.valueOf(text(user), idOf);
-    line.instalment = m_recentInstalment.valueOf(text(instalment), idOf);
+    line.user = m_texts.idOf(text(user));
+    line.instalment = m_texts.idOf(text(instalment));
     const QStringView date = text(DetailColumns::date);
     line.date = TradeDate::dateNumber(date);
     line.monthOnly = TradeDate::yearMonthNumber(date);
-    const auto cancels = [](QStringView text) {
-        return int(holdsAny(text, CheckLimits::cancelWords));
-    };
     line.cancel = line.use < 0 || line.pay < 0 ||
-                  m_recentCorrection.valueOf(text(correction), cancels) ||
+                  holdsAny(text(correction), CheckLimits::cancelWords) ||
                   holdsAny(text(DetailColumns::note), CheckLimits::cancelWords) ||
                   holdsAny(text(remarks), CheckLimits::cancelWords);
-    line.spread = m_recentPayKind.valueOf(text(payKind), [](QStringView text) {
-        return int(text.contains(CheckLimits::instalmentWord));
-    });
-    line.overseas = m_recentRegion.valueOf(text(region), [](QStringView text) {
-        return int(text.contains(CheckLimits::overseasWord));
-    });
+    line.spread = text(payKind).contains(CheckLimits::instalmentWord);
+    line.overseas = text(region).contains(CheckLimits::overseasWord);
     return line;
 }
 

@@ -69,29 +69,7 @@ private:
 
     void indexSheets();
 
-    // What a column's text gives, asked again only when the text differs from the line before:
-    // most lines repeat the user, payment kind, count and region of the line above.
-    class RecentText {
-    public:
-        int valueOf(QStringView text, const auto& work) {
-            if (m_value < 0 || text != m_text) {
-                m_text = text.toString();
-                m_value = work(text);
-            }
-            return m_value;
-        }
-
-    private:
-        QString m_text;
-        int m_value = -1;
-    };
-
     TextDictionary m_texts;
     std::vector<CheckStatement> m_statements;
     std::vector<int> m_indexOfSheet;
-    RecentText m_recentUser;
-    RecentText m_recentInstalment;
-    RecentText m_recentPayKind;
-    RecentText m_recentCorrection;
-    RecentText m_recentRegion;
 };
