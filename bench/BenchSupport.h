@@ -16,7 +16,8 @@ public:
     void showError(const QString&) override {}
     QStringList chooseCsvFiles(const QString&, const QString&) override { return {}; }
     QString chooseCsvSaveFile(const QString&, const QString&) override { return {}; }
-    QString chooseSaveFile(const QString&, const QString&, const QStringList&) override {
+    ExportTarget chooseExportTarget(const QString&, const ExportTarget&, const QStringList&,
+                                    const std::function<QString(const ExportTarget&)>&) override {
         return {};
     }
 };

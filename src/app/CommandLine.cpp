@@ -267,16 +267,11 @@ bool parseExport(const QStringList& arguments, CommandLine& line) {
 
 // Why the export's format refuses one of its account names; empty when it takes both.
 QByteArray accountError(const ExportRequest& request) {
-    // OFX writes the card's account alone.
-    QStringList names{request.accounts.card};
-    if (request.format != ExportFormat::ofx)
-        names.append(request.accounts.expense);
-    for (const QString& name : names) {
-        if (const std::optional<QString> why = accountNameProblem(request.format, name))
-            return "quillmark: account name \"" + name.toLocal8Bit() + "\": " + why->toLocal8Bit() +
-                   '\n';
-    }
-    return {};
+    const std::optional<QString> name = refusedAccountName(request.format, request.accounts);
+    if (!name)
+        return {};
+    return "quillmark: account name \"" + name->toLocal8Bit() +
+           "\": " + accountNameRule(request.format).toLocal8Bit() + '\n';
 }
 
 bool isStatementKey(QStringView text) {

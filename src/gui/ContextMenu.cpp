@@ -103,7 +103,8 @@ void ContextMenu::exportStatements() {
     writeExport(
         exportStatementsOf(workspace, sheets,
                            [&](int sheet) { return statementKeyOfSheet(workspace, sheet); }),
-        m_services.dialogs, [&](const QString& text) { workspace.setStatusText(text); });
+        m_services.dialogs, m_model.history,
+        [&](const QString& text) { workspace.setStatusText(text); });
 }
 
 void ContextMenu::showSourceText() {

@@ -1,31 +1,55 @@
 #include "gui/ExportCommand.h"
 
+#include "core/library/HistoryKeeper.h"
 #include "core/reports/ExportDocument.h"
 #include "core/reports/ExportTexts.h"
+#include "core/reports/ExportWriters.h"
 #include "core/sheets/Workspace.h"
 #include "core/text/ReplacedFile.h"
 #include "platform/Dialogs.h"
 
 #include <QFileInfo>
 
+namespace {
+
+// The account names last written with, as the library remembers them.
+const QString cardAccountOption = QStringLiteral("exportCardAccount");
+const QString expenseAccountOption = QStringLiteral("exportExpenseAccount");
+
+QString rememberedOr(const HistoryKeeper& history, const QString& option, const QString& name) {
+    const QString remembered = history.remembered(option);
+    return remembered.isEmpty() ? name : remembered;
+}
+
+} // namespace
+
 void writeExport(const std::vector<ExportStatement>& statements, Dialogs& dialogs,
-                 const std::function<void(const QString&)>& told) {
+                 HistoryKeeper& history, const std::function<void(const QString&)>& told) {
     if (statements.empty())
         return;
     const QString first = fileNameWithoutExtension(statements.front().path);
     const QString last = fileNameWithoutExtension(statements.back().path);
-    const QString path =
-        dialogs.chooseSaveFile(QFileInfo(statements.front().path).path(),
-                               statements.size() == 1 ? ExportTexts::oneFileName.arg(first)
+    const ExportAccounts defaults;
+    const ExportTarget offered{statements.size() == 1 ? ExportTexts::oneFileName.arg(first)
                                                       : ExportTexts::manyFileName.arg(first, last),
-                               ExportTexts::filters);
-    if (path.isEmpty())
+                               rememberedOr(history, cardAccountOption, defaults.card),
+                               rememberedOr(history, expenseAccountOption, defaults.expense)};
+    const ExportTarget target = dialogs.chooseExportTarget(
+        QFileInfo(statements.front().path).path(), offered, ExportTexts::filters,
+        [](const ExportTarget& chosen) {
+            return accountRefusal(exportFormatOf(chosen.path),
+                                  {chosen.cardAccount, chosen.expenseAccount});
+        });
+    if (target.path.isEmpty())
         return;
-    const QByteArray bytes = exportDocument(exportFormatOf(path), statements, ExportAccounts());
+    history.remember(cardAccountOption, target.cardAccount);
+    history.remember(expenseAccountOption, target.expenseAccount);
+    const QByteArray bytes = exportDocument(exportFormatOf(target.path), statements,
+                                            {target.cardAccount, target.expenseAccount});
     // What the user spent is theirs alone: the file is readable by its owner only.
-    const Result<void> written = replaceFile(path, bytes, 0600);
+    const Result<void> written = replaceFile(target.path, bytes, 0600);
     if (written)
-        told(ExportTexts::written.arg(statements.size()).arg(path));
+        told(ExportTexts::written.arg(statements.size()).arg(target.path));
     else
-        dialogs.showError(ExportTexts::notWritten.arg(path, written.error()));
+        dialogs.showError(ExportTexts::notWritten.arg(target.path, written.error()));
 }

@@ -5,8 +5,10 @@
 #include <functional>
 
 class Dialogs;
+class HistoryKeeper;
 
 // Asks where to write the statements for an accounting program, in the format of the file's
-// type, and writes them there whole; told(text) says so, a failure shows as an error.
+// type, and with which account names (the library remembers them), and writes them there whole;
+// told(text) says so, a failure shows as an error.
 void writeExport(const std::vector<ExportStatement>& statements, Dialogs& dialogs,
-                 const std::function<void(const QString&)>& told);
+                 HistoryKeeper& history, const std::function<void(const QString&)>& told);

@@ -3,7 +3,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 enum class Answer { Yes, No, Cancel };
+
+// Where an export for accounting programs goes, and the account names it is written with.
+struct ExportTarget {
+    QString path;
+    QString cardAccount;
+    QString expenseAccount;
+    bool operator==(const ExportTarget&) const = default;
+};
 
 // Message and question boxes; every message meant for the user goes through here.
 class Dialogs {
@@ -23,9 +33,12 @@ public:
     // The CSV file the user chooses to write, starting in folder with fileName filled in, after
     // agreeing to replace it when it exists; empty when the user cancels.
     virtual QString chooseCsvSaveFile(const QString& folder, const QString& fileName) = 0;
-    // A file to write of one of the types of filters ("name (*.a *.b)"), starting in folder with
-    // fileName filled in, after agreeing to replace it when it exists; empty when the user
-    // cancels.
-    virtual QString chooseSaveFile(const QString& folder, const QString& fileName,
-                                   const QStringList& filters) = 0;
+    // A file to write an export to, of one of the types of filters ("name (*.a *.b)"), starting
+    // in folder with offered's file name and account names filled in, after agreeing to replace
+    // it when it exists; refusal(target) says why the names don't suit the chosen file's type
+    // (empty when they do) while the dialog stays open. The path is empty when the user cancels.
+    virtual ExportTarget
+    chooseExportTarget(const QString& folder, const ExportTarget& offered,
+                       const QStringList& filters,
+                       const std::function<QString(const ExportTarget&)>& refusal) = 0;
 };

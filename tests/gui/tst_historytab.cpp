@@ -137,6 +137,45 @@ private slots:
         QCOMPARE(form->workspace().statusText().left(2), u"1 "_qs);
     }
 
+    // The account names of an export are offered again by the next window; names the file's
+    // format refuses are shown and neither written nor remembered.
+    void exportAccountsAreRemembered() {
+        const QString january = writeStatement(h->files.path(), u"202501meisai.csv"_qs,
+                                               statement(u"2025/01/10"_qs, records));
+        const QString journal = h->files.filePath(u"out.journal"_qs);
+        const QString beancount = h->files.filePath(u"out.beancount"_qs);
+        const auto exportFromMenu = [](TCsvViewerForm& form) {
+            form.popupMenuOn(form.findChild<QWidget*>(u"ListView1"_qs), QPoint(0, 0));
+            form.findChild<QMenu*>(u"PopupMenu1"_qs)->hide();
+            form.findChild<QAction*>(u"pmExport1"_qs)->trigger();
+        };
+        {
+            auto form = window({january});
+            h->dialogs.choices = {{journal, u"Liabilities:カード:JCB"_qs, u"Expenses:食費"_qs},
+                                  {beancount, u"Liabilities:カード"_qs}};
+            exportFromMenu(*form);
+            exportFromMenu(*form);
+            settle();
+            QCOMPARE(h->dialogs.fileDialogs.value(0).mid(2, 2),
+                     (QStringList{u"Liabilities:JCB"_qs, u"Expenses:Unclassified"_qs}));
+            QFile file(journal);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.readAll().contains(u"Expenses:食費"_qs.toUtf8()));
+            QCOMPARE(h->dialogs.errors.size(), 1);
+            QVERIFY2(h->dialogs.errors[0].contains(u"「Liabilities:カード」は Beancount"_qs),
+                     qPrintable(h->dialogs.errors[0]));
+            QVERIFY(!QFile::exists(beancount));
+        }
+        auto form = window({});
+        h->dialogs.fileDialogs.clear();
+        auto* tab = form->findChild<HistoryTab*>();
+        tab->list()->selectRow(0);
+        tab->findChild<QPushButton*>(u"btnHistoryExport1"_qs)->click();
+        settle();
+        QCOMPARE(h->dialogs.fileDialogs.value(0).mid(2, 2),
+                 (QStringList{u"Liabilities:カード:JCB"_qs, u"Expenses:食費"_qs}));
+    }
+
     // "全明細" writes once, and the history tab lists what is stored.
     void historyTabListsAndOpensFromTheLibrary() {
         const QString january = writeStatement(h->files.path(), u"202501meisai.csv"_qs,

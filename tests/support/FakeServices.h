@@ -42,10 +42,25 @@ public:
         fileDialogs.append({folder, fileName});
         return choices.isEmpty() ? QString() : choices.takeFirst().value(0);
     }
-    QString chooseSaveFile(const QString& folder, const QString& fileName,
-                           const QStringList& filters) override {
-        fileDialogs.append(QStringList{folder, fileName} + filters);
-        return choices.isEmpty() ? QString() : choices.takeFirst().value(0);
+    // The next scripted choice is the path, then the account names when they are changed; a
+    // name refused is shown as an error, and the user then cancels.
+    ExportTarget
+    chooseExportTarget(const QString& folder, const ExportTarget& offered,
+                       const QStringList& filters,
+                       const std::function<QString(const ExportTarget&)>& refusal) override {
+        fileDialogs.append(
+            QStringList{folder, offered.path, offered.cardAccount, offered.expenseAccount} +
+            filters);
+        if (choices.isEmpty())
+            return {};
+        const QStringList choice = choices.takeFirst();
+        const ExportTarget chosen{choice.value(0), choice.value(1, offered.cardAccount),
+                                  choice.value(2, offered.expenseAccount)};
+        if (const QString why = refusal(chosen); !why.isEmpty()) {
+            errors.append(why);
+            return {};
+        }
+        return chosen;
     }
 
     QStringList messages;
@@ -54,7 +69,8 @@ public:
     QList<bool> answers;
     QList<Answer> threeWayAnswers;
     QList<QStringList> choices;
-    QList<QStringList> fileDialogs; // folder and file name each dialog started with
+    // Folder and file name each dialog started with (an export's: and account names, filters).
+    QList<QStringList> fileDialogs;
     // Runs while a message shows, as events a user causes meanwhile would.
     std::function<void()> onMessage;
     std::function<void()> onQuestion;

@@ -53,9 +53,13 @@ void HistoryKeeper::start() {
             }
             const bool keep = store.keepsHistory();
             m_storing = keep;
-            QMetaObject::invokeMethod(this, [this, keep, message] {
+            QMetaObject::invokeMethod(this, [this, keep, message, remembered = store.remembered()] {
                 if (!message.isEmpty())
                     emit problem(message);
+                for (auto kept = remembered.cbegin(); kept != remembered.cend(); ++kept) {
+                    if (!m_remembered.contains(kept.key()))
+                        m_remembered.insert(kept.key(), kept.value());
+                }
                 // What the user chose meanwhile stands.
                 if (!m_toggled && keep != m_keeping) {
                     m_keeping = keep;
@@ -226,6 +230,15 @@ void HistoryKeeper::forget(const std::vector<QByteArray>& keys) {
         for (const QByteArray& key : keys)
             store.forget(key);
         m_monthsStale = true;
+    });
+}
+
+void HistoryKeeper::remember(const QString& name, const QString& value) {
+    if (std::exchange(m_remembered[name], value) == value)
+        return;
+    enqueue([this, name, value](LibraryStore& store) {
+        if (!m_broken && store.writable() && !store.remember(name, value))
+            writeFailed(store);
     });
 }
 

@@ -38,6 +38,10 @@ public:
     bool keepsHistory() const { return m_keeping; }
     void setKeepsHistory(bool keep, bool forgetStored);
     void forget(const std::vector<QByteArray>& keys);
+    // What the window remembers besides the statements (the export's account names): known once
+    // the library is open, kept whether or not statements are.
+    QString remembered(const QString& name) const { return m_remembered.value(name); }
+    void remember(const QString& name, const QString& value);
     void forgetAll();
     // Hands the stored bytes of a statement to done, on context's thread while context lives;
     // empty when there are none.
@@ -80,6 +84,7 @@ private:
     // Where the library's thread puts each sheet's key, for the ticks set before it was known.
     QHash<int, std::shared_ptr<QByteArray>> m_pendingKeys;
     bool m_keeping = true;
+    QHash<QString, QString> m_remembered;
     bool m_toggled = false; // by the user, since the window started
     // The library's thread's own: it stores nothing after a failed write, nor while the user
     // has turned storing off (as the library itself says when it opens).

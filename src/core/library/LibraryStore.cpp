@@ -383,9 +383,24 @@ bool LibraryStore::keepsHistory() {
 }
 
 bool LibraryStore::setKeepsHistory(bool keep) {
+    return remember(QStringLiteral("keepHistory"),
+                    keep ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QHash<QString, QString> LibraryStore::remembered() {
+    QHash<QString, QString> options;
+    if (!m_db)
+        return options;
+    Query query(m_db, "SELECT name, value FROM options");
+    while (query.step() == SQLITE_ROW)
+        options.insert(query.text(0), query.text(1));
+    return options;
+}
+
+bool LibraryStore::remember(const QString& name, const QString& value) {
     if (!writable())
         return false;
-    Query query(m_db, "INSERT OR REPLACE INTO options(name, value) VALUES('keepHistory', ?1)");
-    query.bind(1, keep ? QStringLiteral("1") : QStringLiteral("0"));
+    Query query(m_db, "INSERT OR REPLACE INTO options(name, value) VALUES(?1, ?2)");
+    query.bind(1, name).bind(2, value);
     return query.step() == SQLITE_DONE || fail();
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -82,6 +83,9 @@ public:
     // Whether the window stores statements and ticks; on until turned off.
     bool keepsHistory();
     bool setKeepsHistory(bool keep);
+    // What the window remembers besides the statements, by name.
+    QHash<QString, QString> remembered();
+    bool remember(const QString& name, const QString& value);
 
     // A finding of the checks called fine, on the stored statements of keys.
     bool dismiss(const QString& finding, const std::vector<QByteArray>& keys);

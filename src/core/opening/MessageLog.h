@@ -26,7 +26,8 @@ public:
     void showError(const QString& text) override { m_messages.append(text); }
     QStringList chooseCsvFiles(const QString&, const QString&) override { return {}; }
     QString chooseCsvSaveFile(const QString&, const QString&) override { return {}; }
-    QString chooseSaveFile(const QString&, const QString&, const QStringList&) override {
+    ExportTarget chooseExportTarget(const QString&, const ExportTarget&, const QStringList&,
+                                    const std::function<QString(const ExportTarget&)>&) override {
         return {};
     }
     QStringList take() { return std::exchange(m_messages, {}); }

@@ -17,5 +17,25 @@ inline const QString historyTip =
     QStringLiteral("選んだ明細を家計簿・会計ソフト用のファイルに書き出します");
 inline const QString written = QStringLiteral("%1 か月分の明細を書き出しました: %2");
 inline const QString notWritten = QStringLiteral("書き出せませんでした: %1\n%2");
+// The save dialog's account names.
+inline const QString cardAccountLabel = QStringLiteral("カードの勘定科目(&C):");
+inline const QString expenseAccountLabel = QStringLiteral("費用の勘定科目(&E):");
+inline const QString cardAccountName = QStringLiteral("カードの勘定科目");
+inline const QString expenseAccountName = QStringLiteral("費用の勘定科目");
+// A name the chosen file's format refuses: the name, the format, what it takes.
+inline const QString accountRefused = QStringLiteral("勘定科目名「%1」は %2 では使えません。\n%3");
+inline const QString hledgerName = QStringLiteral("hledger / ledger");
+inline const QString hledgerRule =
+    QStringLiteral("空の名前、空白・コロン・「(」・「[」で始まる名前、空白やコロンで終わる名前、"
+                   "2つ続く空白・タブ・「;」・「::」を含む名前は使えません。");
+inline const QString beancountName = QStringLiteral("Beancount");
+inline const QString beancountRule = QStringLiteral(
+    "Assets・Liabilities・Equity・Income・Expenses のどれかで始まり、コロンの後に続く各部分が"
+    "英大文字か数字で始まって英字・数字・「-」だけからなる名前を使ってください"
+    "（例: Liabilities:JCB）。");
+inline const QString ofxName = QStringLiteral("OFX");
+inline const QString ofxRule = QStringLiteral(
+    "カードの勘定科目には、空白・「<」・「&」を含まない半角英数字と記号で1〜22文字の名前を"
+    "使ってください。");
 
 } // namespace ExportTexts

@@ -6,8 +6,12 @@
 
 #include <optional>
 
-// Why the format refuses an account name, or none when it takes it.
-std::optional<QString> accountNameProblem(ExportFormat format, const QString& name);
+// The first account name the format writes that it refuses; none when it takes them.
+std::optional<QString> refusedAccountName(ExportFormat format, const ExportAccounts& accounts);
+// What account names the format takes, for a message on a refused one.
+QString accountNameRule(ExportFormat format);
+// The window's message on a refused account name; empty when the format takes both.
+QString accountRefusal(ExportFormat format, const ExportAccounts& accounts);
 
 // The lines as an hledger journal, which ledger reads too.
 QByteArray hledgerJournal(const std::vector<ExportLine>& lines, const ExportAccounts& accounts);

@@ -1,12 +1,12 @@
 #include "platform/linux/LinuxDialogs.h"
 
 #include "core/text/AppTexts.h"
+#include "platform/linux/ExportFileDialog.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QRegularExpression>
 
 namespace {
 
@@ -66,20 +66,13 @@ QString LinuxDialogs::chooseCsvSaveFile(const QString& folder, const QString& fi
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
-QString LinuxDialogs::chooseSaveFile(const QString& folder, const QString& fileName,
-                                     const QStringList& filters) {
-    QFileDialog dialog(m_parent, QString(), folder);
-    dialog.setNameFilters(filters);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // A name typed without its type takes the chosen filter's first one.
-    const auto followFilter = [&dialog](const QString& filter) {
-        const qsizetype star = filter.indexOf(QStringLiteral("*."));
-        dialog.setDefaultSuffix(
-            star < 0 ? QString()
-                     : filter.mid(star + 2).section(QRegularExpression(u"[ )]"_qs), 0, 0));
-    };
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
-    followFilter(filters.value(0));
-    dialog.selectFile(fileName);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+ExportTarget
+LinuxDialogs::chooseExportTarget(const QString& folder, const ExportTarget& offered,
+                                 const QStringList& filters,
+                                 const std::function<QString(const ExportTarget&)>& refusal) {
+    ExportFileDialog dialog(m_parent, folder, offered, filters, refusal,
+                            [this](const QString& why) {
+                                showBox(m_parent, QMessageBox::Warning, why, QMessageBox::Ok);
+                            });
+    return dialog.exec() == QDialog::Accepted ? dialog.target() : ExportTarget();
 }

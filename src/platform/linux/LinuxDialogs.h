@@ -14,8 +14,10 @@ public:
     void showError(const QString& text) override;
     QStringList chooseCsvFiles(const QString& folder, const QString& fileName) override;
     QString chooseCsvSaveFile(const QString& folder, const QString& fileName) override;
-    QString chooseSaveFile(const QString& folder, const QString& fileName,
-                           const QStringList& filters) override;
+    ExportTarget
+    chooseExportTarget(const QString& folder, const ExportTarget& offered,
+                       const QStringList& filters,
+                       const std::function<QString(const ExportTarget&)>& refusal) override;
 
 private:
     QWidget* m_parent = nullptr;
