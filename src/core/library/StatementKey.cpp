@@ -7,6 +7,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <numeric>
 
@@ -24,9 +25,7 @@ public:
         addNumber(quint32(count));
         for (int field = 0; field < count; ++field)
             addNumber(quint32(lengthOf(field)));
-        m_piece.append(reinterpret_cast<const char*>(texts), length * qsizetype(sizeof(QChar)));
-        if (m_piece.size() >= pieceSize)
-            flush();
+        add(texts, size_t(length) * sizeof(QChar));
     }
     QByteArray result() {
         flush();
@@ -37,25 +36,37 @@ public:
     }
 
 private:
-    static constexpr qsizetype pieceSize = 1 << 16;
+    static constexpr size_t pieceSize = 1 << 16;
     void addNumber(quint32 number) {
-        m_piece.append(reinterpret_cast<const char*>(&number), sizeof number);
+        if (m_used + sizeof number > pieceSize)
+            flush();
+        std::memcpy(m_piece.get() + m_used, &number, sizeof number);
+        m_used += sizeof number;
+    }
+    void add(const void* data, size_t size) {
+        if (size == 0)
+            return;
+        if (m_used + size > pieceSize)
+            flush();
+        if (size >= pieceSize) {
+            EVP_DigestUpdate(m_context.get(), data, size);
+            return;
+        }
+        std::memcpy(m_piece.get() + m_used, data, size);
+        m_used += size;
     }
     void flush() {
-        EVP_DigestUpdate(m_context.get(), m_piece.constData(), size_t(m_piece.size()));
-        m_piece.clear();
+        EVP_DigestUpdate(m_context.get(), m_piece.get(), m_used);
+        m_used = 0;
     }
     std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> m_context;
-    QByteArray m_piece;
+    std::unique_ptr<char[]> m_piece = std::make_unique_for_overwrite<char[]>(pieceSize);
+    size_t m_used = 0;
 };
-
-} // namespace
-
-namespace {
 
 void addRow(ContentHash& hash, const ReportRow& row) {
     hash.addRecord(
-        row.count(), [&](int field) { return row.text(field).size(); }, row.text(0).data(),
+        row.count(), [&](int field) { return row.textLength(field); }, row.text(0).data(),
         row.length());
 }
 
@@ -87,8 +98,12 @@ QByteArray statementKeyOfSheet(const Workspace& workspace, int sheet) {
     const ReportList& details = *workspace.sheet(sheet).details;
     std::vector<int> rows(size_t(details.rows()));
     std::iota(rows.begin(), rows.end(), 0);
-    std::sort(rows.begin(), rows.end(),
-              [&](int a, int b) { return details.row(a).line < details.row(b).line; });
+    const auto inFileOrder = [&](int a, int b) {
+        return details.row(a).line < details.row(b).line;
+    };
+    // A list not sorted since it was read is in file order already.
+    if (!std::is_sorted(rows.begin(), rows.end(), inFileOrder))
+        std::sort(rows.begin(), rows.end(), inFileOrder);
     ContentHash hash;
     addSummary(hash, texts);
     for (const int row : rows)

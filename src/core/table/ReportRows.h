@@ -52,6 +52,12 @@ public:
 
     int count() const { return m_wide ? m_heapEnds[0] : m_inlineCount; }
     QStringView text(int index) const;
+    // The length of text index, below count(), without finding where it starts.
+    int textLength(int index) const {
+        if (!m_wide)
+            return m_inlineLengths[index];
+        return m_heapEnds[index + 1] - (index == 0 ? 0 : m_heapEnds[index]);
+    }
     // Characters of all texts together.
     qsizetype length() const { return count() == 0 ? 0 : end(count() - 1); }
     QStringList texts() const;
