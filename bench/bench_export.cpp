@@ -2,7 +2,7 @@
 // each format written from them.
 #include "BenchSupport.h"
 
-#include "core/reports/ExportWriters.h"
+#include "core/reports/ExportDocument.h"
 #include "core/sheets/Workspace.h"
 
 #include <QCoreApplication>
@@ -18,31 +18,23 @@ Workspace* workspace = nullptr;
 std::vector<ExportStatement>* statements = nullptr;
 
 void BM_ExportLines(benchmark::State& state) {
-    const std::vector<QString> keys = hexKeys(*statements);
     for (auto _ : state)
-        benchmark::DoNotOptimize(exportLines(*statements, keys));
+        benchmark::DoNotOptimize(exportLines(*statements));
 }
 BENCHMARK(BM_ExportLines)->Unit(benchmark::kMillisecond);
 
+// The whole document of each format, written in pieces to nowhere, the second half of the
+// transactions on the second thread, as the export command writes it.
 void BM_Write(benchmark::State& state) {
-    const std::vector<QString> keys = hexKeys(*statements);
-    const std::vector<ExportLine> lines = exportLines(*statements, keys);
-    const ExportAccounts accounts;
-    size_t size = 0;
+    qsizetype size = 0;
     for (auto _ : state) {
-        QByteArray bytes;
-        switch (ExportFormat(state.range(0))) {
-        case ExportFormat::hledger:
-            bytes = hledgerJournal(lines, accounts);
-            break;
-        case ExportFormat::beancount:
-            bytes = beancountLedger(lines, accounts);
-            break;
-        case ExportFormat::ofx:
-            bytes = ofxStatement(lines, accounts, 0, 20250110);
-            break;
-        }
-        size = size_t(bytes.size());
+        size = 0;
+        std::vector<ExportStatement> written = *statements;
+        writeExportDocument(ExportFormat(state.range(0)), written, ExportAccounts(), nullptr,
+                            [&](QByteArrayView bytes) {
+                                size += bytes.size();
+                                return true;
+                            });
     }
     state.counters["bytes"] = double(size);
 }

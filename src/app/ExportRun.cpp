@@ -24,13 +24,17 @@ quillmark_run_export(const ExportRequest* request, ProcessExit* exit) {
     MessageLog log;
     const bool allLoaded = openQuietly(workspace, log, *exit, request->files);
     printError(log.takeAsLines());
-    const QByteArray bytes = exportDocument(
-        request->format,
-        exportStatementsOf(workspace, workspace.pageOrder(),
-                           [&](int sheet) { return statementKeyOfSheet(workspace, sheet); }),
-        request->accounts);
+    std::vector<ExportStatement> statements =
+        exportStatementsOf(workspace, workspace.pageOrder(), nullptr);
     // What the user spent is theirs alone: the file is readable by its owner only.
-    const Result<void> written = replaceFile(request->out, bytes, 0600);
+    FileReplacement file(request->out, 0600);
+    writeExportDocument(
+        request->format, statements, request->accounts,
+        [&](const ExportStatement& statement) {
+            return statementKeyOfSheet(workspace, statement.sheet);
+        },
+        [&](QByteArrayView bytes) { return file.append(bytes); });
+    const Result<void> written = file.commit();
     if (!written) {
         printError("quillmark: " + request->out.toLocal8Bit() + ": " +
                    written.error().toLocal8Bit() + '\n');

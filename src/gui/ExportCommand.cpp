@@ -23,8 +23,8 @@ QString rememberedOr(const HistoryKeeper& history, const QString& option, const 
 
 } // namespace
 
-void writeExport(const std::vector<ExportStatement>& statements, Dialogs& dialogs,
-                 HistoryKeeper& history, const std::function<void(const QString&)>& told) {
+void writeExport(std::vector<ExportStatement> statements, Dialogs& dialogs, HistoryKeeper& history,
+                 const std::function<void(const QString&)>& told) {
     if (statements.empty())
         return;
     const QString first = fileNameWithoutExtension(statements.front().path);
@@ -44,12 +44,14 @@ void writeExport(const std::vector<ExportStatement>& statements, Dialogs& dialog
         return;
     history.remember(cardAccountOption, target.cardAccount);
     history.remember(expenseAccountOption, target.expenseAccount);
-    const QByteArray bytes = exportDocument(exportFormatOf(target.path), statements,
-                                            {target.cardAccount, target.expenseAccount});
     // What the user spent is theirs alone: the file is readable by its owner only.
-    const Result<void> written = replaceFile(target.path, bytes, 0600);
-    if (written)
+    FileReplacement file(target.path, 0600);
+    writeExportDocument(exportFormatOf(target.path), statements,
+                        {target.cardAccount, target.expenseAccount}, nullptr,
+                        [&](QByteArrayView bytes) { return file.append(bytes); });
+    const Result<void> committed = file.commit();
+    if (committed)
         told(ExportTexts::written.arg(statements.size()).arg(target.path));
     else
-        dialogs.showError(ExportTexts::notWritten.arg(target.path, written.error()));
+        dialogs.showError(ExportTexts::notWritten.arg(target.path, committed.error()));
 }

@@ -10,5 +10,5 @@ class HistoryKeeper;
 // Asks where to write the statements for an accounting program, in the format of the file's
 // type, and with which account names (the library remembers them), and writes them there whole;
 // told(text) says so, a failure shows as an error.
-void writeExport(const std::vector<ExportStatement>& statements, Dialogs& dialogs,
-                 HistoryKeeper& history, const std::function<void(const QString&)>& told);
+void writeExport(std::vector<ExportStatement> statements, Dialogs& dialogs, HistoryKeeper& history,
+                 const std::function<void(const QString&)>& told);

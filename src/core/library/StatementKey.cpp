@@ -6,10 +6,8 @@
 
 #include <openssl/evp.h>
 
-#include <algorithm>
 #include <cstring>
 #include <memory>
-#include <numeric>
 
 namespace {
 
@@ -96,17 +94,9 @@ QByteArray statementKeyOfSheet(const Workspace& workspace, int sheet) {
     // The list counts the lines where the statement as read has "0".
     texts[SummaryColumns::lineCount] = QStringLiteral("0");
     const ReportList& details = *workspace.sheet(sheet).details;
-    std::vector<int> rows(size_t(details.rows()));
-    std::iota(rows.begin(), rows.end(), 0);
-    const auto inFileOrder = [&](int a, int b) {
-        return details.row(a).line < details.row(b).line;
-    };
-    // A list not sorted since it was read is in file order already.
-    if (!std::is_sorted(rows.begin(), rows.end(), inFileOrder))
-        std::sort(rows.begin(), rows.end(), inFileOrder);
     ContentHash hash;
     addSummary(hash, texts);
-    for (const int row : rows)
+    for (const int row : details.rowsInFileOrder())
         addRow(hash, details.row(row));
     return hash.result();
 }

@@ -1,8 +1,6 @@
 #include "core/reports/ExportText.h"
 #include "core/reports/ExportWriters.h"
 
-#include <algorithm>
-
 namespace {
 
 // Inside a Beancount string: quotes and backslashes escaped, on one line.
@@ -33,32 +31,28 @@ void posting(ExportText& out, const QString& account, qint64 amount) {
     out << QLatin1StringView("  ") << amount << QLatin1StringView(" JPY\n");
 }
 
-} // namespace
-
-QByteArray beancountLedger(const std::vector<ExportLine>& lines, const ExportAccounts& accounts) {
-    ExportText out(qsizetype(lines.size()) * 400);
+void head(ExportText& out, const ExportFrame& frame) {
     out << QLatin1StringView("; Quillmark: JCB statements for Beancount\n");
-    if (!lines.empty()) {
-        const int first =
-            std::min_element(lines.begin(), lines.end(), [](const auto& a, const auto& b) {
-                return a.date < b.date;
-            })->date;
-        for (const QString& account : {accounts.card, accounts.expense}) {
-            out << '\n';
-            out.date(first, '-');
-            out << QLatin1StringView(" open ");
-            out.text(account, plainUnit);
-            out << QLatin1StringView(" JPY");
-        }
+    if (frame.firstDate == 0)
+        return;
+    for (const QString& account : {frame.accounts.card, frame.accounts.expense}) {
         out << '\n';
+        out.date(frame.firstDate, '-');
+        out << QLatin1StringView(" open ");
+        out.text(account, plainUnit);
+        out << QLatin1StringView(" JPY");
     }
+    out << '\n';
+}
+
+void transactions(ExportText& out, std::span<const ExportLine> lines, const ExportFrame& frame) {
     for (const ExportLine& line : lines) {
         out << '\n';
         out.date(line.date, '-');
         out << QLatin1StringView(" * ");
         quoted(out, line.payee);
         out << QLatin1StringView(" \"\"\n  qmid: \"");
-        out.text(line.key, stringUnit);
+        out.text(frame.keys[size_t(line.statement)], stringUnit);
         out << '-' << qint64(line.line) << QLatin1StringView("\"\n  paydate: \"");
         out.date(line.payDate, '-');
         out << QLatin1StringView("\"\n");
@@ -67,8 +61,13 @@ QByteArray beancountLedger(const std::vector<ExportLine>& lines, const ExportAcc
         meta(out, QLatin1StringView("user"), line.user);
         meta(out, QLatin1StringView("category"), line.category);
         meta(out, QLatin1StringView("nopayment"), noPaymentNote(line));
-        posting(out, accounts.expense, line.amount);
-        posting(out, accounts.card, -line.amount);
+        posting(out, frame.accounts.expense, line.amount);
+        posting(out, frame.accounts.card, -line.amount);
     }
-    return out.take();
 }
+
+void tail(ExportText&, const ExportFrame&) {}
+
+} // namespace
+
+const ExportWriter beancountLedger{head, transactions, tail};

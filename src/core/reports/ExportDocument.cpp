@@ -1,5 +1,6 @@
 #include "core/reports/ExportDocument.h"
 
+#include "core/reports/ExportText.h"
 #include "core/reports/ExportWriters.h"
 #include "core/sheets/Columns.h"
 #include "core/sheets/Workspace.h"
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <future>
 
 ExportFormat exportFormatOf(const QString& path) {
     const QString type = QFileInfo(path).suffix().toLower();
@@ -30,8 +32,8 @@ std::vector<ExportStatement> exportStatementsOf(const Workspace& workspace,
         const int summaryRow = workspace.summaryRowOfStatement(sheet);
         statements.push_back(
             {page.hint, QDate::fromString(page.payDate.left(10), u"yyyy/MM/dd"),
-             AmountToInt(workspace.summary().text(summaryRow, SummaryColumns::total)), keyOf(sheet),
-             page.details.get()});
+             AmountToInt(workspace.summary().text(summaryRow, SummaryColumns::total)),
+             keyOf ? keyOf(sheet) : QByteArray(), page.details.get(), sheet});
     }
     return statements;
 }
@@ -53,26 +55,79 @@ StoredExport exportStatementsOf(std::vector<StoredStatement> stored) {
     return out;
 }
 
-QByteArray exportDocument(ExportFormat format, const std::vector<ExportStatement>& statements,
-                          const ExportAccounts& accounts) {
-    const std::vector<QString> keys = hexKeys(statements);
-    const std::vector<ExportLine> lines = exportLines(statements, keys);
+namespace {
+
+const ExportWriter& writerOf(ExportFormat format) {
     switch (format) {
-    case ExportFormat::hledger:
-        return hledgerJournal(lines, accounts);
     case ExportFormat::beancount:
-        return beancountLedger(lines, accounts);
+        return beancountLedger;
     case ExportFormat::ofx:
+        return ofxStatement;
+    case ExportFormat::hledger:
         break;
+    }
+    return hledgerJournal;
+}
+
+ExportFrame exportFrame(const std::vector<ExportStatement>& statements,
+                        const std::vector<ExportLine>& lines, const ExportAccounts& accounts) {
+    ExportFrame frame{accounts, hexKeys(statements)};
+    if (!lines.empty()) {
+        const auto [first, last] =
+            std::minmax_element(lines.begin(), lines.end(),
+                                [](const auto& a, const auto& b) { return a.date < b.date; });
+        frame.firstDate = first->date;
+        frame.lastDate = last->date;
     }
     // Owed as of the last payment date; an export of nothing says 1970-01-01, so that the same
     // input always gives the same bytes.
-    qint64 balance = 0;
     QDate asOf(1970, 1, 1);
     for (const ExportStatement& statement : statements) {
-        balance += statement.total;
+        frame.balance += statement.total;
         asOf = std::max(asOf, statement.payDate);
     }
-    return ofxStatement(lines, accounts, balance,
-                        asOf.year() * 10000 + asOf.month() * 100 + asOf.day());
+    frame.balanceDate = asOf.year() * 10000 + asOf.month() * 100 + asOf.day();
+    return frame;
+}
+
+// Pieces of a megabyte: large enough that writing them costs little, small enough to stay warm.
+constexpr qsizetype pieceSize = 1 << 20;
+// What a transaction takes at most in the usual case, to reserve the second half's room.
+constexpr qsizetype transactionSize = 512;
+
+} // namespace
+
+bool writeExportDocument(ExportFormat format, std::vector<ExportStatement>& statements,
+                         const ExportAccounts& accounts,
+                         const std::function<QByteArray(const ExportStatement&)>& keyOf,
+                         const std::function<bool(QByteArrayView)>& write) {
+    std::future<void> keys;
+    if (keyOf) {
+        keys = std::async(std::launch::async, [&] {
+            for (ExportStatement& statement : statements)
+                statement.key = keyOf(statement);
+        });
+    }
+    const std::vector<ExportLine> lines = exportLines(statements);
+    if (keys.valid())
+        keys.get();
+    const ExportFrame frame = exportFrame(statements, lines, accounts);
+    const ExportWriter& writer = writerOf(format);
+    // The second half of the transactions is written on another thread meanwhile.
+    const std::span<const ExportLine> all(lines);
+    const std::span<const ExportLine> first = all.first(all.size() / 2);
+    const std::span<const ExportLine> second = all.subspan(first.size());
+    std::future<QByteArray> secondText = std::async(std::launch::async, [&] {
+        ExportText part(qsizetype(second.size()) * transactionSize);
+        writer.transactions(part, second, frame);
+        return part.take();
+    });
+    ExportText out(pieceSize, write);
+    writer.head(out, frame);
+    writer.transactions(out, first, frame);
+    const bool firstWritten = out.finish();
+    const QByteArray rest = secondText.get();
+    const bool restWritten = firstWritten && write(rest);
+    writer.tail(out, frame);
+    return out.finish() && restWritten;
 }

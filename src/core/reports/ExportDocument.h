@@ -12,7 +12,8 @@ class Workspace;
 // The format a file's type asks for: ".beancount" and ".bean" Beancount, ".ofx" and ".qfx" OFX,
 // any other an hledger journal.
 ExportFormat exportFormatOf(const QString& path);
-// The statements read into the sheets, in that order; keyOf gives a sheet's key in the library.
+// The statements read into the sheets, in that order; keyOf, when given, gives a sheet's key in
+// the library.
 std::vector<ExportStatement> exportStatementsOf(const Workspace& workspace,
                                                 const std::vector<int>& sheets,
                                                 const std::function<QByteArray(int)>& keyOf);
@@ -22,6 +23,10 @@ struct StoredExport {
     std::vector<ExportStatement> statements;
 };
 StoredExport exportStatementsOf(std::vector<StoredStatement> stored);
-// The whole file of the statements in the format.
-QByteArray exportDocument(ExportFormat format, const std::vector<ExportStatement>& statements,
-                          const ExportAccounts& accounts);
+// Writes the statements' export through write, piece by piece: their keys are worked out by
+// keyOf (when given) on a second thread while their lines are prepared, and the second half of
+// the transactions is written there while the first is written here. False when write failed.
+bool writeExportDocument(ExportFormat format, std::vector<ExportStatement>& statements,
+                         const ExportAccounts& accounts,
+                         const std::function<QByteArray(const ExportStatement&)>& keyOf,
+                         const std::function<bool(QByteArrayView)>& write);

@@ -6,9 +6,6 @@
 #include "core/text/AmountText.h"
 #include "core/text/TrimmedText.h"
 
-#include <algorithm>
-#include <numeric>
-
 namespace {
 
 // "1回", full width or half.
@@ -26,8 +23,7 @@ std::vector<QString> hexKeys(const std::vector<ExportStatement>& statements) {
     return keys;
 }
 
-std::vector<ExportLine> exportLines(const std::vector<ExportStatement>& statements,
-                                    const std::vector<QString>& keys) {
+std::vector<ExportLine> exportLines(const std::vector<ExportStatement>& statements) {
     using namespace DetailColumns;
     std::vector<ExportLine> lines;
     for (size_t index = 0; index < statements.size(); ++index) {
@@ -35,12 +31,7 @@ std::vector<ExportLine> exportLines(const std::vector<ExportStatement>& statemen
         const ReportList& details = *statement.details;
         const int payDate = statement.payDate.year() * 10000 + statement.payDate.month() * 100 +
                             statement.payDate.day();
-        // In file order, however the list was sorted.
-        std::vector<int> rows(size_t(details.rows()));
-        std::iota(rows.begin(), rows.end(), 0);
-        std::sort(rows.begin(), rows.end(),
-                  [&](int a, int b) { return details.row(a).line < details.row(b).line; });
-        for (const int row : rows) {
+        for (const int row : details.rowsInFileOrder()) {
             const auto text = [&](int column) { return trimmedText(details.text(row, column)); };
             ExportLine line;
             const int used = TradeDate::dateNumber(text(date));
@@ -60,7 +51,7 @@ std::vector<ExportLine> exportLines(const std::vector<ExportStatement>& statemen
             line.correction = text(correction);
             line.user = text(user);
             line.category = text(category);
-            line.key = keys[index];
+            line.statement = int(index);
             line.line = details.row(row).line + 1;
             lines.push_back(line);
         }

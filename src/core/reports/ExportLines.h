@@ -12,13 +12,14 @@
 class ReportList;
 
 // A statement to export: where it was read from, its payment date and total, its key in the
-// statement library and its detail lines.
+// statement library, its detail lines, and the sheet that shows them (0 for none).
 struct ExportStatement {
     QString path;
     QDate payDate;
     qint64 total = 0;
     QByteArray key;
     const ReportList* details = nullptr;
+    int sheet = 0;
 };
 
 // A detail line as every export writes it: one transaction. Its texts are the list's own, valid
@@ -28,9 +29,9 @@ struct ExportLine {
     int payDate = 0; // yyyymmdd: the statement's
     QStringView payee; // the merchant as written
     qint64 amount = 0; // this statement's payment of the line, in yen
-    // The same whenever the same statement is exported: the statement's key in hex, and the
-    // line's number in the file from 1.
-    QStringView key;
+    // The same whenever the same statement is exported: the key of the statement (its place
+    // among those exported), and the line's number in the file from 1.
+    int statement = 0;
     int line = 0;
     // Notes, empty when none: the use date when the transaction takes the payment date, the
     // payment kind and instalment count ("分割 2/10"), the user, the category.
@@ -43,11 +44,10 @@ struct ExportLine {
     QStringView correction; // the correction sign, which says why when it does
 };
 
-// The statements' keys in hex, which the lines point into; kept while the lines are used.
+// The statements' keys in hex.
 std::vector<QString> hexKeys(const std::vector<ExportStatement>& statements);
 // The lines of the statements, each statement's in file order, the statements in the order given.
-std::vector<ExportLine> exportLines(const std::vector<ExportStatement>& statements,
-                                    const std::vector<QString>& keys);
+std::vector<ExportLine> exportLines(const std::vector<ExportStatement>& statements);
 
 // The parts of a line's note, for the formats that write it as text: "今回のお支払いなし（取消）".
 QString noPaymentNote(const ExportLine& line);

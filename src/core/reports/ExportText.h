@@ -8,12 +8,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 // A file of an export being written, in UTF-8, piece by piece: a hundred thousand transactions
 // are usual, so no piece goes through a QString of its own.
 class ExportText {
 public:
+    using Flush = std::function<bool(QByteArrayView)>;
+    // Kept whole, for take().
     explicit ExportText(qsizetype expected) { m_bytes.resize(expected); }
+    // Handed to flush in pieces of about piece bytes, in one buffer used again: no memory of the
+    // size of the file is touched. finish() hands over the rest.
+    ExportText(qsizetype piece, Flush flush) : m_flush(std::move(flush)) { m_bytes.resize(piece); }
 
     ExportText& operator<<(QLatin1StringView ascii) {
         std::memcpy(room(ascii.size()), ascii.data(), size_t(ascii.size()));
@@ -71,15 +77,30 @@ public:
         m_bytes.resize(m_size);
         return std::move(m_bytes);
     }
+    // False when a piece could not be handed over.
+    bool finish() {
+        flush();
+        return m_flushed;
+    }
 
 private:
     // Where the next size bytes go.
     char* room(qsizetype size) {
-        if (m_size + size > m_bytes.size())
-            m_bytes.resize(std::max(2 * m_bytes.size(), m_size + size));
+        if (m_size + size > m_bytes.size()) {
+            if (m_flush)
+                flush();
+            if (m_size + size > m_bytes.size())
+                m_bytes.resize(std::max(2 * m_bytes.size(), m_size + size));
+        }
         return m_bytes.data() + m_size;
+    }
+    void flush() {
+        m_flushed = m_flush(QByteArrayView(m_bytes.constData(), m_size)) && m_flushed;
+        m_size = 0;
     }
 
     QByteArray m_bytes; // written up to m_size, the rest room
     qsizetype m_size = 0;
+    Flush m_flush;
+    bool m_flushed = true;
 };

@@ -5,6 +5,9 @@
 #include <QByteArray>
 
 #include <optional>
+#include <span>
+
+class ExportText;
 
 // The first account name the format writes that it refuses; none when it takes them.
 std::optional<QString> refusedAccountName(ExportFormat format, const ExportAccounts& accounts);
@@ -13,11 +16,29 @@ QString accountNameRule(ExportFormat format);
 // The window's message on a refused account name; empty when the format takes both.
 QString accountRefusal(ExportFormat format, const ExportAccounts& accounts);
 
-// The lines as an hledger journal, which ledger reads too.
-QByteArray hledgerJournal(const std::vector<ExportLine>& lines, const ExportAccounts& accounts);
-// The lines as a Beancount file, opening both accounts on the first date.
-QByteArray beancountLedger(const std::vector<ExportLine>& lines, const ExportAccounts& accounts);
-// The lines as one OFX 1.0.2 credit card statement; balance: what the statements' payment totals
-// add up to, owed on the last payment date (yyyymmdd).
-QByteArray ofxStatement(const std::vector<ExportLine>& lines, const ExportAccounts& accounts,
-                        qint64 balance, int balanceDate);
+// What a whole export says besides its transactions: the accounts, the statements' keys in hex
+// for the identifiers, the lines' first and last dates (yyyymmdd, 0 without lines), and what the
+// statements owe as of the last payment date.
+struct ExportFrame {
+    ExportAccounts accounts;
+    std::vector<QString> keys;
+    int firstDate = 0;
+    int lastDate = 0;
+    qint64 balance = 0;
+    int balanceDate = 0;
+};
+
+// A format: what comes before the transactions, the transactions of some of the lines (so that
+// parts can be written side by side), and what comes after.
+struct ExportWriter {
+    void (*head)(ExportText& out, const ExportFrame& frame);
+    void (*transactions)(ExportText& out, std::span<const ExportLine> lines,
+                         const ExportFrame& frame);
+    void (*tail)(ExportText& out, const ExportFrame& frame);
+};
+// An hledger journal, which ledger reads too.
+extern const ExportWriter hledgerJournal;
+// A Beancount file, opening both accounts on the first date.
+extern const ExportWriter beancountLedger;
+// One OFX 1.0.2 credit card statement.
+extern const ExportWriter ofxStatement;

@@ -26,11 +26,11 @@ void posting(ExportText& out, const QString& account, qint64 amount) {
     out << QLatin1StringView("    ") << amount << QLatin1StringView(" JPY\n");
 }
 
-} // namespace
-
-QByteArray hledgerJournal(const std::vector<ExportLine>& lines, const ExportAccounts& accounts) {
-    ExportText out(qsizetype(lines.size()) * 400);
+void head(ExportText& out, const ExportFrame&) {
     out << QLatin1StringView("; Quillmark: JCB statements as an hledger / ledger journal\n");
+}
+
+void transactions(ExportText& out, std::span<const ExportLine> lines, const ExportFrame& frame) {
     for (const ExportLine& line : lines) {
         // The line's number as the transaction's code, so that a payee that begins with "(" is
         // not taken for one.
@@ -39,7 +39,7 @@ QByteArray hledgerJournal(const std::vector<ExportLine>& lines, const ExportAcco
         out << QLatin1StringView(" * (") << qint64(line.line) << QLatin1StringView(") ");
         out.text(line.payee, payeeUnit);
         out << QLatin1StringView("\n    ; qmid: ");
-        out.text(line.key, payeeUnit);
+        out.text(frame.keys[size_t(line.statement)], payeeUnit);
         out << '-' << qint64(line.line) << QLatin1StringView("\n    ; paydate: ");
         out.date(line.payDate, '-');
         out << '\n';
@@ -48,8 +48,13 @@ QByteArray hledgerJournal(const std::vector<ExportLine>& lines, const ExportAcco
         tag(out, QLatin1StringView("user"), line.user);
         tag(out, QLatin1StringView("category"), line.category);
         tag(out, QLatin1StringView("nopayment"), noPaymentNote(line));
-        posting(out, accounts.expense, line.amount);
-        posting(out, accounts.card, -line.amount);
+        posting(out, frame.accounts.expense, line.amount);
+        posting(out, frame.accounts.card, -line.amount);
     }
-    return out.take();
 }
+
+void tail(ExportText&, const ExportFrame&) {}
+
+} // namespace
+
+const ExportWriter hledgerJournal{head, transactions, tail};

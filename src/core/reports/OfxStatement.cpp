@@ -41,31 +41,27 @@ void memo(ExportText& out, const ExportLine& line) {
     out << '\n';
 }
 
-} // namespace
-
-QByteArray ofxStatement(const std::vector<ExportLine>& lines, const ExportAccounts& accounts,
-                        qint64 balance, int balanceDate) {
-    int first = balanceDate;
-    int last = balanceDate;
-    for (const ExportLine& line : lines) {
-        first = std::min(first, line.date);
-        last = std::max(last, line.date);
-    }
-    ExportText out(qsizetype(lines.size()) * 500);
+void head(ExportText& out, const ExportFrame& frame) {
+    const bool lines = frame.firstDate != 0;
     out << QLatin1StringView("OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\nSECURITY:NONE\n"
                              "ENCODING:UTF-8\nCHARSET:NONE\nCOMPRESSION:NONE\n"
                              "OLDFILEUID:NONE\nNEWFILEUID:NONE\n\n"
                              "<OFX>\n<SIGNONMSGSRSV1>\n<SONRS>\n"
                              "<STATUS>\n<CODE>0\n<SEVERITY>INFO\n</STATUS>\n");
-    dateElement(out, QLatin1StringView("DTSERVER"), balanceDate);
+    dateElement(out, QLatin1StringView("DTSERVER"), frame.balanceDate);
     out << QLatin1StringView("<LANGUAGE>JPN\n</SONRS>\n</SIGNONMSGSRSV1>\n"
                              "<CREDITCARDMSGSRSV1>\n<CCSTMTTRNRS>\n<TRNUID>0\n"
                              "<STATUS>\n<CODE>0\n<SEVERITY>INFO\n</STATUS>\n"
                              "<CCSTMTRS>\n<CURDEF>JPY\n<CCACCTFROM>\n");
-    element(out, QLatin1StringView("ACCTID"), accounts.card);
+    element(out, QLatin1StringView("ACCTID"), frame.accounts.card);
     out << QLatin1StringView("</CCACCTFROM>\n<BANKTRANLIST>\n");
-    dateElement(out, QLatin1StringView("DTSTART"), first);
-    dateElement(out, QLatin1StringView("DTEND"), last);
+    dateElement(out, QLatin1StringView("DTSTART"),
+                lines ? std::min(frame.firstDate, frame.balanceDate) : frame.balanceDate);
+    dateElement(out, QLatin1StringView("DTEND"),
+                lines ? std::max(frame.lastDate, frame.balanceDate) : frame.balanceDate);
+}
+
+void transactions(ExportText& out, std::span<const ExportLine> lines, const ExportFrame& frame) {
     for (const ExportLine& line : lines) {
         // A charge is owed, so it lowers the card account's balance.
         const qint64 amount = -line.amount;
@@ -76,7 +72,7 @@ QByteArray ofxStatement(const std::vector<ExportLine>& lines, const ExportAccoun
             << '\n';
         dateElement(out, QLatin1StringView("DTPOSTED"), line.date);
         out << QLatin1StringView("<TRNAMT>") << amount << QLatin1StringView("\n<FITID>");
-        out.text(line.key, sgmlUnit);
+        out.text(frame.keys[size_t(line.statement)], sgmlUnit);
         out << '-' << qint64(line.line) << QLatin1StringView("\n<NAME>");
         // The standard's name is 32 characters at most; the memo has it whole.
         if (line.payee.size() > nameLength) {
@@ -89,9 +85,15 @@ QByteArray ofxStatement(const std::vector<ExportLine>& lines, const ExportAccoun
         memo(out, line);
         out << QLatin1StringView("</STMTTRN>\n");
     }
-    out << QLatin1StringView("</BANKTRANLIST>\n<LEDGERBAL>\n<BALAMT>") << -balance << '\n';
-    dateElement(out, QLatin1StringView("DTASOF"), balanceDate);
+}
+
+void tail(ExportText& out, const ExportFrame& frame) {
+    out << QLatin1StringView("</BANKTRANLIST>\n<LEDGERBAL>\n<BALAMT>") << -frame.balance << '\n';
+    dateElement(out, QLatin1StringView("DTASOF"), frame.balanceDate);
     out << QLatin1StringView("</LEDGERBAL>\n</CCSTMTRS>\n</CCSTMTTRNRS>\n"
                              "</CREDITCARDMSGSRSV1>\n</OFX>\n");
-    return out.take();
 }
+
+} // namespace
+
+const ExportWriter ofxStatement{head, transactions, tail};

@@ -3,6 +3,7 @@
 #include "core/sheets/SortOrder.h"
 
 #include <algorithm>
+#include <numeric>
 
 QString ReportList::shownText(QStringView text) {
     if (text.size() <= shownLength)
@@ -317,4 +318,16 @@ Qt::ItemFlags ReportList::flags(const QModelIndex& index) const {
         return Qt::NoItemFlags;
     const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return m_checkable && index.column() == 0 ? flags | Qt::ItemIsUserCheckable : flags;
+}
+
+std::vector<int> ReportList::rowsInFileOrder() const {
+    std::vector<int> order(m_rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto inFileOrder = [this](int a, int b) {
+        return m_rows[size_t(a)].line < m_rows[size_t(b)].line;
+    };
+    // A list not sorted since it was read is in file order already.
+    if (!std::is_sorted(order.begin(), order.end(), inFileOrder))
+        std::sort(order.begin(), order.end(), inFileOrder);
+    return order;
 }

@@ -45,6 +45,8 @@ public:
     int rows() const { return int(m_rows.size()); }
     QStringView text(int row, int column) const { return m_rows[size_t(row)].text(column); }
     const ReportRow& row(int index) const { return m_rows[size_t(index)]; }
+    // The rows in the order of their lines in the file, however the list is sorted.
+    std::vector<int> rowsInFileOrder() const;
     bool isChecked(int row) const { return m_rows[size_t(row)].checked; }
     // Changing a tick tells tickChanged, for the totals to follow.
     void setChecked(int row, bool checked);

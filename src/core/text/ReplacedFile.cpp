@@ -17,36 +17,54 @@ mode_t currentUmask() {
     return mask;
 }
 
-Failure systemFailure(int error) {
-    return {qt_error_string(error)};
-}
-
 } // namespace
 
-Result<void> replaceFile(const QString& path, QByteArrayView bytes, mode_t mode) {
-    const QByteArray target = QFile::encodeName(path);
-    mode &= ~currentUmask();
+FileReplacement::FileReplacement(const QString& path, mode_t mode)
+    : m_target(QFile::encodeName(path)),
+      m_temporary(QFile::encodeName(QFileInfo(path).absolutePath()) + "/.quillmark-XXXXXX") {
+    m_fd = ::mkostemp(m_temporary.data(), O_CLOEXEC);
+    if (m_fd < 0)
+        m_error = errno;
+    else if (::fchmod(m_fd, mode & ~currentUmask()) != 0)
+        m_error = errno;
+}
 
-    QByteArray temporary = QFile::encodeName(QFileInfo(path).absolutePath()) + "/.quillmark-XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return systemFailure(errno);
-    int error = ::fchmod(fd, mode) == 0 ? 0 : errno;
-    for (qsizetype done = 0; error == 0 && done < bytes.size();) {
-        const ssize_t wrote = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
+FileReplacement::~FileReplacement() {
+    if (m_fd < 0)
+        return;
+    ::close(m_fd);
+    ::unlink(m_temporary.constData());
+}
+
+bool FileReplacement::append(QByteArrayView bytes) {
+    for (qsizetype done = 0; m_error == 0 && done < bytes.size();) {
+        const ssize_t wrote = ::write(m_fd, bytes.data() + done, size_t(bytes.size() - done));
         if (wrote < 0 && errno != EINTR)
-            error = errno;
+            m_error = errno;
         else if (wrote > 0)
             done += wrote;
     }
-    if (error == 0 && ::fsync(fd) != 0)
-        error = errno;
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
-    if (error == 0 && ::rename(temporary.constData(), target.constData()) != 0)
-        error = errno;
-    if (error == 0)
+    return m_error == 0;
+}
+
+Result<void> FileReplacement::commit() {
+    if (m_fd < 0)
+        return Failure{qt_error_string(m_error)};
+    if (m_error == 0 && ::fsync(m_fd) != 0)
+        m_error = errno;
+    if (::close(m_fd) != 0 && m_error == 0)
+        m_error = errno;
+    m_fd = -1;
+    if (m_error == 0 && ::rename(m_temporary.constData(), m_target.constData()) != 0)
+        m_error = errno;
+    if (m_error == 0)
         return {};
-    ::unlink(temporary.constData());
-    return systemFailure(error);
+    ::unlink(m_temporary.constData());
+    return Failure{qt_error_string(m_error)};
+}
+
+Result<void> replaceFile(const QString& path, QByteArrayView bytes, mode_t mode) {
+    FileReplacement file(path, mode);
+    file.append(bytes);
+    return file.commit();
 }
