@@ -180,6 +180,37 @@ private slots:
         QVERIFY(dump.out.contains("Ledger balance: " + QByteArray::number(-totals) + ".00"));
     }
 
+    // A statement long enough to be written in several pieces side by side: every line once, in
+    // the file's order.
+    void longStatementKeepsTheFileOrder() {
+        std::vector<Line> lines;
+        qint64 total = 0;
+        for (int n = 1; n <= 7000; ++n) {
+            lines.push_back({u"2024/12/15"_qs, u"店%1"_qs.arg(n), n, grouped(n)});
+            total += n;
+        }
+        const QString file =
+            writeStatement(dir.path(), u"202501long.csv"_qs, statementOf(u"2025/01/10"_qs, lines));
+        const QString journal = dir.filePath(u"long.journal"_qs);
+        const Ran ran = run(QUILLMARK_PROGRAM, {u"--export"_qs, u"hledger"_qs, journal, file});
+        QVERIFY2(ran.status == 0, ran.err.constData());
+        QFile written(journal);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(written.readAll());
+        int expected = 1;
+        for (const QRegularExpressionMatch& code :
+             QRegularExpression(u"^2024-12-15 \\* \\((\\d+)\\) 店(\\d+)$"_qs,
+                                QRegularExpression::MultilineOption)
+                 .globalMatch(text)) {
+            QCOMPARE(code.captured(1).toInt(), expected);
+            QCOMPARE(code.captured(2).toInt(), expected);
+            ++expected;
+        }
+        QCOMPARE(expected, 7001);
+        const Ran balance = run(u"hledger"_qs, {u"-f"_qs, journal, u"balance"_qs});
+        QCOMPARE(balanceOf(balance.out, u"Liabilities:JCB"_qs), -total);
+    }
+
     // The same months exported again give the same bytes, so an importer knows them.
     void againGivesTheSameFile_data() {
         QTest::addColumn<QString>("format");

@@ -2,6 +2,7 @@
 
 #include "core/reports/ExportText.h"
 #include "core/reports/ExportWriters.h"
+#include "core/reports/PieceRelay.h"
 #include "core/sheets/Columns.h"
 #include "core/sheets/Workspace.h"
 #include "core/statement/RecordLayout.h"
@@ -92,9 +93,58 @@ ExportFrame exportFrame(const std::vector<ExportStatement>& statements,
 
 // Pieces of a megabyte: large enough that writing them costs little, small enough to stay warm.
 constexpr qsizetype pieceSize = 1 << 20;
-// What a transaction takes at most in the usual case, to reserve the second half's room.
+// Transactions made as one piece, and what one takes at most in the usual case.
+constexpr size_t pieceLines = 2048;
 constexpr qsizetype transactionSize = 512;
 
+// The transactions piece by piece, made by this thread and another in turn (this one the even
+// pieces, the other the odd ones) and written in order through out.
+bool writeTransactions(const ExportWriter& writer, std::span<const ExportLine> lines,
+                       const ExportFrame& frame, ExportText& out,
+                       const std::function<bool(QByteArrayView)>& write) {
+    const size_t pieces = (lines.size() + pieceLines - 1) / pieceLines;
+    const auto piece = [&](size_t index) {
+        return lines.subspan(index * pieceLines,
+                             std::min(pieceLines, lines.size() - index * pieceLines));
+    };
+    PieceRelay relay;
+    std::future<void> odd = std::async(std::launch::async, [&] {
+        try {
+            for (size_t index = 1; index < pieces; index += 2) {
+                std::optional<QByteArray> room = relay.room();
+                if (!room)
+                    return;
+                ExportText made(qsizetype(pieceLines) * transactionSize, std::move(*room));
+                writer.transactions(made, piece(index), frame);
+                relay.put(made.take());
+            }
+        } catch (...) {
+            relay.stop();
+            throw;
+        }
+    });
+    // Whatever ends this side early ends the other's waiting too.
+    struct StopOnLeaving {
+        PieceRelay& relay;
+        ~StopOnLeaving() { relay.stop(); }
+    } stopOnLeaving{relay};
+    bool written = true;
+    for (size_t index = 0; index < pieces && written; ++index) {
+        if (index % 2 == 0) {
+            writer.transactions(out, piece(index), frame);
+            written = out.finish();
+            continue;
+        }
+        std::optional<QByteArray> made = relay.next();
+        if (!made)
+            break;
+        written = write(*made);
+        relay.giveBack(std::move(*made));
+    }
+    relay.stop();
+    odd.get();
+    return written;
+}
 } // namespace
 
 bool writeExportDocument(ExportFormat format, std::vector<ExportStatement>& statements,
@@ -113,21 +163,9 @@ bool writeExportDocument(ExportFormat format, std::vector<ExportStatement>& stat
         keys.get();
     const ExportFrame frame = exportFrame(statements, lines, accounts);
     const ExportWriter& writer = writerOf(format);
-    // The second half of the transactions is written on another thread meanwhile.
-    const std::span<const ExportLine> all(lines);
-    const std::span<const ExportLine> first = all.first(all.size() / 2);
-    const std::span<const ExportLine> second = all.subspan(first.size());
-    std::future<QByteArray> secondText = std::async(std::launch::async, [&] {
-        ExportText part(qsizetype(second.size()) * transactionSize);
-        writer.transactions(part, second, frame);
-        return part.take();
-    });
     ExportText out(pieceSize, write);
     writer.head(out, frame);
-    writer.transactions(out, first, frame);
-    const bool firstWritten = out.finish();
-    const QByteArray rest = secondText.get();
-    const bool restWritten = firstWritten && write(rest);
+    const bool transactionsWritten = writeTransactions(writer, lines, frame, out, write);
     writer.tail(out, frame);
-    return out.finish() && restWritten;
+    return out.finish() && transactionsWritten;
 }

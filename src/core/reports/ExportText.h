@@ -15,8 +15,10 @@
 class ExportText {
 public:
     using Flush = std::function<bool(QByteArrayView)>;
-    // Kept whole, for take().
-    explicit ExportText(qsizetype expected) { m_bytes.resize(expected); }
+    // Kept whole, for take(), in room's memory when it has enough.
+    explicit ExportText(qsizetype expected, QByteArray room = {}) : m_bytes(std::move(room)) {
+        m_bytes.resize(std::max(expected, m_bytes.capacity()));
+    }
     // Handed to flush in pieces of about piece bytes, in one buffer used again: no memory of the
     // size of the file is touched. finish() hands over the rest.
     ExportText(qsizetype piece, Flush flush) : m_flush(std::move(flush)) { m_bytes.resize(piece); }
