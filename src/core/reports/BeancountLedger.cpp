@@ -52,7 +52,7 @@ void transactions(ExportText& out, std::span<const ExportLine> lines, const Expo
         out << QLatin1StringView(" * ");
         quoted(out, line.payee);
         out << QLatin1StringView(" \"\"\n  qmid: \"");
-        out.text(frame.keys[size_t(line.statement)], stringUnit);
+        out << QLatin1StringView(frame.keys[size_t(line.statement)]);
         out << '-' << qint64(line.line) << QLatin1StringView("\"\n  paydate: \"");
         out.date(line.payDate, '-');
         out << QLatin1StringView("\"\n");

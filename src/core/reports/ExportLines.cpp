@@ -16,16 +16,20 @@ bool paidAtOnce(QStringView payKind) {
 
 } // namespace
 
-std::vector<QString> hexKeys(const std::vector<ExportStatement>& statements) {
-    std::vector<QString> keys;
+std::vector<QByteArray> hexKeys(const std::vector<ExportStatement>& statements) {
+    std::vector<QByteArray> keys;
     for (const ExportStatement& statement : statements)
-        keys.push_back(QString::fromLatin1(statement.key.toHex()));
+        keys.push_back(statement.key.toHex());
     return keys;
 }
 
 std::vector<ExportLine> exportLines(const std::vector<ExportStatement>& statements) {
     using namespace DetailColumns;
     std::vector<ExportLine> lines;
+    size_t count = 0;
+    for (const ExportStatement& statement : statements)
+        count += size_t(statement.details->rows());
+    lines.reserve(count);
     for (size_t index = 0; index < statements.size(); ++index) {
         const ExportStatement& statement = statements[index];
         const ReportList& details = *statement.details;

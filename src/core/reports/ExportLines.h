@@ -45,7 +45,7 @@ struct ExportLine {
 };
 
 // The statements' keys in hex.
-std::vector<QString> hexKeys(const std::vector<ExportStatement>& statements);
+std::vector<QByteArray> hexKeys(const std::vector<ExportStatement>& statements);
 // The lines of the statements, each statement's in file order, the statements in the order given.
 std::vector<ExportLine> exportLines(const std::vector<ExportStatement>& statements);
 

@@ -21,7 +21,7 @@ QString accountRefusal(ExportFormat format, const ExportAccounts& accounts);
 // statements owe as of the last payment date.
 struct ExportFrame {
     ExportAccounts accounts;
-    std::vector<QString> keys;
+    std::vector<QByteArray> keys;
     int firstDate = 0;
     int lastDate = 0;
     qint64 balance = 0;

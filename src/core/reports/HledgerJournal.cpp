@@ -39,7 +39,7 @@ void transactions(ExportText& out, std::span<const ExportLine> lines, const Expo
         out << QLatin1StringView(" * (") << qint64(line.line) << QLatin1StringView(") ");
         out.text(line.payee, payeeUnit);
         out << QLatin1StringView("\n    ; qmid: ");
-        out.text(frame.keys[size_t(line.statement)], payeeUnit);
+        out << QLatin1StringView(frame.keys[size_t(line.statement)]);
         out << '-' << qint64(line.line) << QLatin1StringView("\n    ; paydate: ");
         out.date(line.payDate, '-');
         out << '\n';

@@ -72,7 +72,7 @@ void transactions(ExportText& out, std::span<const ExportLine> lines, const Expo
             << '\n';
         dateElement(out, QLatin1StringView("DTPOSTED"), line.date);
         out << QLatin1StringView("<TRNAMT>") << amount << QLatin1StringView("\n<FITID>");
-        out.text(frame.keys[size_t(line.statement)], sgmlUnit);
+        out << QLatin1StringView(frame.keys[size_t(line.statement)]);
         out << '-' << qint64(line.line) << QLatin1StringView("\n<NAME>");
         // The standard's name is 32 characters at most; the memo has it whole.
         if (line.payee.size() > nameLength) {
