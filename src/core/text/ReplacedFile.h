@@ -28,6 +28,7 @@ private:
     QByteArray m_target;
     QByteArray m_temporary;
     int m_fd = -1;
+    off_t m_written = 0;
     int m_error = 0;
 };
 
