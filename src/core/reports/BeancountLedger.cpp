@@ -25,10 +25,10 @@ void meta(ExportText& out, QLatin1StringView name, QStringView value) {
     out << '\n';
 }
 
-void posting(ExportText& out, const QString& account, qint64 amount) {
-    out << QLatin1StringView("  ");
-    out.text(account, plainUnit);
-    out << QLatin1StringView("  ") << amount << QLatin1StringView(" JPY\n");
+// account: the account's name as written.
+void posting(ExportText& out, const QByteArray& account, qint64 amount) {
+    out << QLatin1StringView("  ") << QLatin1StringView(account) << QLatin1StringView("  ")
+        << amount << QLatin1StringView(" JPY\n");
 }
 
 void head(ExportText& out, const ExportFrame& frame) {
@@ -46,6 +46,8 @@ void head(ExportText& out, const ExportFrame& frame) {
 }
 
 void transactions(ExportText& out, std::span<const ExportLine> lines, const ExportFrame& frame) {
+    const QByteArray expense = ExportText::bytes(frame.accounts.expense, plainUnit);
+    const QByteArray card = ExportText::bytes(frame.accounts.card, plainUnit);
     for (const ExportLine& line : lines) {
         out << '\n';
         out.date(line.date, '-');
@@ -61,8 +63,8 @@ void transactions(ExportText& out, std::span<const ExportLine> lines, const Expo
         meta(out, QLatin1StringView("user"), line.user);
         meta(out, QLatin1StringView("category"), line.category);
         meta(out, QLatin1StringView("nopayment"), noPaymentNote(line));
-        posting(out, frame.accounts.expense, line.amount);
-        posting(out, frame.accounts.card, -line.amount);
+        posting(out, expense, line.amount);
+        posting(out, card, -line.amount);
     }
 }
 

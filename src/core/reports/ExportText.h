@@ -75,6 +75,12 @@ public:
         }
         m_size += out - begin;
     }
+    // The text's bytes as text() writes them, for a text that every transaction holds.
+    template <typename Replace> static QByteArray bytes(QStringView text, const Replace& replace) {
+        ExportText out(text.size() * 8);
+        out.text(text, replace);
+        return out.take();
+    }
     QByteArray take() {
         m_bytes.resize(m_size);
         return std::move(m_bytes);

@@ -20,10 +20,10 @@ void tag(ExportText& out, QLatin1StringView name, QStringView value) {
     out << '\n';
 }
 
-void posting(ExportText& out, const QString& account, qint64 amount) {
-    out << QLatin1StringView("    ");
-    out.text(account, payeeUnit);
-    out << QLatin1StringView("    ") << amount << QLatin1StringView(" JPY\n");
+// account: the account's name as written.
+void posting(ExportText& out, const QByteArray& account, qint64 amount) {
+    out << QLatin1StringView("    ") << QLatin1StringView(account) << QLatin1StringView("    ")
+        << amount << QLatin1StringView(" JPY\n");
 }
 
 void head(ExportText& out, const ExportFrame&) {
@@ -31,6 +31,8 @@ void head(ExportText& out, const ExportFrame&) {
 }
 
 void transactions(ExportText& out, std::span<const ExportLine> lines, const ExportFrame& frame) {
+    const QByteArray expense = ExportText::bytes(frame.accounts.expense, payeeUnit);
+    const QByteArray card = ExportText::bytes(frame.accounts.card, payeeUnit);
     for (const ExportLine& line : lines) {
         // The line's number as the transaction's code, so that a payee that begins with "(" is
         // not taken for one.
@@ -48,8 +50,8 @@ void transactions(ExportText& out, std::span<const ExportLine> lines, const Expo
         tag(out, QLatin1StringView("user"), line.user);
         tag(out, QLatin1StringView("category"), line.category);
         tag(out, QLatin1StringView("nopayment"), noPaymentNote(line));
-        posting(out, frame.accounts.expense, line.amount);
-        posting(out, frame.accounts.card, -line.amount);
+        posting(out, expense, line.amount);
+        posting(out, card, -line.amount);
     }
 }
 
