@@ -17,7 +17,8 @@ inline const QString historyTip =
     QStringLiteral("選んだ明細を家計簿・会計ソフト用のファイルに書き出します");
 inline const QString written = QStringLiteral("%1 か月分の明細を書き出しました: %2");
 inline const QString notWritten = QStringLiteral("書き出せませんでした: %1\n%2");
-// The save dialog's account names.
+// The save dialog's caption and account names.
+inline const QString dialogTitle = QStringLiteral("家計簿・会計ソフトに書き出す");
 inline const QString cardAccountLabel = QStringLiteral("カードの勘定科目(&C):");
 inline const QString expenseAccountLabel = QStringLiteral("費用の勘定科目(&E):");
 inline const QString cardAccountName = QStringLiteral("カードの勘定科目");

@@ -11,7 +11,7 @@
 ExportFileDialog::ExportFileDialog(QWidget* parent, const QString& folder,
                                    const ExportTarget& offered, const QStringList& filters,
                                    Refusal refusal, ShowError showError)
-    : QFileDialog(parent, QString(), folder), m_refusal(std::move(refusal)),
+    : QFileDialog(parent, ExportTexts::dialogTitle, folder), m_refusal(std::move(refusal)),
       m_showError(std::move(showError)) {
     // The desktop's own dialog takes no fields of ours.
     setOption(QFileDialog::DontUseNativeDialog);
