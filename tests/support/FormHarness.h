@@ -47,8 +47,7 @@ struct FormHarness {
     std::unique_ptr<TCsvViewerForm> startForm(const QStringList& arguments,
                                               Shell* realShell = nullptr) {
         Shell& chosenShell = realShell ? *realShell : shell;
-        models.push_back(
-            std::make_unique<WindowModel>(dialogs, exit, chosenShell, libraryFile()));
+        models.push_back(std::make_unique<WindowModel>(dialogs, exit, chosenShell, libraryFile()));
         return std::make_unique<TCsvViewerForm>(
             *models.back(), FormServices{dialogs, exit, clock, environment, chosenShell},
             arguments);

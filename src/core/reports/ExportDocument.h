@@ -24,8 +24,8 @@ struct StoredExport {
 };
 StoredExport exportStatementsOf(std::vector<StoredStatement> stored);
 // Writes the statements' export through write, piece by piece: their keys are worked out by
-// keyOf (when given) on a second thread while their lines are prepared, and the second half of
-// the transactions is written there while the first is written here. False when write failed.
+// keyOf (when given) on a second thread while their lines are prepared, and the transactions are
+// made there and here in turn, a piece at a time, and written in order. False when write failed.
 bool writeExportDocument(ExportFormat format, std::vector<ExportStatement>& statements,
                          const ExportAccounts& accounts,
                          const std::function<QByteArray(const ExportStatement&)>& keyOf,
