@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 using namespace StatementFixture;
 
 namespace {
@@ -75,6 +79,7 @@ class TestExportRun : public QObject {
     QStringList files;
     qint64 totals = 0;
     int lineCount = 0;
+    qint64 longTotal = 0;
 
     QString exported(const QString& format, const QString& name) {
         const QString out = dir.filePath(name);
@@ -83,6 +88,20 @@ class TestExportRun : public QObject {
         if (ran.status != 0)
             qWarning("%s", ran.err.constData());
         return ran.status == 0 ? out : QString();
+    }
+
+    // 7,000 lines, four pieces of transactions, written once.
+    QString longStatement() {
+        const QString path = dir.filePath(u"202501long.csv"_qs);
+        if (QFile::exists(path))
+            return path;
+        std::vector<Line> lines;
+        for (int n = 1; n <= 7000; ++n) {
+            lines.push_back({u"2024/12/15"_qs, u"店%1"_qs.arg(n), n, grouped(n)});
+            longTotal += n;
+        }
+        return writeStatement(dir.path(), u"202501long.csv"_qs,
+                              statementOf(u"2025/01/10"_qs, lines));
     }
 
 private slots:
@@ -183,16 +202,9 @@ private slots:
     // A statement long enough to be written in several pieces side by side: every line once, in
     // the file's order.
     void longStatementKeepsTheFileOrder() {
-        std::vector<Line> lines;
-        qint64 total = 0;
-        for (int n = 1; n <= 7000; ++n) {
-            lines.push_back({u"2024/12/15"_qs, u"店%1"_qs.arg(n), n, grouped(n)});
-            total += n;
-        }
-        const QString file =
-            writeStatement(dir.path(), u"202501long.csv"_qs, statementOf(u"2025/01/10"_qs, lines));
         const QString journal = dir.filePath(u"long.journal"_qs);
-        const Ran ran = run(QUILLMARK_PROGRAM, {u"--export"_qs, u"hledger"_qs, journal, file});
+        const Ran ran =
+            run(QUILLMARK_PROGRAM, {u"--export"_qs, u"hledger"_qs, journal, longStatement()});
         QVERIFY2(ran.status == 0, ran.err.constData());
         QFile written(journal);
         QVERIFY(written.open(QIODevice::ReadOnly));
@@ -208,7 +220,28 @@ private slots:
         }
         QCOMPARE(expected, 7001);
         const Ran balance = run(u"hledger"_qs, {u"-f"_qs, journal, u"balance"_qs});
-        QCOMPARE(balanceOf(balance.out, u"Liabilities:JCB"_qs), -total);
+        QCOMPARE(balanceOf(balance.out, u"Liabilities:JCB"_qs), -longTotal);
+    }
+
+    // A file that cannot be written whole is not written at all: the run says why and ends 1.
+    void failedWriteLeavesNothing() {
+        const QString statement = longStatement();
+        const QString journal = dir.filePath(u"full.journal"_qs);
+        rlimit before{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        // The program inherits both: its writes past the limit fail instead of ending it.
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = before;
+        limited.rlim_cur = 256 * 1024;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const Ran ran = run(QUILLMARK_PROGRAM, {u"--export"_qs, u"hledger"_qs, journal, statement});
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+        QCOMPARE(ran.status, 1);
+        QVERIFY2(ran.err.contains("full.journal"), ran.err.constData());
+        QVERIFY(!QFile::exists(journal));
+        QVERIFY(
+            QDir(dir.path()).entryList({u".quillmark-*"_qs}, QDir::Files | QDir::Hidden).isEmpty());
     }
 
     // The same months exported again give the same bytes, so an importer knows them.
