@@ -24,8 +24,7 @@ quillmark_run_export(const ExportRequest* request, ProcessExit* exit) {
     MessageLog log;
     const bool allLoaded = openQuietly(workspace, log, *exit, request->files);
     printError(log.takeAsLines());
-    std::vector<ExportStatement> statements =
-        exportStatementsOf(workspace, workspace.pageOrder(), nullptr);
+    std::vector<ExportStatement> statements = exportStatementsOf(workspace, workspace.pageOrder());
     // What the user spent is theirs alone: the file is readable by its owner only.
     FileReplacement file(request->out, 0600);
     writeExportDocument(

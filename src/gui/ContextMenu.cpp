@@ -101,8 +101,10 @@ void ContextMenu::exportStatements() {
     else
         sheets = workspace.visibleSheets();
     writeExport(
-        exportStatementsOf(workspace, sheets,
-                           [&](int sheet) { return statementKeyOfSheet(workspace, sheet); }),
+        exportStatementsOf(workspace, sheets),
+        [&](const ExportStatement& statement) {
+            return statementKeyOfSheet(workspace, statement.sheet);
+        },
         m_services.dialogs, m_model.history,
         [&](const QString& text) { workspace.setStatusText(text); });
 }

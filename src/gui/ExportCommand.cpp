@@ -23,8 +23,9 @@ QString rememberedOr(const HistoryKeeper& history, const QString& option, const 
 
 } // namespace
 
-void writeExport(std::vector<ExportStatement> statements, Dialogs& dialogs, HistoryKeeper& history,
-                 const std::function<void(const QString&)>& told) {
+void writeExport(std::vector<ExportStatement> statements,
+                 const std::function<QByteArray(const ExportStatement&)>& keyOf, Dialogs& dialogs,
+                 HistoryKeeper& history, const std::function<void(const QString&)>& told) {
     if (statements.empty())
         return;
     const QString first = fileNameWithoutExtension(statements.front().path);
@@ -47,7 +48,7 @@ void writeExport(std::vector<ExportStatement> statements, Dialogs& dialogs, Hist
     // What the user spent is theirs alone: the file is readable by its owner only.
     FileReplacement file(target.path, 0600);
     writeExportDocument(exportFormatOf(target.path), statements,
-                        {target.cardAccount, target.expenseAccount}, nullptr,
+                        {target.cardAccount, target.expenseAccount}, keyOf,
                         [&](QByteArrayView bytes) { return file.append(bytes); });
     const Result<void> committed = file.commit();
     if (committed)

@@ -146,7 +146,7 @@ void HistoryTab::exportSelected() {
         this,
         [this](std::vector<StoredStatement> statements) {
             const StoredExport stored = exportStatementsOf(std::move(statements));
-            writeExport(stored.statements, m_dialogs, m_keeper,
+            writeExport(stored.statements, nullptr, m_dialogs, m_keeper,
                         [this](const QString& text) { emit told(text); });
         },
         std::move(keys));

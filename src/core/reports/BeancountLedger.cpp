@@ -18,8 +18,6 @@ void quoted(ExportText& out, QStringView text) {
 }
 
 void meta(ExportText& out, QLatin1StringView name, QStringView value) {
-    if (value.isEmpty())
-        return;
     out << QLatin1StringView("  ") << name << QLatin1StringView(": ");
     quoted(out, value);
     out << '\n';
@@ -58,11 +56,7 @@ void transactions(ExportText& out, std::span<const ExportLine> lines, const Expo
         out << '-' << qint64(line.line) << QLatin1StringView("\"\n  paydate: \"");
         out.date(line.payDate, '-');
         out << QLatin1StringView("\"\n");
-        meta(out, QLatin1StringView("usedate"), line.useDate);
-        meta(out, QLatin1StringView("instalment"), instalmentNote(line));
-        meta(out, QLatin1StringView("user"), line.user);
-        meta(out, QLatin1StringView("category"), line.category);
-        meta(out, QLatin1StringView("nopayment"), noPaymentNote(line));
+        forEachNote(line, [&](QLatin1StringView name, QStringView text) { meta(out, name, text); });
         posting(out, expense, line.amount);
         posting(out, card, -line.amount);
     }

@@ -23,8 +23,7 @@ ExportFormat exportFormatOf(const QString& path) {
 }
 
 std::vector<ExportStatement> exportStatementsOf(const Workspace& workspace,
-                                                const std::vector<int>& sheets,
-                                                const std::function<QByteArray(int)>& keyOf) {
+                                                const std::vector<int>& sheets) {
     std::vector<ExportStatement> statements;
     for (const int sheet : sheets) {
         const StatementSheet& page = workspace.sheet(sheet);
@@ -33,8 +32,8 @@ std::vector<ExportStatement> exportStatementsOf(const Workspace& workspace,
         const int summaryRow = workspace.summaryRowOfStatement(sheet);
         statements.push_back(
             {page.hint, QDate::fromString(page.payDate.left(10), u"yyyy/MM/dd"),
-             AmountToInt(workspace.summary().text(summaryRow, SummaryColumns::total)),
-             keyOf ? keyOf(sheet) : QByteArray(), page.details.get(), sheet});
+             AmountToInt(workspace.summary().text(summaryRow, SummaryColumns::total)), QByteArray(),
+             page.details.get(), sheet});
     }
     return statements;
 }

@@ -12,11 +12,9 @@ class Workspace;
 // The format a file's type asks for: ".beancount" and ".bean" Beancount, ".ofx" and ".qfx" OFX,
 // any other an hledger journal.
 ExportFormat exportFormatOf(const QString& path);
-// The statements read into the sheets, in that order; keyOf, when given, gives a sheet's key in
-// the library.
+// The statements read into the sheets, in that order, their keys not yet worked out.
 std::vector<ExportStatement> exportStatementsOf(const Workspace& workspace,
-                                                const std::vector<int>& sheets,
-                                                const std::function<QByteArray(int)>& keyOf);
+                                                const std::vector<int>& sheets);
 // Statements the library keeps, each in a list of its own, as the exports take them.
 struct StoredExport {
     std::vector<std::unique_ptr<ReportList>> lists;

@@ -4,8 +4,11 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
+
+#include <utility>
 
 #include <vector>
 
@@ -49,6 +52,23 @@ std::vector<QByteArray> hexKeys(const std::vector<ExportStatement>& statements);
 // The lines of the statements, each statement's in file order, the statements in the order given.
 std::vector<ExportLine> exportLines(const std::vector<ExportStatement>& statements);
 
-// The parts of a line's note, for the formats that write it as text: "今回のお支払いなし（取消）".
-QString noPaymentNote(const ExportLine& line);
+// The parts of a line's note made from its fields: "分割 2/3", "今回のお支払いなし（取消）".
 QString instalmentNote(const ExportLine& line);
+QString noPaymentNote(const ExportLine& line);
+
+// Hands note(name, text) each of the line's notes that is not empty, in the order every format
+// writes them: "usedate", "instalment", "user", "category", "nopayment".
+template <typename Note> void forEachNote(const ExportLine& line, const Note& note) {
+    const QString instalment = instalmentNote(line);
+    const QString noPayment = noPaymentNote(line);
+    const std::pair<QLatin1StringView, QStringView> notes[] = {
+        {QLatin1StringView("usedate"), line.useDate},
+        {QLatin1StringView("instalment"), instalment},
+        {QLatin1StringView("user"), line.user},
+        {QLatin1StringView("category"), line.category},
+        {QLatin1StringView("nopayment"), noPayment}};
+    for (const auto& [name, text] : notes) {
+        if (!text.isEmpty())
+            note(name, text);
+    }
+}

@@ -13,8 +13,6 @@ const char* tagUnit(char16_t c) {
 }
 
 void tag(ExportText& out, QLatin1StringView name, QStringView value) {
-    if (value.isEmpty())
-        return;
     out << QLatin1StringView("    ; ") << name << QLatin1StringView(": ");
     out.text(value, tagUnit);
     out << '\n';
@@ -45,11 +43,7 @@ void transactions(ExportText& out, std::span<const ExportLine> lines, const Expo
         out << '-' << qint64(line.line) << QLatin1StringView("\n    ; paydate: ");
         out.date(line.payDate, '-');
         out << '\n';
-        tag(out, QLatin1StringView("usedate"), line.useDate);
-        tag(out, QLatin1StringView("instalment"), instalmentNote(line));
-        tag(out, QLatin1StringView("user"), line.user);
-        tag(out, QLatin1StringView("category"), line.category);
-        tag(out, QLatin1StringView("nopayment"), noPaymentNote(line));
+        forEachNote(line, [&](QLatin1StringView name, QStringView text) { tag(out, name, text); });
         posting(out, expense, line.amount);
         posting(out, card, -line.amount);
     }

@@ -28,14 +28,10 @@ void dateElement(ExportText& out, QLatin1StringView name, int date) {
 void memo(ExportText& out, const ExportLine& line) {
     out << QLatin1StringView("<MEMO>");
     out.text(line.payee, sgmlUnit);
-    const QString notes[] = {instalmentNote(line), noPaymentNote(line)};
-    for (const QStringView note :
-         {line.useDate, QStringView(notes[0]), line.user, line.category, QStringView(notes[1])}) {
-        if (!note.isEmpty()) {
-            out << QLatin1StringView(" / ");
-            out.text(note, sgmlUnit);
-        }
-    }
+    forEachNote(line, [&](QLatin1StringView, QStringView text) {
+        out << QLatin1StringView(" / ");
+        out.text(text, sgmlUnit);
+    });
     out << QLatin1StringView(" / \xE3\x81\x8A\xE6\x94\xAF\xE6\x89\x95\xE6\x97\xA5 ");
     out.date(line.payDate, '/');
     out << '\n';
