@@ -36,10 +36,12 @@ void key100k(benchmark::State& state) {
 }
 
 // The statement with its bytes written in one transaction, as the library's thread does it
-// after the sheet shows: into a new library each time, and closed, so that the journal goes into
-// the file too.
+// after the sheet shows, into a new library each time: the commit alone (argument 0), which is
+// what the window waits for, and with the library closed (1), so that the journal goes into the
+// file too, as it does later when the journal has grown or the window closes.
 void store100k(benchmark::State& state) {
     const QByteArray bytes = statementBytes(recordCount);
+    const bool closed = state.range(0) == 1;
     int round = 0;
     QTemporaryDir folder;
     for (auto _ : state) {
@@ -51,7 +53,11 @@ void store100k(benchmark::State& state) {
         store->store({QByteArray(32, 'a'), bytes, QStringLiteral("/m/202501meisai.csv"),
                       QStringLiteral("2025/01/10"), 1, recordCount},
                      now);
+        if (!closed)
+            state.PauseTiming();
         store.reset();
+        if (!closed)
+            state.ResumeTiming();
     }
 }
 
@@ -94,7 +100,7 @@ void list120Months(benchmark::State& state) {
 
 BENCHMARK(readStatement100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(key100k)->Unit(benchmark::kMillisecond);
-BENCHMARK(store100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(store100k)->ArgName("closed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(oneTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(list120Months)->Unit(benchmark::kMillisecond);
 

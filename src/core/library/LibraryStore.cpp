@@ -250,10 +250,13 @@ LibraryStore::Opened LibraryStore::open(Mode mode, const QString& stamp) {
         version.reset();
         return openFile(SQLITE_OPEN_READONLY) ? Opened::newer : Opened::failed;
     }
-    // A new file takes large pages: a statement's bytes fill a few hundred, not thousands.
-    if (version.number(0) == 0 && !exec("PRAGMA page_size = 65536"))
-        return failedOpen();
+    const bool fresh = version.number(0) == 0;
+    // Before the page size: a query still running keeps the file's first page, and SQLite then
+    // ignores the new size without a word.
     version.reset();
+    // A new file takes large pages: a statement's bytes fill a few hundred, not thousands.
+    if (fresh && !exec("PRAGMA page_size = 65536"))
+        return failedOpen();
     if (!exec("PRAGMA journal_mode = WAL") || !exec("PRAGMA synchronous = NORMAL") ||
         !exec("PRAGMA foreign_keys = ON") || !exec("PRAGMA secure_delete = ON") || !migrate())
         return failedOpen();

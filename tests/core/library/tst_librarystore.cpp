@@ -36,6 +36,15 @@ QByteArray contents(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The page size a SQLite file's header names: two bytes at 16, 1 standing for 65536.
+int pageSize(const QString& path) {
+    const QByteArray header = contents(path).left(18);
+    if (header.size() < 18)
+        return -1;
+    const int size = quint8(header[16]) << 8 | quint8(header[17]);
+    return size == 1 ? 65536 : size;
+}
+
 } // namespace
 
 // The library's file, against real SQLite files in a temporary data home.
@@ -84,6 +93,8 @@ private slots:
         QCOMPARE(mode(QFileInfo(QFileInfo(path()).path()).path()), 0700);
         QCOMPARE(mode(path()), 0600);
         QCOMPARE(mode(path() + u"-wal"_qs), -1); // checkpointed at close
+        // A statement's bytes fill a few hundred pages, not thousands.
+        QCOMPARE(pageSize(path()), 65536);
         LibraryStore store(path());
         QCOMPARE(store.open(LibraryStore::Mode::readWrite, stamp), LibraryStore::Opened::fine);
         QCOMPARE(store.tickedLines(QByteArray(32, 'a')), (std::vector<int>{1, 2}));
@@ -182,11 +193,12 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write("not a database, just some text the user put here");
         } else if (fault == "broken pages") {
+            const int page = pageSize(path());
             QFile file(path());
             QVERIFY(file.open(QIODevice::ReadWrite));
             // The root page of the statements table and beyond, overwritten.
-            file.seek(4096);
-            file.write(QByteArray(4096 * 4, '\xA5'));
+            file.seek(page);
+            file.write(QByteArray(page * 4, '\xA5'));
         } else if (fault == "newer") {
             // The schema version in the file's header (big-endian at byte 60): 99.
             QFile file(path());
