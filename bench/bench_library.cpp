@@ -27,7 +27,16 @@ void readStatement100k(benchmark::State& state) {
         benchmark::DoNotOptimize(readStatement(bytes, QStringLiteral("202501meisai.csv")));
 }
 
-// The key alone, as the window works it out before the rows go into their sheet.
+// What the window's thread pays, as the rows go into their sheet, so that the library need not
+// read the statement again: the rows shared with their texts.
+void share100k(benchmark::State& state) {
+    const Statement statement =
+        readStatement(statementBytes(recordCount), QStringLiteral("202501meisai.csv"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(statement.share());
+}
+
+// The key alone, on the library's thread, from the rows shared with the sheet.
 void key100k(benchmark::State& state) {
     const Statement statement =
         readStatement(statementBytes(recordCount), QStringLiteral("202501meisai.csv"));
@@ -99,6 +108,7 @@ void list120Months(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(readStatement100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(share100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(key100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(store100k)->ArgName("closed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(oneTick)->Unit(benchmark::kMicrosecond);

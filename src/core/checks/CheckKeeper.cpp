@@ -23,7 +23,7 @@ void CheckKeeper::keep(ShownStatement statement) {
     m_sheets.insert(statement.sheet);
     const StatementSheet& sheet = m_workspace->sheet(statement.sheet);
     change([statement = std::move(statement), caption = sheet.caption](CheckBook& book) {
-        const Statement read = readStatement(statement.bytes, fileNamePart(statement.path));
+        const Statement& read = *statement.read;
         book.remove(statement.sheet);
         book.add({statement.sheet, statement.path, caption, read.payDateText.value_or(QString())},
                  read.rows);

@@ -152,9 +152,8 @@ void HistoryKeeper::keep(ShownStatement statement) {
     enqueue([this, statement = std::move(statement), pending](LibraryStore& store) {
         if (!m_storing)
             return;
-        // The statement as read, from its own bytes: its key is that of its content, and its
-        // figures those the summary list shows.
-        const Statement read = readStatement(statement.bytes, fileNamePart(statement.path));
+        // Its key is that of its content as read, and its figures those the summary list shows.
+        const Statement& read = *statement.read;
         *pending = statementKey(read.summaryRow, read.rows);
         const KeptStatement kept{*pending,
                                  statement.bytes,

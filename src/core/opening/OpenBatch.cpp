@@ -173,11 +173,16 @@ bool OpenBatch::complete(Result<Statement> read) {
     if (done.resaved)
         m_resavedNames.append(fileNamePart(m_current.file));
     QByteArray original = std::move(statement.original);
+    // Taken before the sheet sorts its rows; reading the file again would cost the keepers as
+    // much as it cost here.
+    std::shared_ptr<const Statement> shared;
+    if (!m_keepers.empty() && statement.loaded())
+        shared = std::make_shared<const Statement>(statement.share());
     done.loaded =
         m_loader.finish(m_current.file, number, std::move(statement)) == ReadResult::Loaded;
     if (done.loaded) {
         for (StatementKeeper* keeper : m_keepers)
-            keeper->keep({m_current.file, number, original});
+            keeper->keep({m_current.file, number, original, shared});
     }
     if (m_batch.fileDone)
         m_batch.fileDone(done);

@@ -5,11 +5,15 @@
 #include <QByteArray>
 #include <QString>
 
-// A statement the window showed, for the window's statement library.
+#include <memory>
+
+// A statement the window showed, for the window's statement library and checks.
 struct ShownStatement {
     QString path;
     int sheet = 0;
     QByteArray bytes; // the file as it was read
+    // As read, sharing its texts with the sheet's list: the keepers need not read it again.
+    std::shared_ptr<const Statement> read;
 };
 
 // A statement the library keeps, read again from its bytes.

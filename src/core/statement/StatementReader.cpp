@@ -220,3 +220,16 @@ Statement readStatement(QByteArray bytes, const QString& fileName) {
     }
     return statement;
 }
+
+Statement Statement::share() const {
+    Statement shared;
+    shared.payDateText = payDateText;
+    shared.summaryCaptions = summaryCaptions;
+    shared.summaryRow = summaryRow;
+    shared.summaryRead = summaryRead;
+    shared.resaved = resaved;
+    shared.detailCaptions = detailCaptions;
+    shared.rows = rows.share();
+    shared.failures = failures;
+    return shared;
+}

@@ -31,6 +31,9 @@ struct Statement {
     QStringList failures;
 
     bool loaded() const { return summaryRead && failures.isEmpty(); }
+    // The statement as read, its rows sharing their texts with these (ReportRows::share), without
+    // the file's bytes: for reading on another thread while this one goes into a sheet.
+    Statement share() const;
 };
 
 // Reads a statement's bytes; fileName (without folder) goes into the failure messages. Touches

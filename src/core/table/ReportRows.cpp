@@ -10,7 +10,7 @@ static_assert(sizeof(ReportRow) <= 32, "a statement's row stays small");
 QChar* TextPool::take(qsizetype size) {
     if (!hasRoom(size)) {
         // Pieces grow with the list, so a short list stays small.
-        const qsizetype last = m_chunks.empty() ? 0 : m_chunks.back().size();
+        const qsizetype last = m_chunks.empty() ? 0 : m_chunks.back().size;
         addChunk(std::max(size, std::clamp<qsizetype>(last * 2, 1024, 1 << 20)));
     }
     return m_chunks.back().data() + m_used;
@@ -22,7 +22,7 @@ void TextPool::reserve(qsizetype size) {
 }
 
 void TextPool::addChunk(qsizetype size) {
-    m_chunks.emplace_back(size, Qt::Uninitialized);
+    m_chunks.push_back({std::make_shared_for_overwrite<char16_t[]>(size_t(size)), size});
     adviseHugePages(m_chunks.back().data(), size * qsizetype(sizeof(QChar)));
     m_used = 0;
 }
@@ -45,6 +45,37 @@ void TextPool::clear() {
     m_chunks.clear();
     m_chunks.shrink_to_fit();
     m_used = 0;
+}
+
+TextPool TextPool::share() const {
+    TextPool shared;
+    shared.m_chunks = m_chunks;
+    // Full: a text added to the share goes into a piece of its own.
+    shared.m_used = m_chunks.empty() ? 0 : m_chunks.back().size;
+    return shared;
+}
+
+ReportRows ReportRows::share() const {
+    ReportRows shared{pool.share(), {}};
+    shared.rows.reserve(rows.size());
+    for (const ReportRow& row : rows)
+        shared.rows.push_back(row.copy());
+    return shared;
+}
+
+ReportRow ReportRow::copy() const {
+    ReportRow copied;
+    if (m_wide) {
+        copied.point(m_base, m_heapEnds + 1, m_heapEnds[0]);
+    } else {
+        copied.m_base = m_base;
+        copied.m_inlineCount = m_inlineCount;
+        std::copy_n(m_inlineLengths, m_inlineCount, copied.m_inlineLengths);
+    }
+    copied.line = line;
+    copied.checked = checked;
+    copied.selected = selected;
+    return copied;
 }
 
 ReportRow::ReportRow(ReportRow&& other) noexcept {

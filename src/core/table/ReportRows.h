@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <memory>
 #include <vector>
 
 // Memory for the texts of many rows, taken in large pieces that never move, so that rows can
@@ -16,17 +17,26 @@ public:
     // Room for about size characters in one piece, when a list's size is known beforehand: a
     // large piece is backed by huge pages, and only what is written costs memory.
     void reserve(qsizetype size);
-    void keep(const QChar* end) { m_used = end - m_chunks.back().constData(); }
+    void keep(const QChar* end) { m_used = end - m_chunks.back().data(); }
     void adopt(TextPool&& other);
     void clear();
+    // A pool holding the same pieces, for reading their texts on another thread while this pool
+    // goes on: the pieces live as long as either, and neither writes where the other does.
+    TextPool share() const;
 
 private:
+    // Not a QString: writing into a shared one would copy it away from the rows pointing in.
+    struct Chunk {
+        std::shared_ptr<char16_t[]> text;
+        qsizetype size = 0;
+        QChar* data() const { return reinterpret_cast<QChar*>(text.get()); }
+    };
     bool hasRoom(qsizetype size) const {
-        return !m_chunks.empty() && m_chunks.back().size() - m_used >= size;
+        return !m_chunks.empty() && m_chunks.back().size - m_used >= size;
     }
     void addChunk(qsizetype size);
 
-    std::vector<QString> m_chunks;
+    std::vector<Chunk> m_chunks;
     qsizetype m_used = 0;
 };
 
@@ -46,6 +56,8 @@ class ReportRow {
 
 public:
     ReportRow() = default;
+    // Rows are moved, not copied, except on purpose: a copy of a wide row allocates.
+    ReportRow copy() const;
     ReportRow(ReportRow&& other) noexcept;
     ReportRow& operator=(ReportRow&& other) noexcept;
     ~ReportRow();
@@ -84,4 +96,8 @@ private:
 struct ReportRows {
     TextPool pool;
     std::vector<ReportRow> rows;
+
+    // The rows as they are now, sharing these texts, for reading on another thread: the rows'
+    // order and marks may change here meanwhile, their texts do not.
+    ReportRows share() const;
 };
