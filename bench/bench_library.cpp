@@ -44,12 +44,15 @@ void key100k(benchmark::State& state) {
         benchmark::DoNotOptimize(statementKey(statement.summaryRow, statement.rows));
 }
 
-// The statement with its bytes written in one transaction, as the library's thread does it
-// after the sheet shows, into a new library each time: the commit alone (argument 0), which is
-// what the window waits for, and with the library closed (1), so that the journal goes into the
-// file too, as it does later when the journal has grown or the window closes.
+// The statement stored as the library's thread stores it after the sheet shows: its key worked
+// out from the rows shared with the sheet while its bytes are written, in one transaction, into
+// a new library each time. The commit alone (closed:0) is what the window waits for; with the
+// library closed (closed:1) the journal goes into the file too, as it does later, once the
+// journal has grown or the window closes.
 void store100k(benchmark::State& state) {
     const QByteArray bytes = statementBytes(recordCount);
+    const Statement statement = readStatement(bytes, QStringLiteral("202501meisai.csv"));
+    const auto keyOf = [&] { return statementKey(statement.summaryRow, statement.rows); };
     const bool closed = state.range(0) == 1;
     int round = 0;
     QTemporaryDir folder;
@@ -59,9 +62,13 @@ void store100k(benchmark::State& state) {
             folder.filePath(QStringLiteral("library-%1.sqlite3").arg(++round)));
         store->open(LibraryStore::Mode::readWrite);
         state.ResumeTiming();
-        store->store({QByteArray(32, 'a'), bytes, QStringLiteral("/m/202501meisai.csv"),
-                      QStringLiteral("2025/01/10"), 1, recordCount},
-                     now);
+        benchmark::DoNotOptimize(store->store({{},
+                                               bytes,
+                                               QStringLiteral("/m/202501meisai.csv"),
+                                               QStringLiteral("2025/01/10"),
+                                               1,
+                                               recordCount},
+                                              keyOf, now));
         if (!closed)
             state.PauseTiming();
         store.reset();

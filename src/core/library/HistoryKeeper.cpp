@@ -154,22 +154,28 @@ void HistoryKeeper::keep(ShownStatement statement) {
             return;
         // Its key is that of its content as read, and its figures those the summary list shows.
         const Statement& read = *statement.read;
-        *pending = statementKey(read.summaryRow, read.rows);
-        const KeptStatement kept{*pending,
+        const auto keyOf = [read = statement.read] {
+            return statementKey(read->summaryRow, read->rows);
+        };
+        const KeptStatement kept{{},
                                  statement.bytes,
                                  statement.path,
                                  read.payDateText.value_or(QString()),
                                  AmountToInt(read.summaryRow.value(1)),
                                  int(read.rows.rows.size())};
-        if (!m_broken && store.writable() && !store.store(kept)) {
+        if (m_broken || !store.writable()) {
+            *pending = keyOf();
+        } else if (std::optional<QByteArray> key = store.store(kept, keyOf)) {
+            *pending = *key;
+        } else {
             writeFailed(store);
             return;
         }
         m_monthsStale = true;
         // A library only read (written by a newer program) still gives its ticks back.
-        std::vector<int> lines = store.tickedLines(kept.key);
+        std::vector<int> lines = store.tickedLines(*pending);
         QMetaObject::invokeMethod(this, [this, sheet = statement.sheet, lines = std::move(lines),
-                                         pending, stored = store.writable(), key = kept.key] {
+                                         pending, stored = store.writable(), key = *pending] {
             // The sheet may show another statement by now.
             if (m_pendingKeys.value(sheet) != pending)
                 return;

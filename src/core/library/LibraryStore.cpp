@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <future>
 #include <iterator>
 
 namespace {
@@ -29,6 +30,15 @@ const char* const migrations[] = {
     "CREATE TABLE dismissals(finding TEXT NOT NULL,"
     " key BLOB NOT NULL REFERENCES statements(key) ON DELETE CASCADE,"
     " PRIMARY KEY(finding, key)) WITHOUT ROWID;",
+    // 3: the bytes in a table of their own, so that a new statement's can be written before its
+    // key is known; they go with their statement.
+    "CREATE TABLE statement_bytes(id INTEGER PRIMARY KEY, bytes BLOB NOT NULL);"
+    "ALTER TABLE statements ADD COLUMN bytes_id INTEGER NOT NULL DEFAULT 0;"
+    "UPDATE statements SET bytes_id = rowid;"
+    "INSERT INTO statement_bytes(id, bytes) SELECT rowid, bytes FROM statements;"
+    "ALTER TABLE statements DROP COLUMN bytes;"
+    "CREATE TRIGGER statement_bytes_go AFTER DELETE ON statements"
+    " BEGIN DELETE FROM statement_bytes WHERE id = old.bytes_id; END;",
 };
 static_assert(std::size(migrations) == LibraryStore::schemaVersion);
 
@@ -162,7 +172,14 @@ LibraryStore::Health LibraryStore::health() {
 template <typename Change> bool LibraryStore::transaction(const Change& change) {
     if (!writable() || !exec("BEGIN IMMEDIATE"))
         return false;
-    if (!change()) {
+    bool changed = false;
+    try {
+        changed = change();
+    } catch (...) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    if (!changed) {
         fail();
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
@@ -257,27 +274,72 @@ LibraryStore::Opened LibraryStore::open(Mode mode, const QString& stamp) {
     // A new file takes large pages: a statement's bytes fill a few hundred, not thousands.
     if (fresh && !exec("PRAGMA page_size = 65536"))
         return failedOpen();
+    // A small cache: a statement's bytes go to the journal while they are written, beside the
+    // working out of its key, instead of all at the commit after it.
     if (!exec("PRAGMA journal_mode = WAL") || !exec("PRAGMA synchronous = NORMAL") ||
-        !exec("PRAGMA foreign_keys = ON") || !exec("PRAGMA secure_delete = ON") || !migrate())
+        !exec("PRAGMA cache_size = -256") || !exec("PRAGMA foreign_keys = ON") ||
+        !exec("PRAGMA secure_delete = ON") || !migrate())
         return failedOpen();
     return opened;
 }
 
 bool LibraryStore::store(const KeptStatement& statement, const QString& now) {
-    return transaction([&] {
+    return store(
+               statement, [&] { return statement.key; }, now)
+        .has_value();
+}
+
+bool LibraryStore::keepsLike(const KeptStatement& statement) {
+    Query query(m_db, "SELECT 1 FROM statements WHERE pay_date = ?1 AND total = ?2 AND lines = ?3");
+    query.bind(1, statement.payDate).bind(2, statement.total).bind(3, qint64(statement.lines));
+    return query.step() == SQLITE_ROW;
+}
+
+std::optional<qint64> LibraryStore::storeBytes(const QByteArray& bytes) {
+    Query query(m_db, "INSERT INTO statement_bytes(bytes) VALUES(?1)");
+    query.bind(1, bytes);
+    if (query.step() != SQLITE_DONE)
+        return std::nullopt;
+    return sqlite3_last_insert_rowid(m_db);
+}
+
+std::optional<QByteArray> LibraryStore::store(const KeptStatement& statement,
+                                              const std::function<QByteArray()>& keyOf,
+                                              const QString& now) {
+    QByteArray key;
+    const bool stored = transaction([&] {
+        std::optional<qint64> bytes;
+        if (keepsLike(statement)) {
+            key = keyOf();
+        } else {
+            // The key takes about as long as the bytes: side by side, storing takes half.
+            std::future<QByteArray> worked = std::async(std::launch::async, keyOf);
+            bytes = storeBytes(statement.bytes);
+            key = worked.get();
+            if (!bytes)
+                return false;
+        }
         Query again(m_db, "UPDATE statements SET path = ?2, last_read = ?3 WHERE key = ?1");
-        again.bind(1, statement.key).bind(2, statement.path).bind(3, now);
+        again.bind(1, key).bind(2, statement.path).bind(3, now);
         if (again.step() != SQLITE_DONE)
             return false;
-        if (sqlite3_changes(m_db) > 0)
-            return true;
-        Query first(m_db, "INSERT INTO statements(key, bytes, path, pay_date, total, lines,"
+        if (sqlite3_changes(m_db) > 0) {
+            if (!bytes)
+                return true;
+            Query drop(m_db, "DELETE FROM statement_bytes WHERE id = ?1");
+            drop.bind(1, *bytes);
+            return drop.step() == SQLITE_DONE;
+        }
+        if (!bytes && !(bytes = storeBytes(statement.bytes)))
+            return false;
+        Query first(m_db, "INSERT INTO statements(key, bytes_id, path, pay_date, total, lines,"
                           " first_read, last_read) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?7)");
-        first.bind(1, statement.key).bind(2, statement.bytes).bind(3, statement.path);
+        first.bind(1, key).bind(2, *bytes).bind(3, statement.path);
         first.bind(4, statement.payDate).bind(5, statement.total).bind(6, qint64(statement.lines));
         first.bind(7, now);
         return first.step() == SQLITE_DONE;
     });
+    return stored ? std::optional(key) : std::nullopt;
 }
 
 bool LibraryStore::setTicks(const QByteArray& key, const std::vector<TickedLine>& lines,
@@ -330,7 +392,8 @@ std::vector<StoredMonth> LibraryStore::months() {
 std::optional<QByteArray> LibraryStore::bytesOf(const QByteArray& key) {
     if (!m_db)
         return std::nullopt;
-    Query query(m_db, "SELECT bytes FROM statements WHERE key = ?1");
+    Query query(m_db, "SELECT b.bytes FROM statements s JOIN statement_bytes b"
+                      " ON b.id = s.bytes_id WHERE s.key = ?1");
     query.bind(1, key);
     if (query.step() != SQLITE_ROW)
         return std::nullopt;
@@ -349,8 +412,8 @@ bool LibraryStore::forget(const QByteArray& key) {
 
 bool LibraryStore::forgetAll() {
     // VACUUM rewrites the file without the freed pages; the checkpoint empties the journal.
-    return writable() && exec("DELETE FROM statements") && exec("VACUUM") &&
-           exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    return writable() && exec("DELETE FROM statements") && exec("DELETE FROM statement_bytes") &&
+           exec("VACUUM") && exec("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 bool LibraryStore::dismiss(const QString& finding, const std::vector<QByteArray>& keys) {

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -12,7 +13,7 @@ struct sqlite3;
 
 // A statement as the library keeps it.
 struct KeptStatement {
-    QByteArray key;   // statementKey()
+    QByteArray key;   // statementKey(), when known beforehand
     QByteArray bytes; // the file as it was read
     QString path;
     QString payDate; // as the statement writes it
@@ -70,6 +71,12 @@ public:
 
     // Stores a statement once; a statement already kept takes the new path and last read time.
     bool store(const KeptStatement& statement, const QString& now = timeNow());
+    // The same for a statement whose key keyOf works out: on a thread of its own while the bytes
+    // are written, unless a statement of the same payment date, total and lines is kept, which
+    // it then most likely is. The key, or nothing when the statement could not be stored.
+    std::optional<QByteArray> store(const KeptStatement& statement,
+                                    const std::function<QByteArray()>& keyOf,
+                                    const QString& now = timeNow());
     // Ticks or unticks lines of a stored statement in one transaction.
     bool setTicks(const QByteArray& key, const std::vector<TickedLine>& lines, bool ticked);
     std::vector<int> tickedLines(const QByteArray& key);
@@ -91,7 +98,7 @@ public:
     bool dismiss(const QString& finding, const std::vector<QByteArray>& keys);
     std::vector<QString> dismissals();
 
-    static constexpr int schemaVersion = 2;
+    static constexpr int schemaVersion = 3;
     // "yyyyMMdd-HHmmss", and ISO 8601 with the offset, of the local time now.
     static QString stampNow();
     static QString timeNow();
@@ -108,6 +115,9 @@ private:
     void close();
     bool setAside(const QString& now);
     bool migrate();
+    bool keepsLike(const KeptStatement& statement);
+    // The row the bytes were written to.
+    std::optional<qint64> storeBytes(const QByteArray& bytes);
     bool exec(const char* sql);
     bool fail();
 

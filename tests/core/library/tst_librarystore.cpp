@@ -5,10 +5,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
+#include <stdexcept>
 
 namespace {
 
@@ -43,6 +45,22 @@ int pageSize(const QString& path) {
         return -1;
     const int size = quint8(header[16]) << 8 | quint8(header[17]);
     return size == 1 ? 65536 : size;
+}
+
+// A number the file answers, read past the store.
+qint64 count(const QString& path, const char* sql) {
+    sqlite3* db = nullptr;
+    qint64 number = -1;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &query, nullptr) == SQLITE_OK &&
+            sqlite3_step(query) == SQLITE_ROW)
+            number = sqlite3_column_int64(query, 0);
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return number;
 }
 
 } // namespace
@@ -281,6 +299,122 @@ private slots:
         QVERIFY(store.setTicks(QByteArray(32, 'a'), {{1, 5}}, true));
         QVERIFY(store.store(statement('c', u"2025/03/10"_qs), now));
         QCOMPARE(store.months().size(), size_t(2));
+    }
+
+    // The window's statements come without their key, which is worked out while the bytes are
+    // written unless a statement of the same figures is kept already: either way one statement
+    // and one copy of its bytes are kept, under the key worked out.
+    void storesWhileTheKeyIsWorkedOut_data() {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("a new statement") << "other month" << 2;
+        QTest::newRow("the same statement again") << "same" << 1;
+        QTest::newRow("same figures, other lines") << "same figures" << 2;
+        // Not from statements as read; still no second copy of the bytes.
+        QTest::newRow("kept under other figures") << "same key" << 1;
+    }
+    void storesWhileTheKeyIsWorkedOut() {
+        QFETCH(QString, second);
+        QFETCH(int, kept);
+        LibraryStore store(path());
+        QCOMPARE(store.open(LibraryStore::Mode::readWrite, stamp), LibraryStore::Opened::fine);
+        KeptStatement january = statement('a', u"2025/01/10"_qs, "january's bytes");
+        const QByteArray januaryKey = january.key;
+        january.key.clear();
+        QCOMPARE(store
+                     .store(
+                         january, [&] { return januaryKey; }, now)
+                     .value_or(""),
+                 januaryKey);
+        KeptStatement next = january;
+        QByteArray key = januaryKey;
+        next.path = u"/elsewhere/a.csv"_qs;
+        if (second == u"other month") {
+            next = statement('b', u"2025/02/10"_qs, "february's bytes");
+            key = next.key;
+        } else if (second == u"same figures") {
+            next.bytes = "other lines of the same figures";
+            key = QByteArray(32, 'c');
+        } else if (second == u"same key") {
+            next.payDate = u"2025/02/10"_qs;
+            next.bytes = "february's bytes";
+        }
+        next.key.clear();
+        QCOMPARE(store
+                     .store(
+                         next, [&] { return key; }, later)
+                     .value_or(""),
+                 key);
+        QCOMPARE(store.months().size(), size_t(kept));
+        QCOMPARE(count(path(), "SELECT COUNT(*) FROM statement_bytes"), kept);
+        QCOMPARE(store.bytesOf(januaryKey).value_or(""), QByteArray("january's bytes"));
+        if (kept == 2)
+            QCOMPARE(store.bytesOf(key).value_or(""), next.bytes);
+        else
+            QCOMPARE(store.months().at(0).path, u"/elsewhere/a.csv");
+    }
+
+    // A key that cannot be worked out (no memory left) leaves nothing behind, and the library
+    // open and working.
+    void failedKeyStoresNothing() {
+        LibraryStore store(path());
+        QCOMPARE(store.open(LibraryStore::Mode::readWrite, stamp), LibraryStore::Opened::fine);
+        KeptStatement january = statement('a', u"2025/01/10"_qs);
+        january.key.clear();
+        QVERIFY_THROWS_EXCEPTION(std::bad_alloc,
+                                 store.store(
+                                     january, []() -> QByteArray { throw std::bad_alloc(); }, now));
+        QVERIFY(store.months().empty());
+        QCOMPARE(count(path(), "SELECT COUNT(*) FROM statement_bytes"), 0);
+        QVERIFY(store.store(statement('b', u"2025/02/10"_qs), now));
+        QCOMPARE(store.months().size(), size_t(1));
+    }
+
+    // A library of the schema before the bytes had a table of their own keeps its statements,
+    // their bytes, ticks and findings called fine, and deleting one still takes its bytes along.
+    void earlierLibraryKeepsEverything() {
+        QVERIFY(QDir().mkpath(QFileInfo(path()).path()));
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(path()).constData(), &db), SQLITE_OK);
+        const char* const earlier =
+            "PRAGMA journal_mode = WAL;"
+            "CREATE TABLE statements(key BLOB PRIMARY KEY NOT NULL, bytes BLOB NOT NULL,"
+            " path TEXT NOT NULL, pay_date TEXT NOT NULL, total INTEGER NOT NULL,"
+            " lines INTEGER NOT NULL, first_read TEXT NOT NULL, last_read TEXT NOT NULL);"
+            "CREATE INDEX statements_by_pay_date ON statements(pay_date);"
+            "CREATE TABLE ticks(key BLOB NOT NULL REFERENCES statements(key) ON DELETE CASCADE,"
+            " line INTEGER NOT NULL, pay_amount INTEGER NOT NULL, PRIMARY KEY(key, line))"
+            " WITHOUT ROWID;"
+            "CREATE TABLE options(name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
+            "CREATE TABLE dismissals(finding TEXT NOT NULL,"
+            " key BLOB NOT NULL REFERENCES statements(key) ON DELETE CASCADE,"
+            " PRIMARY KEY(finding, key)) WITHOUT ROWID;"
+            "INSERT INTO statements VALUES(zeroblob(32), 'secret of january', '/m/1.csv',"
+            " '2025/01/10', 100, 3, 'a', 'b');"
+            "INSERT INTO statements VALUES(x'01000000000000000000000000000000"
+            "00000000000000000000000000000000', 'secret of february', '/m/2.csv',"
+            " '2025/02/10', 200, 3, 'a', 'b');"
+            "INSERT INTO ticks VALUES(zeroblob(32), 2, 40);"
+            "INSERT INTO dismissals VALUES('large', zeroblob(32));"
+            "PRAGMA user_version = 2;";
+        QCOMPARE(sqlite3_exec(db, earlier, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        const QByteArray january(32, '\0');
+        const QByteArray february = QByteArray(1, '\1') + QByteArray(31, '\0');
+
+        LibraryStore store(path());
+        QCOMPARE(store.open(LibraryStore::Mode::readWrite, stamp), LibraryStore::Opened::fine);
+        QCOMPARE(count(path(), "PRAGMA user_version"), LibraryStore::schemaVersion);
+        QCOMPARE(store.bytesOf(january).value_or(""), QByteArray("secret of january"));
+        QCOMPARE(store.bytesOf(february).value_or(""), QByteArray("secret of february"));
+        QCOMPARE(store.tickedLines(january), std::vector<int>{2});
+        QCOMPARE(store.dismissals(), std::vector<QString>{u"large"_qs});
+        QCOMPARE(store.months().size(), size_t(2));
+        QVERIFY(store.forget(january));
+        QCOMPARE(count(path(), "SELECT COUNT(*) FROM statement_bytes"), 1);
+        QVERIFY(store.forgetAll());
+        QVERIFY(!contents(path()).contains("secret of"));
+        QVERIFY(!contents(path() + u"-wal"_qs).contains("secret of"));
     }
 
     // Two windows share the file: neither loses the other's ticks.
