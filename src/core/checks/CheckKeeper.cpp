@@ -3,6 +3,7 @@
 #include "core/checks/CheckRules.h"
 #include "core/sheets/Workspace.h"
 #include "core/statement/StatementReader.h"
+#include "core/table/BackgroundThreads.h"
 
 #include <QCoreApplication>
 
@@ -64,6 +65,8 @@ void CheckKeeper::change(std::function<void(CheckBook&)> work) {
     }
     ++m_waiting;
     m_thread.start([this, work = std::move(work)] {
+        // Checking the statements must not slow their sheets' showing.
+        yieldToTheWindow();
         work(m_book);
         // The rules run once the changes waiting are all made.
         if (--m_waiting > 0)

@@ -5,6 +5,7 @@
 #include "core/sheets/Columns.h"
 #include "core/sheets/Workspace.h"
 #include "core/statement/StatementReader.h"
+#include "core/table/BackgroundThreads.h"
 #include "core/text/AmountText.h"
 
 #include <QDateTime>
@@ -74,6 +75,8 @@ void HistoryKeeper::start() {
 }
 
 void HistoryKeeper::run() {
+    // Storing a statement must not slow its sheet's showing.
+    yieldToTheWindow();
     LibraryStore store(m_path);
     for (;;) {
         // The months are listed once a burst of changes is written, not after each tick.
