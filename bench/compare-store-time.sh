@@ -10,13 +10,10 @@ build=${1:?usage: compare-store-time.sh BUILD_DIR [RUNS [RECORDS]]}
 runs=${2:-11}
 records=${3:-100000}
 here=$(cd "$(dirname "$0")" && pwd)
-if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} && -z ${QT_QPA_PLATFORM:-} ]]; then
-    command -v xvfb-run > /dev/null || { echo "no display and no xvfb-run" >&2; exit 2; }
-    exec xvfb-run -a "$0" "$@"
-fi
 timer=$build/bench/quillmark_store_time
 # shellcheck source=paired-runs.sh
 source "$here/paired-runs.sh"
+with_display "$0" "$@"
 require_built "$timer" "$build/bench/quillmark_make_statement"
 
 work=$(mktemp -d)
@@ -26,7 +23,7 @@ statement=$work/202501meisai.csv
 
 # One run in a home of its own, so that no library or settings of an earlier run are read.
 drop() {
-    rm -rf "$work/home" "$work/runtime"
+    rm -rf "${work:?}/home" "${work:?}/runtime"
     mkdir -p "$work/home" && mkdir -m 700 "$work/runtime"
     HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
         XDG_RUNTIME_DIR=$work/runtime "$timer" "$statement" "$records" "$@" 2> /dev/null

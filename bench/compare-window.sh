@@ -8,14 +8,11 @@ build=${1:?usage: compare-window.sh BUILD_DIR [RUNS [RECORDS]]}
 runs=${2:-11}
 records=${3:-100000}
 here=$(cd "$(dirname "$0")" && pwd)
-if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} && -z ${QT_QPA_PLATFORM:-} ]]; then
-    command -v xvfb-run > /dev/null || { echo "no display and no xvfb-run" >&2; exit 2; }
-    exec xvfb-run -a "$0" "$@"
-fi
 painter=$build/bench/quillmark_first_paint
 bare=$build/bench/quillmark_bare_window
 # shellcheck source=paired-runs.sh
 source "$here/paired-runs.sh"
+with_display "$0" "$@"
 require_built "$painter" "$bare" "$build/bench/quillmark_make_statement"
 
 work=$(mktemp -d)

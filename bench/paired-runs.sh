@@ -6,6 +6,14 @@
 # each, its peak memory, and the ratio of the median wall times. Needs GNU time (/usr/bin/time)
 # and $work, a scratch folder.
 
+# with_display SCRIPT ARGUMENT...: runs the script again under xvfb-run when there is no display.
+with_display() {
+    if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} && -z ${QT_QPA_PLATFORM:-} ]]; then
+        command -v xvfb-run > /dev/null || { echo "no display and no xvfb-run" >&2; exit 2; }
+        exec xvfb-run -a "$@"
+    fi
+}
+
 require_built() {
     local program
     for program in "$@"; do
