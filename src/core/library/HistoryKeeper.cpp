@@ -157,8 +157,8 @@ void HistoryKeeper::keep(ShownStatement statement) {
             return;
         // Its key is that of its content as read, and its figures those the summary list shows.
         const Statement& read = *statement.read;
-        const auto keyOf = [read = statement.read] {
-            return statementKey(read->summaryRow, read->rows);
+        const auto keyOf = [shared = statement.read] {
+            return statementKey(shared->summaryRow, shared->rows);
         };
         const KeptStatement kept{{},
                                  statement.bytes,
