@@ -10,6 +10,7 @@
 
 #include <future>
 #include <iterator>
+#include <system_error>
 
 namespace {
 
@@ -30,14 +31,12 @@ const char* const migrations[] = {
     "CREATE TABLE dismissals(finding TEXT NOT NULL,"
     " key BLOB NOT NULL REFERENCES statements(key) ON DELETE CASCADE,"
     " PRIMARY KEY(finding, key)) WITHOUT ROWID;",
-    // 3: the bytes in a table of their own, so that a new statement's can be written before its
-    // key is known; they go with their statement.
+    // 3: a new statement's bytes in a table of their own, so that they can be written before its
+    // key is known (its row then holds no bytes); they go with their statement. The statements
+    // kept before stay as they are, and an earlier program still reads and writes them.
     "CREATE TABLE statement_bytes(id INTEGER PRIMARY KEY, bytes BLOB NOT NULL);"
-    "ALTER TABLE statements ADD COLUMN bytes_id INTEGER NOT NULL DEFAULT 0;"
-    "UPDATE statements SET bytes_id = rowid;"
-    "INSERT INTO statement_bytes(id, bytes) SELECT rowid, bytes FROM statements;"
-    "ALTER TABLE statements DROP COLUMN bytes;"
-    "CREATE TRIGGER statement_bytes_go AFTER DELETE ON statements"
+    "ALTER TABLE statements ADD COLUMN bytes_id INTEGER;"
+    "CREATE TRIGGER statement_bytes_go AFTER DELETE ON statements WHEN old.bytes_id IS NOT NULL"
     " BEGIN DELETE FROM statement_bytes WHERE id = old.bytes_id; END;",
 };
 static_assert(std::size(migrations) == LibraryStore::schemaVersion);
@@ -123,7 +122,9 @@ bool LibraryStore::failWithErrno() {
 }
 
 LibraryStore::Opened LibraryStore::failedOpen() {
-    fail();
+    // What failed first says why; SQLite's last message may be that of the rollback after it.
+    if (m_error.isEmpty())
+        fail();
     close();
     return Opened::failed;
 }
@@ -212,12 +213,22 @@ bool LibraryStore::setAside(const QString& now) {
 }
 
 bool LibraryStore::migrate() {
-    Query version(m_db, "PRAGMA user_version");
-    if (version.step() != SQLITE_ROW)
-        return fail();
-    for (int step = int(version.number(0)); step < schemaVersion; ++step) {
-        const QByteArray setVersion = "PRAGMA user_version = " + QByteArray::number(step + 1);
-        if (!transaction([&] { return exec(migrations[step]) && exec(setVersion.constData()); }))
+    for (bool current = false; !current;) {
+        // The version is read inside the step's transaction: another window opening the library
+        // at the same time may have taken the step meanwhile.
+        const bool stepped = transaction([&] {
+            int step = 0;
+            {
+                Query version(m_db, "PRAGMA user_version");
+                if (version.step() != SQLITE_ROW)
+                    return false;
+                step = int(version.number(0));
+            }
+            current = step >= schemaVersion;
+            const QByteArray setVersion = "PRAGMA user_version = " + QByteArray::number(step + 1);
+            return current || (exec(migrations[step]) && exec(setVersion.constData()));
+        });
+        if (!stepped)
             return false;
     }
     return true;
@@ -313,9 +324,14 @@ std::optional<QByteArray> LibraryStore::store(const KeptStatement& statement,
             key = keyOf();
         } else {
             // The key takes about as long as the bytes: side by side, storing takes half.
-            std::future<QByteArray> worked = std::async(std::launch::async, keyOf);
+            std::future<QByteArray> worked;
+            try {
+                worked = std::async(std::launch::async, keyOf);
+            } catch (const std::system_error&) {
+                // No thread to be had: one after the other, then.
+            }
             bytes = storeBytes(statement.bytes);
-            key = worked.get();
+            key = worked.valid() ? worked.get() : keyOf();
             if (!bytes)
                 return false;
         }
@@ -332,8 +348,9 @@ std::optional<QByteArray> LibraryStore::store(const KeptStatement& statement,
         }
         if (!bytes && !(bytes = storeBytes(statement.bytes)))
             return false;
-        Query first(m_db, "INSERT INTO statements(key, bytes_id, path, pay_date, total, lines,"
-                          " first_read, last_read) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?7)");
+        Query first(m_db, "INSERT INTO statements(key, bytes, bytes_id, path, pay_date, total,"
+                          " lines, first_read, last_read) VALUES(?1, x'', ?2, ?3, ?4, ?5, ?6, ?7,"
+                          " ?7)");
         first.bind(1, key).bind(2, *bytes).bind(3, statement.path);
         first.bind(4, statement.payDate).bind(5, statement.total).bind(6, qint64(statement.lines));
         first.bind(7, now);
@@ -392,8 +409,8 @@ std::vector<StoredMonth> LibraryStore::months() {
 std::optional<QByteArray> LibraryStore::bytesOf(const QByteArray& key) {
     if (!m_db)
         return std::nullopt;
-    Query query(m_db, "SELECT b.bytes FROM statements s JOIN statement_bytes b"
-                      " ON b.id = s.bytes_id WHERE s.key = ?1");
+    Query query(m_db, "SELECT COALESCE(b.bytes, s.bytes) FROM statements s"
+                      " LEFT JOIN statement_bytes b ON b.id = s.bytes_id WHERE s.key = ?1");
     query.bind(1, key);
     if (query.step() != SQLITE_ROW)
         return std::nullopt;

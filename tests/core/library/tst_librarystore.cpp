@@ -10,7 +10,9 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -61,6 +63,61 @@ qint64 count(const QString& path, const char* sql) {
     }
     sqlite3_close(db);
     return number;
+}
+
+// The first answer of sql, as a program of the earlier schema asks the file; nothing when it
+// fails.
+std::optional<QByteArray> askAsBefore(const QString& path, const char* sql) {
+    sqlite3* db = nullptr;
+    std::optional<QByteArray> answer;
+    if (sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &query, nullptr) == SQLITE_OK) {
+            const int stepped = sqlite3_step(query);
+            if (stepped == SQLITE_ROW)
+                answer = QByteArray(static_cast<const char*>(sqlite3_column_blob(query, 0)),
+                                    sqlite3_column_bytes(query, 0));
+            else if (stepped == SQLITE_DONE)
+                answer = QByteArray();
+        }
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return answer;
+}
+
+// A library as the program of the schema before the bytes had a table of their own left it:
+// two statements, a tick and a finding called fine.
+bool makeEarlierLibrary(const QString& path) {
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    sqlite3* db = nullptr;
+    if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK)
+        return false;
+    const char* const earlier =
+        "PRAGMA journal_mode = WAL;"
+        "CREATE TABLE statements(key BLOB PRIMARY KEY NOT NULL, bytes BLOB NOT NULL,"
+        " path TEXT NOT NULL, pay_date TEXT NOT NULL, total INTEGER NOT NULL,"
+        " lines INTEGER NOT NULL, first_read TEXT NOT NULL, last_read TEXT NOT NULL);"
+        "CREATE INDEX statements_by_pay_date ON statements(pay_date);"
+        "CREATE TABLE ticks(key BLOB NOT NULL REFERENCES statements(key) ON DELETE CASCADE,"
+        " line INTEGER NOT NULL, pay_amount INTEGER NOT NULL, PRIMARY KEY(key, line))"
+        " WITHOUT ROWID;"
+        "CREATE TABLE options(name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
+        "CREATE TABLE dismissals(finding TEXT NOT NULL,"
+        " key BLOB NOT NULL REFERENCES statements(key) ON DELETE CASCADE,"
+        " PRIMARY KEY(finding, key)) WITHOUT ROWID;"
+        "INSERT INTO statements VALUES(zeroblob(32), 'secret of january', '/m/1.csv',"
+        " '2025/01/10', 100, 3, 'a', 'b');"
+        "INSERT INTO statements VALUES(x'01000000000000000000000000000000"
+        "00000000000000000000000000000000', 'secret of february', '/m/2.csv',"
+        " '2025/02/10', 200, 3, 'a', 'b');"
+        "INSERT INTO ticks VALUES(zeroblob(32), 2, 40);"
+        "INSERT INTO dismissals VALUES('large', zeroblob(32));"
+        "PRAGMA user_version = 2;";
+    const bool made = sqlite3_exec(db, earlier, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return made;
 }
 
 } // namespace
@@ -371,34 +428,10 @@ private slots:
     }
 
     // A library of the schema before the bytes had a table of their own keeps its statements,
-    // their bytes, ticks and findings called fine, and deleting one still takes its bytes along.
+    // their bytes, ticks and findings called fine; an earlier program, still open or started
+    // again, reads and stores its statements as before; deleting takes the bytes along.
     void earlierLibraryKeepsEverything() {
-        QVERIFY(QDir().mkpath(QFileInfo(path()).path()));
-        sqlite3* db = nullptr;
-        QCOMPARE(sqlite3_open(QFile::encodeName(path()).constData(), &db), SQLITE_OK);
-        const char* const earlier =
-            "PRAGMA journal_mode = WAL;"
-            "CREATE TABLE statements(key BLOB PRIMARY KEY NOT NULL, bytes BLOB NOT NULL,"
-            " path TEXT NOT NULL, pay_date TEXT NOT NULL, total INTEGER NOT NULL,"
-            " lines INTEGER NOT NULL, first_read TEXT NOT NULL, last_read TEXT NOT NULL);"
-            "CREATE INDEX statements_by_pay_date ON statements(pay_date);"
-            "CREATE TABLE ticks(key BLOB NOT NULL REFERENCES statements(key) ON DELETE CASCADE,"
-            " line INTEGER NOT NULL, pay_amount INTEGER NOT NULL, PRIMARY KEY(key, line))"
-            " WITHOUT ROWID;"
-            "CREATE TABLE options(name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
-            "CREATE TABLE dismissals(finding TEXT NOT NULL,"
-            " key BLOB NOT NULL REFERENCES statements(key) ON DELETE CASCADE,"
-            " PRIMARY KEY(finding, key)) WITHOUT ROWID;"
-            "INSERT INTO statements VALUES(zeroblob(32), 'secret of january', '/m/1.csv',"
-            " '2025/01/10', 100, 3, 'a', 'b');"
-            "INSERT INTO statements VALUES(x'01000000000000000000000000000000"
-            "00000000000000000000000000000000', 'secret of february', '/m/2.csv',"
-            " '2025/02/10', 200, 3, 'a', 'b');"
-            "INSERT INTO ticks VALUES(zeroblob(32), 2, 40);"
-            "INSERT INTO dismissals VALUES('large', zeroblob(32));"
-            "PRAGMA user_version = 2;";
-        QCOMPARE(sqlite3_exec(db, earlier, nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
+        QVERIFY(makeEarlierLibrary(path()));
         const QByteArray january(32, '\0');
         const QByteArray february = QByteArray(1, '\1') + QByteArray(31, '\0');
 
@@ -410,11 +443,48 @@ private slots:
         QCOMPARE(store.tickedLines(january), std::vector<int>{2});
         QCOMPARE(store.dismissals(), std::vector<QString>{u"large"_qs});
         QCOMPARE(store.months().size(), size_t(2));
-        QVERIFY(store.forget(january));
+
+        QVERIFY(store.store(statement('m', u"2025/03/10"_qs, "secret of march"), now));
         QCOMPARE(count(path(), "SELECT COUNT(*) FROM statement_bytes"), 1);
+        QCOMPARE(askAsBefore(path(), "SELECT bytes FROM statements WHERE key = zeroblob(32)"),
+                 QByteArray("secret of january"));
+        QCOMPARE(askAsBefore(path(), "INSERT INTO statements(key, bytes, path, pay_date, total,"
+                                     " lines, first_read, last_read) VALUES(x'04', 'secret of"
+                                     " april', '/m/4.csv', '2025/04/10', 400, 3, 'a', 'b')"),
+                 QByteArray());
+        QCOMPARE(store.bytesOf("\4").value_or(""), QByteArray("secret of april"));
+        QCOMPARE(store.months().size(), size_t(4));
+
+        QVERIFY(store.forget(QByteArray(32, 'm')));
+        QCOMPARE(count(path(), "SELECT COUNT(*) FROM statement_bytes"), 0);
         QVERIFY(store.forgetAll());
         QVERIFY(!contents(path()).contains("secret of"));
         QVERIFY(!contents(path() + u"-wal"_qs).contains("secret of"));
+    }
+
+    // Two windows opening an earlier library at once: one brings it up, the other waits and
+    // finds it done, and both store.
+    void twoWindowsBringUpOneLibrary() {
+        QVERIFY(makeEarlierLibrary(path()));
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(path()).constData(), &other), SQLITE_OK);
+        // Held by a third writer until both windows wait for it.
+        QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        LibraryStore one(path());
+        LibraryStore two(path());
+        LibraryStore::Opened opened[2]{};
+        std::thread first([&] { opened[0] = one.open(LibraryStore::Mode::readWrite, stamp); });
+        std::thread second([&] { opened[1] = two.open(LibraryStore::Mode::readWrite, stamp); });
+        QThread::msleep(300);
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        first.join();
+        second.join();
+        sqlite3_close(other);
+        QCOMPARE(opened[0], LibraryStore::Opened::fine);
+        QCOMPARE(opened[1], LibraryStore::Opened::fine);
+        QVERIFY(one.store(statement('m', u"2025/03/10"_qs), now));
+        QVERIFY(two.store(statement('n', u"2025/04/10"_qs), now));
+        QCOMPARE(one.months().size(), size_t(4));
     }
 
     // Two windows share the file: neither loses the other's ticks.
