@@ -14,9 +14,9 @@
 class Workspace;
 
 // The checks over the statements the window shows, or over those the library keeps: each
-// statement's lines are prepared on a thread of its own (a shown statement read again from its
-// bytes, after it shows), and the rules run there once the statements of a batch are in; the
-// findings come back to this thread.
+// statement's lines are prepared on a thread of its own (a shown statement from its rows as the
+// window read them), and the rules run there once the statements of a batch are in; the findings
+// come back to this thread.
 class CheckKeeper : public QObject, public StatementKeeper {
     Q_OBJECT
 public:

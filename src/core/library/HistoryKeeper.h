@@ -29,8 +29,8 @@ public:
     // wait until then.
     void start();
 
-    // Works out the statement's key from its bytes and stores it, on the library's thread: the
-    // sheet shows without waiting for either.
+    // Works out the statement's key from its rows as read and stores it with its bytes, on the
+    // library's thread: the sheet shows without waiting for either.
     void keep(ShownStatement statement) override;
 
     // Whether statements and ticks are stored; turning it off deletes what is stored too when
