@@ -165,7 +165,8 @@ void TCsvViewerForm::setUpAccess() {
                         const Workspace& ws = m_model.workspace;
                         if (ws.activeSheet() > 0 && ws.sheet(ws.activeSheet()).printEnabled)
                             btnPrintView1Click(PrintDocument::MonthDetails);
-                    }});
+                    },
+                    [this] { m_model.undo.undo(); }, [this] { m_model.undo.redo(); }});
     QTabWidget* mainTabs = ui->PageControl0;
     for (int i = 0; i < mainTabs->count(); ++i)
         mainTabs->setTabToolTip(i, (mainTabs->widget(i) == ui->tsHelp1 ? AccessTexts::helpTabTip
@@ -212,9 +213,6 @@ void TCsvViewerForm::bindWorkspace() {
     Workspace& ws = m_model.workspace;
     bindSheetPages();
     connect(&ws, &Workspace::columnFitRequested, m_menu, &ContextMenu::fitColumnWidths);
-    connect(ui->PageControl0, &QTabWidget::currentChanged, this, [this] {
-        m_model.commands.setStatementsShown(ui->PageControl0->currentWidget() == ui->tsListView1);
-    });
     connect(ui->ListView0, &ReportListView::columnClicked, this,
             [this](int column) { ListView0ColumnClick(column); });
     connect(ui->ListView0, &ReportListView::selectionEdited, this, [this] {

@@ -51,9 +51,8 @@ void ViewCommands::sortDetailsByColumn(int sheet, int column) {
 }
 
 void ViewCommands::recountTotals(int sheet) {
-    // Only the list on screen keeps its totals; others are counted when shown and ticked again.
-    if (sheet != m_ws.activeSheet() || !m_statementsShown)
-        return;
+    // Every sheet's totals follow its own ticks, however they arrived: ticks restored to a sheet
+    // not on screen must read right when it is shown.
     ReportList& list = m_ws.details(sheet);
     qint64 useCount = 0, useSum = 0, payCount = 0, paySum = 0;
     for (int row = 0; row < list.rows(); ++row) {

@@ -16,10 +16,6 @@ public:
     // The totals of every sheet, made now or later, follow its ticks.
     explicit ViewCommands(Workspace& workspace);
 
-    // Only the list on screen keeps its totals: false while another tab than the statements'
-    // shows.
-    void setStatementsShown(bool shown) { m_statementsShown = shown; }
-
     // Detail lists: a header click on a sheet's list, a tick change, a click on a row, the box
     // that ticks every line of the active sheet.
     void sortDetailsByColumn(int sheet, int column);
@@ -50,5 +46,4 @@ private:
     void refreshActiveSheetCounts();
 
     Workspace& m_ws;
-    bool m_statementsShown = true;
 };

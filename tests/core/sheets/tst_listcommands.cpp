@@ -1,5 +1,7 @@
 #include "SheetsFixture.h"
 
+#include "core/statement/ReaderTexts.h"
+
 using namespace SheetsFixture;
 
 // Sorting by header clicks and ticking lines with their totals.
@@ -18,8 +20,8 @@ private slots:
     void tickingTotals_data();
     void tickingTotals();
     void selectionFollowsTicks();
-    void listOffScreenIsNotRecounted_data();
-    void listOffScreenIsNotRecounted();
+    void sheetOffScreenFollowsItsTicks_data();
+    void sheetOffScreenFollowsItsTicks();
     void rowClickReversesFirstSelectedTick_data();
     void rowClickReversesFirstSelectedTick();
     void allItemsBox();
@@ -187,28 +189,40 @@ void TestListCommands::selectionFollowsTicks() {
     QCOMPARE(selectedRows(details(1)), (QList<int>{0, 3}));
 }
 
-void TestListCommands::listOffScreenIsNotRecounted_data() {
-    QTest::addColumn<int>("sheet");
-    QTest::addColumn<bool>("viewTabShown");
+// A sheet not on screen still gets its ticks (from the library, or a statement shown again): its
+// totals must read right the moment it is brought up.
+void TestListCommands::sheetOffScreenFollowsItsTicks_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QList<int>>("selected");
 
-    QTest::newRow("sheet not active") << 1 << true;
-    QTest::newRow("statements tab not shown") << 2 << false;
+    QTest::newRow("a click") << u"click"_qs << u"利用金額 (1) 200  支払金額 (1) 200"_qs
+                             << QList<int>{1};
+    QTest::newRow("lines kept in the library")
+        << u"kept"_qs << u"利用金額 (2) 400  支払金額 (2) 400"_qs << (QList<int>{0, 2});
+    QTest::newRow("every line") << u"all"_qs << u"利用金額 (3) 600  支払金額 (3) 600"_qs
+                                << (QList<int>{0, 1, 2});
 }
 
-void TestListCommands::listOffScreenIsNotRecounted() {
-    QFETCH(int, sheet);
-    QFETCH(bool, viewTabShown);
+void TestListCommands::sheetOffScreenFollowsItsTicks() {
+    QFETCH(QString, how);
+    QFETCH(QString, panel);
+    QFETCH(QList<int>, selected);
 
-    QVERIFY(load(u"202501meisai.csv"_qs, u"2025/01/10"_qs, amountRecords({"100", "200"})));
-    QVERIFY(load(u"202502meisai.csv"_qs, u"2025/02/10"_qs, amountRecords({"100", "200"})));
+    QVERIFY(load(u"202501meisai.csv"_qs, u"2025/01/10"_qs, amountRecords({"100", "200", "300"})));
+    QVERIFY(load(u"202502meisai.csv"_qs, u"2025/02/10"_qs, amountRecords({"100", "200", "300"})));
     QCOMPARE(m_ws->activeSheet(), 2);
-    const QString before = m_ws->sheet(sheet).totalsText;
-    m_commands->setStatementsShown(viewTabShown);
 
-    details(sheet).setChecked(1, true);
+    if (how == u"click")
+        details(1).setChecked(1, true);
+    else if (how == u"kept")
+        details(1).checkLines({1, 3});
+    else
+        details(1).setAllChecked(true);
 
-    QCOMPARE(m_ws->sheet(sheet).totalsText, before);
-    QCOMPARE(selectedRows(details(sheet)), QList<int>{});
+    QCOMPARE(m_ws->sheet(1).totalsText, panel);
+    QCOMPARE(selectedRows(details(1)), selected);
+    QCOMPARE(m_ws->sheet(2).totalsText, ReaderTexts::newSheetTotals);
 }
 
 void TestListCommands::rowClickReversesFirstSelectedTick_data() {
