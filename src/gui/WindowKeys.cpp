@@ -14,6 +14,8 @@ WindowKeys::WindowKeys(QTabWidget* mainTabs, QWidget* helpTab, QWidget* statemen
     };
     onWindow(QKeySequence::Open, std::move(commands.openFiles));
     onWindow(QKeySequence::Print, std::move(commands.printSheet));
+    onWindow(QKeySequence(Qt::CTRL | Qt::Key_Z), std::move(commands.undo));
+    onWindow(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), std::move(commands.redo));
     onWindow(QKeySequence(Qt::Key_F1),
              [mainTabs, helpTab] { mainTabs->setCurrentWidget(helpTab); });
     for (int number = 1; number <= 9; ++number) {

@@ -5,6 +5,8 @@
 #include "core/checks/CheckKeeper.h"
 #include "core/library/HistoryKeeper.h"
 #include "core/opening/OpenBatch.h"
+#include "core/sheets/TickUndo.h"
+#include "core/sheets/UndoSteps.h"
 #include "core/sheets/ViewCommands.h"
 #include "core/sheets/Workspace.h"
 
@@ -30,4 +32,7 @@ struct WindowModel {
     CheckKeeper checks{&workspace};
     OpenBatch batch;
     ViewCommands commands{workspace};
+    // Ctrl+Z and Ctrl+Shift+Z over the user's ticks, findings called fine and deletions.
+    UndoSteps undo;
+    TickUndo tickUndo{workspace, undo};
 };

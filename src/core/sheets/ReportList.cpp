@@ -113,6 +113,24 @@ void ReportList::checkLines(const std::vector<int>& lines) {
     emit tickChanged();
 }
 
+void ReportList::setLinesChecked(std::vector<int> lines, bool checked) {
+    std::sort(lines.begin(), lines.end());
+    std::vector<int> changed;
+    for (int row = 0; row < rows(); ++row) {
+        ReportRow& target = m_rows[size_t(row)];
+        if (target.checked != checked &&
+            std::binary_search(lines.cbegin(), lines.cend(), int(target.line))) {
+            target.checked = checked;
+            changed.push_back(row);
+        }
+    }
+    if (changed.empty())
+        return;
+    emit dataChanged(index(0, 0), index(rows() - 1, 0), {Qt::CheckStateRole});
+    emit tickChanged();
+    emit ticksSet(changed, checked);
+}
+
 void ReportList::flipSelectedTicks() {
     const bool allTicked = std::all_of(m_rows.cbegin(), m_rows.cend(), [](const ReportRow& row) {
         return !row.selected || row.checked;

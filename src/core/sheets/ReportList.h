@@ -55,6 +55,9 @@ public:
     // Ticks the lines at these places in the file (from 1) and keeps the other ticks, telling
     // tickChanged once and ticksSet not: the ticks come from where they were kept.
     void checkLines(const std::vector<int>& lines);
+    // Sets the ticks of the lines at these places in the file (from 0) as one change, told as the
+    // user's: a change taken back or made again.
+    void setLinesChecked(std::vector<int> lines, bool checked);
     // Ticks the selected lines, or unticks them when all are ticked already; one change.
     void flipSelectedTicks();
 
