@@ -12,6 +12,7 @@ class SilentDialogs : public Dialogs {
 public:
     void showMessage(const QString&) override {}
     bool askYesNo(const QString&) override { return true; }
+    bool askBeforeDeleting(const QString&) override { return false; }
     Answer askYesNoCancel(const QString&) override { return Answer::Cancel; }
     void showError(const QString&) override {}
     QStringList chooseCsvFiles(const QString&, const QString&) override { return {}; }

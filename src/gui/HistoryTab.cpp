@@ -5,6 +5,7 @@
 #include "core/opening/OpenBatch.h"
 #include "core/reports/ExportDocument.h"
 #include "core/reports/ExportTexts.h"
+#include "core/text/NumberText.h"
 #include "gui/ExportCommand.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <numeric>
 
 HistoryTab::HistoryTab(HistoryKeeper& keeper, OpenBatch& batch, Dialogs& dialogs, Shell& shell,
                        QWidget* parent)
@@ -158,9 +160,23 @@ void HistoryTab::showSelectedInFolder() {
         m_shell.ShowInFolder(m_months.month(rows.front()).path);
 }
 
+QString HistoryTab::deletionQuestion(const QString& text, const std::vector<int>& rows) const {
+    qint64 ticked = 0;
+    for (const int row : rows)
+        ticked += m_months.month(row).ticked;
+    return text.arg(groupedNumber(qint64(rows.size())), groupedNumber(ticked));
+}
+
+std::vector<int> HistoryTab::allRows() const {
+    std::vector<int> rows(size_t(m_months.rowCount()));
+    std::iota(rows.begin(), rows.end(), 0);
+    return rows;
+}
+
 void HistoryTab::forgetSelected() {
     const std::vector<int> rows = selectedRows();
-    if (rows.empty() || !m_dialogs.askYesNo(LibraryTexts::askForget.arg(rows.size())))
+    if (rows.empty() ||
+        !m_dialogs.askBeforeDeleting(deletionQuestion(LibraryTexts::askForget, rows)))
         return;
     std::vector<QByteArray> keys;
     for (const int row : rows)
@@ -169,13 +185,15 @@ void HistoryTab::forgetSelected() {
 }
 
 void HistoryTab::forgetAll() {
-    if (m_months.rowCount() > 0 && m_dialogs.askYesNo(LibraryTexts::askForgetAll))
+    if (m_months.rowCount() > 0 &&
+        m_dialogs.askBeforeDeleting(deletionQuestion(LibraryTexts::askForgetAll, allRows())))
         m_keeper.forgetAll();
 }
 
 void HistoryTab::keepingToggled(bool keep) {
     m_keeper.setKeepsHistory(keep, !keep && m_months.rowCount() > 0 &&
-                                       m_dialogs.askYesNo(LibraryTexts::askForgetOnStop));
+                                       m_dialogs.askBeforeDeleting(deletionQuestion(
+                                           LibraryTexts::askForgetOnStop, allRows())));
 }
 
 void HistoryTab::showProblem(const QString& message) {

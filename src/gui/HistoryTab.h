@@ -39,6 +39,9 @@ signals:
 
 private:
     std::vector<int> selectedRows() const;
+    std::vector<int> allRows() const;
+    // A question to delete these rows' statements, saying how many months and ticks go.
+    QString deletionQuestion(const QString& text, const std::vector<int>& rows) const;
     void keepingToggled(bool keep);
     void showProblem(const QString& message);
     void followSelection();

@@ -23,6 +23,9 @@ public:
     virtual void showMessage(const QString& text) = 0;
     // A box with a question icon and Yes and No; true for Yes.
     virtual bool askYesNo(const QString& text) = 0;
+    // The same, for a question whose Yes deletes the user's data: No is the default button, so a
+    // hasty Enter keeps the data.
+    virtual bool askBeforeDeleting(const QString& text) = 0;
     // A box with a question icon and Yes, No and Cancel; closing it is Cancel.
     virtual Answer askYesNoCancel(const QString& text) = 0;
     // A failure nothing else handled, shown with an error icon.

@@ -111,6 +111,85 @@ private slots:
         QCOMPARE(months[0].lines, 3);
     }
 
+    // Ticks that came back to a sheet not on screen show in its totals once it is brought up.
+    void totalsOfTicksThatCameBack() {
+        const QString january = writeStatement(h->files.path(), u"202501meisai.csv"_qs,
+                                               statement(u"2025/01/10"_qs, records));
+        const QString february = writeStatement(h->files.path(), u"202502meisai.csv"_qs,
+                                                statement(u"2025/02/10"_qs, records));
+        {
+            auto form = window({january, february});
+            form->workspace().details(1).setChecked(0, true);
+            form->workspace().details(1).setChecked(2, true);
+            settle();
+        }
+        auto form = window({january, february});
+        settle();
+        QCOMPARE(form->workspace().activeSheet(), 2);
+        QCOMPARE(form->workspace().sheet(1).totalsText, u"利用金額 (2) 400  支払金額 (2) 400"_qs);
+    }
+
+    // The window closes while the library still has fetches for its tabs queued: the form goes
+    // before the library, whose answers then reach no one.
+    void closingWhileFetchesAreQueued() {
+        const QString january = writeStatement(h->files.path(), u"202501meisai.csv"_qs,
+                                               statement(u"2025/01/10"_qs, records));
+        auto form = window({january});
+        const QByteArray key = stored().at(0).key;
+        auto* tab = form->findChild<HistoryTab*>();
+        int answered = 0;
+        for (int i = 0; i < 200; ++i) {
+            history().fetchStatements(tab, [&](std::vector<StoredStatement>) { ++answered; });
+            history().fetchBytes(key, tab, [&](QByteArray) { ++answered; });
+            history().fetchDismissals(tab, [&](std::vector<QString>) { ++answered; });
+        }
+        form.reset();
+        settle();
+        QCOMPARE(answered, 0);
+    }
+
+    // Every question whose yes deletes kept statements says how much goes, and Enter keeps them.
+    void deletionQuestionsCountWhatGoes_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("the selected month")
+            << u"selected"_qs
+            << u"明細 1 か月分とチェック 2 件を履歴から削除します。よろしいですか?"_qs;
+        QTest::newRow("all") << u"all"_qs
+                             << u"保存した明細 2 か月分とチェック 3 件をすべて削除します。よろしい"
+                                u"ですか?\n元に戻すことはできません。"_qs;
+        QTest::newRow("keeping turned off")
+            << u"off"_qs
+            << u"履歴の保存をやめます。これまでに保存した明細 2 か月分とチェック 3 件も削除しま"
+               u"すか?"_qs;
+    }
+    void deletionQuestionsCountWhatGoes() {
+        QFETCH(QString, how);
+        QFETCH(QString, question);
+        const QString january = writeStatement(h->files.path(), u"202501meisai.csv"_qs,
+                                               statement(u"2025/01/10"_qs, records));
+        const QString february = writeStatement(h->files.path(), u"202502meisai.csv"_qs,
+                                                statement(u"2025/02/10"_qs, records));
+        auto form = window({january, february});
+        form->workspace().details(1).setChecked(0, true);
+        form->workspace().details(2).setChecked(0, true);
+        form->workspace().details(2).setChecked(1, true);
+        settle();
+        auto* tab = form->findChild<HistoryTab*>();
+        tab->months().setMonths(stored());
+        if (how == u"selected") {
+            tab->list()->selectRow(0); // newest first: February
+            tab->forgetSelected();
+        } else if (how == u"all") {
+            tab->forgetAll();
+        } else {
+            form->findChild<QCheckBox*>(u"cbKeepHistory1"_qs)->setChecked(false);
+        }
+        settle();
+        QCOMPARE(h->dialogs.deletionQuestions, QStringList{question});
+        QCOMPARE(stored().size(), size_t(2));
+    }
+
     // A stored statement written for an accounting program from the history tab is the same file,
     // identifiers and all, as the statement shown in its sheet written from the lists' menu.
     void historyExportsWhatTheSheetExports() {

@@ -28,6 +28,13 @@ public:
             onQuestion();
         return answers.isEmpty() ? true : answers.takeFirst();
     }
+    // Unscripted, it answers as Enter would: No.
+    bool askBeforeDeleting(const QString& text) override {
+        deletionQuestions.append(text);
+        if (onQuestion)
+            onQuestion();
+        return answers.isEmpty() ? false : answers.takeFirst();
+    }
     Answer askYesNoCancel(const QString& text) override {
         questions.append(text);
         return threeWayAnswers.isEmpty() ? Answer::Cancel : threeWayAnswers.takeFirst();
@@ -65,6 +72,7 @@ public:
 
     QStringList messages;
     QStringList questions;
+    QStringList deletionQuestions;
     QStringList errors;
     QList<bool> answers;
     QList<Answer> threeWayAnswers;

@@ -9,7 +9,6 @@
 #include "core/text/AmountText.h"
 
 #include <QDateTime>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -264,43 +263,48 @@ void HistoryKeeper::dismiss(const QString& finding, const std::vector<QByteArray
     });
 }
 
+template <typename Result>
+void HistoryKeeper::deliver(const QPointer<QObject>& context,
+                            const std::function<void(Result)>& done, Result result) {
+    // Posted to the keeper, which outlives its thread; whether the receiver still lives is asked
+    // on the window's thread, where it is destroyed, so it cannot go between question and call.
+    QMetaObject::invokeMethod(
+        this, [context, done, result = std::make_shared<Result>(std::move(result))] {
+            if (context)
+                done(std::move(*result));
+        });
+}
+
 void HistoryKeeper::fetchDismissals(QObject* context,
                                     std::function<void(std::vector<QString>)> done) {
-    enqueue([context = QPointer<QObject>(context), done = std::move(done)](LibraryStore& store) {
-        auto findings = std::make_shared<std::vector<QString>>(store.dismissals());
-        if (context)
-            QMetaObject::invokeMethod(context, [done, findings] { done(std::move(*findings)); });
-    });
+    enqueue([this, context = QPointer<QObject>(context), done = std::move(done)](
+                LibraryStore& store) { deliver(context, done, store.dismissals()); });
 }
 
 void HistoryKeeper::fetchBytes(const QByteArray& key, QObject* context,
                                std::function<void(QByteArray)> done) {
-    enqueue([key, context = QPointer<QObject>(context),
+    enqueue([this, key, context = QPointer<QObject>(context),
              done = std::move(done)](LibraryStore& store) {
-        QByteArray bytes = store.bytesOf(key).value_or(QByteArray());
-        if (context)
-            QMetaObject::invokeMethod(context, [done, bytes = std::move(bytes)] { done(bytes); });
+        deliver(context, done, store.bytesOf(key).value_or(QByteArray()));
     });
 }
 
 void HistoryKeeper::fetchStatements(QObject* context,
                                     std::function<void(std::vector<StoredStatement>)> done,
                                     std::vector<QByteArray> keys) {
-    enqueue([context = QPointer<QObject>(context), done = std::move(done),
+    enqueue([this, context = QPointer<QObject>(context), done = std::move(done),
              keys = std::move(keys)](LibraryStore& store) {
-        auto statements = std::make_shared<std::vector<StoredStatement>>();
+        std::vector<StoredStatement> statements;
         std::vector<StoredMonth> months = store.months();
         for (auto month = months.crbegin(); month != months.crend(); ++month) {
             if (!keys.empty() && std::find(keys.begin(), keys.end(), month->key) == keys.end())
                 continue;
             if (std::optional<QByteArray> bytes = store.bytesOf(month->key)) {
-                statements->push_back({month->path,
-                                       readStatement(std::move(*bytes), fileNamePart(month->path)),
-                                       month->key});
+                statements.push_back({month->path,
+                                      readStatement(std::move(*bytes), fileNamePart(month->path)),
+                                      month->key});
             }
         }
-        if (context)
-            QMetaObject::invokeMethod(context,
-                                      [done, statements] { done(std::move(*statements)); });
+        deliver(context, done, std::move(statements));
     });
 }

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 
 #include <condition_variable>
 #include <deque>
@@ -78,6 +79,10 @@ private:
     // On the library's thread: a failed write is told once and ends the storing.
     void writeFailed(LibraryStore& store);
     void listMonths(LibraryStore& store);
+    // From the library's thread: hands result to done on the window's thread, if context lives.
+    template <typename Result>
+    void deliver(const QPointer<QObject>& context, const std::function<void(Result)>& done,
+                 Result result);
 
     Workspace& m_workspace;
     const QString m_path;

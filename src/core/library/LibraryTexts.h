@@ -22,11 +22,12 @@ inline const QStringList captions = {
     QStringLiteral("初めて読込み"), QStringLiteral("最後に読込み")};
 inline const QString fileGone = QStringLiteral("（ファイルがありません）");
 inline const QString askForget =
-    QStringLiteral("選んだ %1 か月分の明細とチェックを履歴から削除しますか?");
+    QStringLiteral("明細 %1 か月分とチェック %2 件を履歴から削除します。よろしいですか?");
 inline const QString askForgetAll =
-    QStringLiteral("保存したすべての明細とチェックを削除しますか?\n元に戻すことはできません。");
-inline const QString askForgetOnStop =
-    QStringLiteral("履歴の保存をやめます。これまでに保存した明細とチェックも削除しますか?");
+    QStringLiteral("保存した明細 %1 か月分とチェック %2 件をすべて削除します。よろしいですか?\n"
+                   "元に戻すことはできません。");
+inline const QString askForgetOnStop = QStringLiteral(
+    "履歴の保存をやめます。これまでに保存した明細 %1 か月分とチェック %2 件も削除しますか?");
 inline const QString broken = QStringLiteral(
     "履歴のファイルが壊れていたため、新しく作り直しました。元のファイルは %1 にあります");
 inline const QString newer = QStringLiteral("履歴のファイルはこれより新しい版の Quillmark "

@@ -19,6 +19,10 @@ public:
         m_messages.append(text);
         return true;
     }
+    bool askBeforeDeleting(const QString& text) override {
+        m_messages.append(text);
+        return false;
+    }
     Answer askYesNoCancel(const QString& text) override {
         m_messages.append(text);
         return Answer::Cancel;

@@ -10,9 +10,13 @@
 
 namespace {
 
-QMessageBox::StandardButton showBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
-                                    QMessageBox::StandardButtons buttons) {
+QMessageBox::StandardButton
+showBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+        QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
     QMessageBox box(icon, AppTexts::title, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     // Statement texts reach these boxes: show them as plain text, never as markup.
     box.setTextFormat(Qt::PlainText);
     // A box shown while a file is read waits for the user: no busy cursor over it.
@@ -31,6 +35,11 @@ void LinuxDialogs::showMessage(const QString& text) {
 bool LinuxDialogs::askYesNo(const QString& text) {
     return showBox(m_parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
+}
+
+bool LinuxDialogs::askBeforeDeleting(const QString& text) {
+    return showBox(m_parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
+                   QMessageBox::No) == QMessageBox::Yes;
 }
 
 Answer LinuxDialogs::askYesNoCancel(const QString& text) {

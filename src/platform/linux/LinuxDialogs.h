@@ -10,6 +10,7 @@ public:
     void setParentWindow(QWidget* parent) { m_parent = parent; }
     void showMessage(const QString& text) override;
     bool askYesNo(const QString& text) override;
+    bool askBeforeDeleting(const QString& text) override;
     Answer askYesNoCancel(const QString& text) override;
     void showError(const QString& text) override;
     QStringList chooseCsvFiles(const QString& folder, const QString& fileName) override;
