@@ -57,6 +57,11 @@ PROMISED = {
         "tab", "dismissButton", "showLinesButton", "nothingFound", "offline",
     ],
 }
+# Rules of figures the manual states, each as the program's own print rules have it: the average
+# adds 0.5 and truncates toward zero, which is not rounding for a negative sum.
+STATED_RULES = [
+    "合計 -1,500 を 3 行で割った平均は -499 になります",
+]
 
 CONSTANT = re.compile(
     r'inline\s+const\s+QString\s+(\w+)\s*=\s*QStringLiteral\(((?:\s*"(?:[^"\\]|\\.)*")+)\s*\)\s*;')
@@ -121,6 +126,10 @@ def main():
             for piece in fragments(text):
                 if squeezed(piece) not in page:
                     problems.append(f"{Path(header).stem}::{name}: \"{piece}\" is not in the manual")
+
+    for rule in STATED_RULES:
+        if squeezed(rule) not in page:
+            problems.append(f"the manual does not state: \"{rule}\"")
 
     for problem in problems:
         print(problem)
