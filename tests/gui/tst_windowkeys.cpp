@@ -51,6 +51,13 @@ void WindowKeysTest::commandsByKey() {
     // The last sheet leads to the first.
     QTest::keyClick(h.list(2), Qt::Key_PageDown, Qt::ControlModifier);
     QCOMPARE(h.sheets()->currentIndex(), 0);
+    // A tick taken back and made again.
+    ReportList& ticks = h.form->workspace().details(1);
+    ticks.setChecked(1, true);
+    QTest::keyClick(h.list(1), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!ticks.isChecked(1));
+    QTest::keyClick(h.list(1), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(ticks.isChecked(1));
 }
 
 QTEST_MAIN(WindowKeysTest)
