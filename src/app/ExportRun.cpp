@@ -2,6 +2,7 @@
 // from the statements' keys in the library, worked out with its SHA-256.
 #include "core/library/StatementKey.h"
 #include "core/opening/MessageLog.h"
+#include "core/reports/ExportDestination.h"
 #include "core/reports/ExportDocument.h"
 #include "core/sheets/Workspace.h"
 #include "core/text/ReplacedFile.h"
@@ -14,17 +15,42 @@ void printError(const QByteArray& text) {
     std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
 }
 
+// Why the file named as OUT is left alone; empty when the export may replace it.
+QByteArray destinationError(const ExportRequest& request) {
+    const QByteArray out = "quillmark: " + request.out.toLocal8Bit() + ": ";
+    switch (exportDestinationFault(request.out, request.files)) {
+    case DestinationFault::isStatement:
+        return out + "is one of the files to read; nothing written\n";
+    case DestinationFault::isCsvFile:
+        return out + "exists and is a .csv file; not replaced\n";
+    case DestinationFault::notAnExport:
+        return out + "exists and is no export of Quillmark; not replaced\n";
+    case DestinationFault::none:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 // Reads the files as --json does and writes them whole, or nothing, to the request's file; the
-// exit status as --json's.
+// exit status as --json's, 2 when that file is one it must not replace.
 extern "C" __attribute__((visibility("default"))) int
 quillmark_run_export(const ExportRequest* request, ProcessExit* exit) {
+    if (const QByteArray error = destinationError(*request); !error.isEmpty()) {
+        printError(error);
+        return 2;
+    }
     Workspace workspace;
     MessageLog log;
     const bool allLoaded = openQuietly(workspace, log, *exit, request->files);
     printError(log.takeAsLines());
     std::vector<ExportStatement> statements = exportStatementsOf(workspace, workspace.pageOrder());
+    if (statements.empty()) {
+        printError("quillmark: " + request->out.toLocal8Bit() +
+                   ": no statement was read; nothing written\n");
+        return 1;
+    }
     // What the user spent is theirs alone: the file is readable by its owner only.
     FileReplacement file(request->out, 0600);
     writeExportDocument(

@@ -1,6 +1,7 @@
 #include "gui/ExportCommand.h"
 
 #include "core/library/HistoryKeeper.h"
+#include "core/reports/ExportDestination.h"
 #include "core/reports/ExportDocument.h"
 #include "core/reports/ExportTexts.h"
 #include "core/reports/ExportWriters.h"
@@ -35,11 +36,15 @@ void writeExport(std::vector<ExportStatement> statements,
                                                       : ExportTexts::manyFileName.arg(first, last),
                                rememberedOr(history, cardAccountOption, defaults.card),
                                rememberedOr(history, expenseAccountOption, defaults.expense)};
+    QStringList read;
+    for (const ExportStatement& statement : statements)
+        read.append(statement.path);
     const ExportTarget target = dialogs.chooseExportTarget(
         QFileInfo(statements.front().path).path(), offered, ExportTexts::filters,
-        [](const ExportTarget& chosen) {
-            return accountRefusal(exportFormatOf(chosen.path),
-                                  {chosen.cardAccount, chosen.expenseAccount});
+        [&](const ExportTarget& chosen) {
+            const QString names = accountRefusal(exportFormatOf(chosen.path),
+                                                 {chosen.cardAccount, chosen.expenseAccount});
+            return names.isEmpty() ? destinationRefusal(chosen.path, read) : names;
         });
     if (target.path.isEmpty())
         return;

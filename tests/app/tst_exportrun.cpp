@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -67,6 +68,11 @@ qint64 balanceOf(const QByteArray& report, const QString& account) {
         }
     }
     return 0;
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unread");
 }
 
 } // namespace
@@ -260,6 +266,79 @@ private slots:
         const QByteArray first = bytes(exported(format, u"first."_qs + format));
         QCOMPARE(bytes(exported(format, u"second."_qs + format)), first);
         QVERIFY(first.contains("-1\n") || first.contains("-1\""));
+    }
+
+    // A file the export would lose, or a statement it reads, is not replaced: told before anything
+    // is read, exit 2. An export of ours, or an empty file, is.
+    void refusesToReplaceWhatIsNoExport_data() {
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("made"); // as a copy of a statement, a link to the one read, ...
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("status");
+        QTest::newRow("the names swapped: OUT a statement")
+            << u"s.csv"_qs << u"copy"_qs << QByteArray() << 2;
+        QTest::newRow("OUT the statement read") << u"v.csv"_qs << u"same"_qs << QByteArray() << 2;
+        QTest::newRow("OUT a link to the statement read")
+            << u"linked.journal"_qs << u"symlink"_qs << QByteArray() << 2;
+        QTest::newRow("OUT the statement read under another name")
+            << u"hard.journal"_qs << u"hardlink"_qs << QByteArray() << 2;
+        QTest::newRow("another program's journal")
+            << u"main.journal"_qs << u"content"_qs << QByteArray("include 2025.journal\n") << 2;
+        QTest::newRow("a .csv file, even one of ours")
+            << u"ours.csv"_qs << u"content"_qs
+            << QByteArray("; Quillmark: JCB statements as an hledger / ledger journal\n") << 2;
+        QTest::newRow("an export of ours") << u"old.ofx"_qs << u"content"_qs
+                                           << contentOf(exported(u"ofx"_qs, u"ours.ofx"_qs)) << 0;
+        QTest::newRow("an empty file")
+            << u"empty.journal"_qs << u"content"_qs << QByteArray("") << 0;
+    }
+    void refusesToReplaceWhatIsNoExport() {
+        QFETCH(QString, out);
+        QFETCH(QString, made);
+        QFETCH(QByteArray, content);
+        QFETCH(int, status);
+        QTemporaryDir here;
+        const QString path = here.filePath(out);
+        QString read = files.first();
+        if (made == u"copy") {
+            QVERIFY(QFile::copy(files.first(), path));
+            read = here.filePath(u"2025-01.journal"_qs);
+        } else if (made == u"same") {
+            QVERIFY(QFile::copy(files.first(), path));
+            read = path;
+        } else if (made == u"symlink") {
+            QVERIFY(QFile::link(files.first(), path));
+        } else if (made == u"hardlink") {
+            QCOMPARE(::link(QFile::encodeName(files.first()).constData(),
+                            QFile::encodeName(path).constData()),
+                     0);
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        }
+        const QByteArray before = contentOf(path);
+        const QFileInfo link(path);
+        const Ran ran = run(QUILLMARK_PROGRAM, {u"--export"_qs, u"hledger"_qs, path, read});
+        QCOMPARE(ran.status, status);
+        if (status == 2) {
+            QVERIFY2(ran.err.startsWith("quillmark: " + QFile::encodeName(path) + ": ") &&
+                         ran.err.count('\n') == 1,
+                     ran.err.constData());
+            QCOMPARE(contentOf(path), before);
+            QCOMPARE(QFileInfo(path).isSymLink(), link.isSymLink());
+        } else {
+            QVERIFY(contentOf(path).startsWith("; Quillmark: JCB statements as an hledger"));
+        }
+    }
+
+    // Nothing read, nothing written.
+    void noStatementReadWritesNothing() {
+        const QString out = dir.filePath(u"none.journal"_qs);
+        const Ran ran = run(QUILLMARK_PROGRAM,
+                            {u"--export"_qs, u"hledger"_qs, out, dir.filePath(u"missing.csv"_qs)});
+        QCOMPARE(ran.status, 1);
+        QVERIFY2(ran.err.contains("none.journal: no statement was read"), ran.err.constData());
+        QVERIFY(!QFileInfo::exists(out));
     }
 
     // The file is the owner's alone, replaces a planted link instead of writing through it, and

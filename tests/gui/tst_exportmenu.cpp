@@ -1,5 +1,7 @@
 #include "ListViewsFixture.h"
 
+#include "core/reports/ExportTexts.h"
+
 #include <QAction>
 #include <QFile>
 #include <QMenu>
@@ -50,6 +52,45 @@ private slots:
         QVERIFY2(written.startsWith(begins), written.left(80).constData());
         QCOMPARE(written.count(name.endsWith(u".ofx") ? "<STMTTRN>" : "qmid: "), transactions);
         QVERIFY(h.dialogs.errors.isEmpty());
+    }
+
+    // The dialog refuses a file the export would lose, or the statement it writes, and writes
+    // nothing.
+    void refusesToReplaceWhatIsNoExport_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content"); // null: the statement itself
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("the statement written")
+            << u"202501meisai.csv"_qs << QByteArray() << ExportTexts::outIsStatement;
+        QTest::newRow("another statement")
+            << u"202412meisai.csv"_qs << QByteArray("\"x\"\r\n") << ExportTexts::outIsCsvFile;
+        QTest::newRow("another program's file")
+            << u"main.journal"_qs << QByteArray("include a.journal\n")
+            << ExportTexts::outNotAnExport;
+    }
+    void refusesToReplaceWhatIsNoExport() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, refusal);
+        Harness h;
+        h.start({"01"});
+        const QString out = h.files.filePath(name);
+        if (!content.isNull()) {
+            QFile file(out);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        }
+        QFile kept(out);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        const QByteArray before = kept.readAll();
+        kept.close();
+        h.dialogs.choices = {{out}};
+        h.form->popupMenuOn(h.named<QWidget>("ListView0"), QPoint(0, 0));
+        h.named<QMenu>("PopupMenu1")->hide();
+        h.named<QAction>("pmExport1")->trigger();
+
+        QCOMPARE(h.dialogs.errors, QStringList{refusal.arg(out)});
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), before);
     }
 
     void cancelledWritesNothing() {

@@ -29,8 +29,10 @@ void posting(ExportText& out, const QByteArray& account, qint64 amount) {
         << amount << QLatin1StringView(" JPY\n");
 }
 
+constexpr QLatin1StringView mark("; Quillmark: JCB statements for Beancount\n");
+
 void head(ExportText& out, const ExportFrame& frame) {
-    out << QLatin1StringView("; Quillmark: JCB statements for Beancount\n");
+    out << mark;
     if (frame.firstDate == 0)
         return;
     for (const QString& account : {frame.accounts.card, frame.accounts.expense}) {
@@ -66,4 +68,4 @@ void tail(ExportText&, const ExportFrame&) {}
 
 } // namespace
 
-const ExportWriter beancountLedger{head, transactions, tail};
+const ExportWriter beancountLedger{mark, head, transactions, tail};

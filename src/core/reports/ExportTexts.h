@@ -15,6 +15,14 @@ inline const QString oneFileName = QStringLiteral("%1.journal");
 inline const QString manyFileName = QStringLiteral("%1-%2.journal");
 inline const QString historyTip =
     QStringLiteral("選んだ明細を家計簿・会計ソフト用のファイルに書き出します");
+// A file the export must not replace.
+inline const QString outIsStatement =
+    QStringLiteral("「%1」は書き出す明細のファイルです。別のファイルを選んでください。");
+inline const QString outIsCsvFile =
+    QStringLiteral("「%1」は CSV ファイルなので置き換えません。別のファイル名を選んでください。");
+inline const QString outNotAnExport =
+    QStringLiteral("「%1」はクイルマークが書き出したファイルではないので置き換えません。"
+                   "別のファイル名を選んでください。");
 inline const QString written = QStringLiteral("%1 か月分の明細を書き出しました: %2");
 inline const QString notWritten = QStringLiteral("書き出せませんでした: %1\n%2");
 // The save dialog's caption and account names.

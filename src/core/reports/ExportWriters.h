@@ -3,6 +3,7 @@
 #include "core/reports/ExportLines.h"
 
 #include <QByteArray>
+#include <QLatin1StringView>
 
 #include <optional>
 #include <span>
@@ -31,6 +32,8 @@ struct ExportFrame {
 // A format: what comes before the transactions, the transactions of some of the lines (so that
 // parts can be written side by side), and what comes after.
 struct ExportWriter {
+    // What every file of the format begins with, by which one of ours is known again.
+    QLatin1StringView mark;
     void (*head)(ExportText& out, const ExportFrame& frame);
     void (*transactions)(ExportText& out, std::span<const ExportLine> lines,
                          const ExportFrame& frame);

@@ -24,8 +24,10 @@ void posting(ExportText& out, const QByteArray& account, qint64 amount) {
         << amount << QLatin1StringView(" JPY\n");
 }
 
+constexpr QLatin1StringView mark("; Quillmark: JCB statements as an hledger / ledger journal\n");
+
 void head(ExportText& out, const ExportFrame&) {
-    out << QLatin1StringView("; Quillmark: JCB statements as an hledger / ledger journal\n");
+    out << mark;
 }
 
 void transactions(ExportText& out, std::span<const ExportLine> lines, const ExportFrame& frame) {
@@ -53,4 +55,4 @@ void tail(ExportText&, const ExportFrame&) {}
 
 } // namespace
 
-const ExportWriter hledgerJournal{head, transactions, tail};
+const ExportWriter hledgerJournal{mark, head, transactions, tail};

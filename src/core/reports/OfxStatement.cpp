@@ -37,13 +37,16 @@ void memo(ExportText& out, const ExportLine& line) {
     out << '\n';
 }
 
+// The header and the sign-on's start, the same in every file.
+constexpr QLatin1StringView mark("OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\nSECURITY:NONE\n"
+                                 "ENCODING:UTF-8\nCHARSET:NONE\nCOMPRESSION:NONE\n"
+                                 "OLDFILEUID:NONE\nNEWFILEUID:NONE\n\n"
+                                 "<OFX>\n<SIGNONMSGSRSV1>\n<SONRS>\n"
+                                 "<STATUS>\n<CODE>0\n<SEVERITY>INFO\n</STATUS>\n");
+
 void head(ExportText& out, const ExportFrame& frame) {
     const bool lines = frame.firstDate != 0;
-    out << QLatin1StringView("OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\nSECURITY:NONE\n"
-                             "ENCODING:UTF-8\nCHARSET:NONE\nCOMPRESSION:NONE\n"
-                             "OLDFILEUID:NONE\nNEWFILEUID:NONE\n\n"
-                             "<OFX>\n<SIGNONMSGSRSV1>\n<SONRS>\n"
-                             "<STATUS>\n<CODE>0\n<SEVERITY>INFO\n</STATUS>\n");
+    out << mark;
     dateElement(out, QLatin1StringView("DTSERVER"), frame.balanceDate);
     out << QLatin1StringView("<LANGUAGE>JPN\n</SONRS>\n</SIGNONMSGSRSV1>\n"
                              "<CREDITCARDMSGSRSV1>\n<CCSTMTTRNRS>\n<TRNUID>0\n"
@@ -92,4 +95,4 @@ void tail(ExportText& out, const ExportFrame& frame) {
 
 } // namespace
 
-const ExportWriter ofxStatement{head, transactions, tail};
+const ExportWriter ofxStatement{mark, head, transactions, tail};
