@@ -11,6 +11,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <algorithm>
+
 namespace {
 
 enum Look { PolarLight, PolarDark, Flat, Desktop };
@@ -67,23 +69,46 @@ void makeHighlightReadable(QPalette& palette) {
     }
 }
 
-// Every look draws a list's grid lines in a colour that stands out from the list.
+// Every look draws a list's grid lines in a colour that stands out from the list. On Fusion the
+// edges of tick boxes and radio buttons and the scroll bars' handles are shades of the window
+// colour, lost on a dark window and faint on a light one: they take a colour near the text.
 class LookStyle : public QProxyStyle {
 public:
-    explicit LookStyle(QStyle* base) : QProxyStyle(base) {}
+    explicit LookStyle(QStyle* base)
+        : QProxyStyle(base), m_fusion(base->name().compare(u"fusion", Qt::CaseInsensitive) == 0) {}
 
-    // A focus mark as clear as the grid lines: the looks' own are faint on a list.
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
-        if (element != PE_FrameFocusRect) {
+        switch (element) {
+        case PE_FrameFocusRect:
+            drawFocusMark(option, painter);
+            return;
+        case PE_IndicatorCheckBox:
+        case PE_IndicatorRadioButton:
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            // The accent's edge of keyboard focus stays.
+            if (m_fusion &&
+                !(option->state & State_HasFocus && option->state & State_KeyboardFocusChange))
+                drawIndicatorEdge(element, option, painter);
+            return;
+        case PE_IndicatorItemViewItemCheck:
+            // The plain styles draw a line's tick box as bare lines in the text's colour, lost on
+            // the selection's colour (and a ticked line is a selected one): it keeps the list's
+            // own colour below it.
+            if (!m_fusion && option->state & State_Selected)
+                painter->fillRect(option->rect, option->palette.base());
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
+        default:
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
         }
-        painter->save();
-        painter->setPen(QPen(listColours(option->palette).focusMark, 1, Qt::DashLine));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5));
-        painter->restore();
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (m_fusion && control == CC_ScrollBar)
+            drawScrollHandle(option, painter, widget);
     }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -92,6 +117,64 @@ public:
             return int(listColours(option->palette).grid.rgba());
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
+
+private:
+    // A focus mark as clear as the grid lines: the looks' own are faint on a list.
+    static void drawFocusMark(const QStyleOption* option, QPainter* painter) {
+        painter->save();
+        painter->setPen(QPen(listColours(option->palette).focusMark, 1, Qt::DashLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter->restore();
+    }
+
+    // Over Fusion's own edge, on its outline.
+    static void drawIndicatorEdge(PrimitiveElement element, const QStyleOption* option,
+                                  QPainter* painter) {
+        const QRect rect = option->rect;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const ListColours colours = listColours(option->palette);
+        // A ticked line is a selected one: its box's edge is drawn as its text.
+        painter->setPen(option->state & State_Selected ? colours.selectedText : colours.indicator);
+        painter->setBrush(Qt::NoBrush);
+        if (element == PE_IndicatorCheckBox) {
+            painter->translate(0.5, 0.5);
+            painter->drawRect(rect.adjusted(0, 0, -1, -1));
+        } else {
+            const qreal radius = (rect.width() + (rect.width() + 1) % 2) / 2.0 - 1;
+            painter->drawEllipse(QPointF(rect.center() + QPoint(1, 1)), radius, radius);
+        }
+        painter->restore();
+    }
+
+    // A plain bar inside the handle's place; the text's colour while it is under the mouse or
+    // dragged.
+    void drawScrollHandle(const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (!bar || !(bar->subControls & SC_ScrollBarSlider))
+            return;
+        QRect handle = subControlRect(CC_ScrollBar, bar, SC_ScrollBarSlider, widget);
+        const int inset = std::max(
+            2, (bar->orientation == Qt::Horizontal ? handle.height() : handle.width()) / 4);
+        handle = bar->orientation == Qt::Horizontal ? handle.adjusted(1, inset, -1, -inset)
+                                                    : handle.adjusted(inset, 1, -inset, -1);
+        if (handle.isEmpty())
+            return;
+        const ListColours colours = listColours(option->palette);
+        const bool active = bar->activeSubControls & SC_ScrollBarSlider &&
+                            bar->state & (State_MouseOver | State_Sunken);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(active ? colours.text : colours.indicator);
+        const qreal radius = std::min(handle.width(), handle.height()) / 2.0;
+        painter->drawRoundedRect(QRectF(handle), radius, radius);
+        painter->restore();
+    }
+
+    bool m_fusion;
 };
 
 // Buttons as plain rectangles: filled, with a one-pixel edge that takes the accent colour under

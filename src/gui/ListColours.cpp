@@ -15,8 +15,16 @@ double luminance(const QColor& colour) {
            0.0722 * channel(colour.blueF());
 }
 
+QColor mixed(const QColor& a, const QColor& b, int percentOfA) {
+    const auto channel = [&](int x, int y) {
+        return (x * percentOfA + y * (100 - percentOfA)) / 100;
+    };
+    return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()),
+                  channel(a.blue(), b.blue()));
+}
+
 QColor halfway(const QColor& a, const QColor& b) {
-    return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
+    return mixed(a, b, 50);
 }
 
 } // namespace
@@ -47,6 +55,9 @@ ListColours coloursOf(const QPalette& palette) {
     c.focusMark = c.selected;
     for (int step = 0; step < 20 && contrastRatio(c.focusMark, c.base) < 3.0; ++step)
         c.focusMark = dark ? c.focusMark.lighter(115) : c.focusMark.darker(115);
+    // Nearer the text than the grid lines: the stripes and the window lie between the list and
+    // the text too.
+    c.indicator = mixed(c.text, c.base, 60);
     c.sortMarkEdge = contrastRatio(QColor(128, 128, 128), c.header) >= 3.0
                          ? QColor(128, 128, 128)
                          : halfway(palette.color(QPalette::ButtonText), c.header);

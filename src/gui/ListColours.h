@@ -15,6 +15,8 @@ struct ListColours {
     QColor header;
     QColor sortMarkEdge, sortMarkFill;
     QColor focusMark;
+    // Tick boxes' and radio buttons' edges and scroll bar handles, on the window as on a list.
+    QColor indicator;
 };
 
 ListColours listColours(const QPalette& palette);
