@@ -51,6 +51,12 @@ quillmark_run_export(const ExportRequest* request, ProcessExit* exit) {
                    ": no statement was read; nothing written\n");
         return 1;
     }
+    if (const std::optional<RefusedLine> refused = refusedLine(statements)) {
+        printError("quillmark: " + statements[size_t(refused->statement)].path.toLocal8Bit() +
+                   ": detail line " + QByteArray::number(refused->line) + ": the payment \"" +
+                   refused->text.toString().toLocal8Bit() + "\" is no amount; nothing written\n");
+        return 1;
+    }
     // What the user spent is theirs alone: the file is readable by its owner only.
     FileReplacement file(request->out, 0600);
     writeExportDocument(

@@ -29,6 +29,12 @@ void writeExport(std::vector<ExportStatement> statements,
                  HistoryKeeper& history, const std::function<void(const QString&)>& told) {
     if (statements.empty())
         return;
+    if (const std::optional<RefusedLine> refused = refusedLine(statements)) {
+        dialogs.showError(ExportTexts::paymentNotAmount.arg(
+            statements[size_t(refused->statement)].path, QString::number(refused->line),
+            refused->text.toString()));
+        return;
+    }
     const QString first = fileNameWithoutExtension(statements.front().path);
     const QString last = fileNameWithoutExtension(statements.back().path);
     const ExportAccounts defaults;

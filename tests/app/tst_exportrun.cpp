@@ -268,6 +268,43 @@ private slots:
         QVERIFY(first.contains("-1\n") || first.contains("-1\""));
     }
 
+    // A payment the statement writes but that is no amount is not written as 0: the run names
+    // the line and writes nothing. An empty one is no payment; a large one is read whole.
+    void paymentThatIsNoAmount_data() {
+        QTest::addColumn<QString>("pay");
+        QTest::addColumn<QByteArray>("posting"); // empty: refused
+        QTest::newRow("beyond 32 bits") << u"2,147,483,648"_qs << QByteArray("2147483648 JPY");
+        QTest::newRow("none: cancelled")
+            << QString() << QByteArray("    Expenses:Unclassified    0 JPY");
+        QTest::newRow("full-width digits") << u"１，０００"_qs << QByteArray();
+        QTest::newRow("a yen sign") << u"1,000円"_qs << QByteArray();
+        QTest::newRow("a decimal point") << u"1.5"_qs << QByteArray();
+        QTest::newRow("two signs") << u"--5"_qs << QByteArray();
+        QTest::newRow("an exponent") << u"1e3"_qs << QByteArray();
+    }
+    void paymentThatIsNoAmount() {
+        QFETCH(QString, pay);
+        QFETCH(QByteArray, posting);
+        QTemporaryDir here;
+        const QString statement = writeStatement(
+            here.path(), u"202501meisai.csv"_qs,
+            statementOf(u"2025/01/10"_qs, {{u"2024/12/01"_qs, u"店"_qs, 100, u"100"_qs},
+                                           {u"2024/12/02"_qs, u"店"_qs, 1000, pay, u"１回"_qs,
+                                            QString(), pay.isEmpty() ? u"取消"_qs : QString()}}));
+        const QString journal = here.filePath(u"out.journal"_qs);
+        const Ran ran = run(QUILLMARK_PROGRAM, {u"--export"_qs, u"hledger"_qs, journal, statement});
+        if (posting.isEmpty()) {
+            QCOMPARE(ran.status, 1);
+            QCOMPARE(ran.err, "quillmark: " + QFile::encodeName(statement) +
+                                  ": detail line 2: the payment \"" + pay.toUtf8() +
+                                  "\" is no amount; nothing written\n");
+            QVERIFY(!QFileInfo::exists(journal));
+        } else {
+            QVERIFY2(ran.status == 0, ran.err.constData());
+            QVERIFY(contentOf(journal).contains(posting));
+        }
+    }
+
     // A file the export would lose, or a statement it reads, is not replaced: told before anything
     // is read, exit 2. An export of ours, or an empty file, is.
     void refusesToReplaceWhatIsNoExport_data() {

@@ -93,6 +93,22 @@ private slots:
         QCOMPARE(kept.readAll(), before);
     }
 
+    // A payment that is no amount is named, and nothing is asked or written.
+    void paymentThatIsNoAmount() {
+        Harness h;
+        const QString statement = h.statementFile(u"01"_qs, {u"1,200"_qs, u"1.5"_qs});
+        h.startWith({statement});
+        h.dialogs.choices = {{h.files.filePath(u"out.journal"_qs)}};
+        h.form->popupMenuOn(h.named<QWidget>("ListView0"), QPoint(0, 0));
+        h.named<QMenu>("PopupMenu1")->hide();
+        h.named<QAction>("pmExport1")->trigger();
+
+        QCOMPARE(h.dialogs.errors,
+                 QStringList{ExportTexts::paymentNotAmount.arg(statement, u"2"_qs, u"1.5"_qs)});
+        QVERIFY(h.dialogs.fileDialogs.isEmpty());
+        QVERIFY(!QFileInfo::exists(h.files.filePath(u"out.journal"_qs)));
+    }
+
     void cancelledWritesNothing() {
         Harness h;
         h.start({"01"});

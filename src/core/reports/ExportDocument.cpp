@@ -6,12 +6,12 @@
 #include "core/sheets/Columns.h"
 #include "core/sheets/Workspace.h"
 #include "core/statement/RecordLayout.h"
-#include "core/text/AmountText.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
 #include <future>
+#include <limits>
 
 ExportFormat exportFormatOf(const QString& path) {
     const QString type = QFileInfo(path).suffix().toLower();
@@ -32,8 +32,8 @@ std::vector<ExportStatement> exportStatementsOf(const Workspace& workspace,
         const int summaryRow = workspace.summaryRowOfStatement(sheet);
         statements.push_back(
             {page.hint, QDate::fromString(page.payDate.left(10), u"yyyy/MM/dd"),
-             AmountToInt(workspace.summary().text(summaryRow, SummaryColumns::total)), QByteArray(),
-             page.details.get(), sheet});
+             paymentAmount(workspace.summary().text(summaryRow, SummaryColumns::total)).value_or(0),
+             QByteArray(), page.details.get(), sheet});
     }
     return statements;
 }
@@ -48,7 +48,7 @@ StoredExport exportStatementsOf(std::vector<StoredStatement> stored) {
              QDate::fromString(
                  statement.statement.summaryRow.value(SummaryColumns::payDate).left(10),
                  u"yyyy/MM/dd"),
-             AmountToInt(statement.statement.summaryRow.value(SummaryColumns::total)),
+             paymentAmount(statement.statement.summaryRow.value(SummaryColumns::total)).value_or(0),
              statement.key, list.get()});
         out.lists.push_back(std::move(list));
     }
@@ -69,6 +69,16 @@ const ExportWriter& writerOf(ExportFormat format) {
     return hledgerJournal;
 }
 
+// a + b, held within what the balance can be negated in: no real statement comes near, and a
+// forged one must not wrap the sum around.
+qint64 clampedSum(qint64 a, qint64 b) {
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    qint64 sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b < 0 ? -most : most;
+    return std::max(sum, -most);
+}
+
 ExportFrame exportFrame(const std::vector<ExportStatement>& statements,
                         const std::vector<ExportLine>& lines, const ExportAccounts& accounts) {
     ExportFrame frame{accounts, hexKeys(statements)};
@@ -83,7 +93,7 @@ ExportFrame exportFrame(const std::vector<ExportStatement>& statements,
     // input always gives the same bytes.
     QDate asOf(1970, 1, 1);
     for (const ExportStatement& statement : statements) {
-        frame.balance += statement.total;
+        frame.balance = clampedSum(frame.balance, statement.total);
         asOf = std::max(asOf, statement.payDate);
     }
     frame.balanceDate = asOf.year() * 10000 + asOf.month() * 100 + asOf.day();

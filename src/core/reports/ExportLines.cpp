@@ -3,8 +3,9 @@
 #include "core/sheets/ReportList.h"
 #include "core/statement/RecordLayout.h"
 #include "core/statement/TradeDate.h"
-#include "core/text/AmountText.h"
 #include "core/text/TrimmedText.h"
+
+#include <limits>
 
 namespace {
 
@@ -15,6 +16,44 @@ bool paidAtOnce(QStringView payKind) {
 }
 
 } // namespace
+
+std::optional<qint64> paymentAmount(QStringView text) {
+    text = trimmedText(text);
+    qsizetype at = 0;
+    // Thousands separators go first, so a sign may follow one, as the window's sums read them.
+    while (at < text.size() && text[at] == u',')
+        ++at;
+    const bool negative = at < text.size() && text[at] == u'-';
+    if (at < text.size() && (text[at] == u'-' || text[at] == u'+'))
+        ++at;
+    qint64 magnitude = 0;
+    bool anyDigit = false;
+    for (; at < text.size(); ++at) {
+        const char16_t c = text[at].unicode();
+        if (c == u',')
+            continue;
+        if (c < u'0' || c > u'9' ||
+            magnitude > (std::numeric_limits<qint64>::max() - (c - u'0')) / 10)
+            return std::nullopt;
+        magnitude = magnitude * 10 + (c - u'0');
+        anyDigit = true;
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    return negative ? -magnitude : magnitude;
+}
+
+std::optional<RefusedLine> refusedLine(const std::vector<ExportStatement>& statements) {
+    for (size_t index = 0; index < statements.size(); ++index) {
+        const ReportList& details = *statements[index].details;
+        for (const int row : details.rowsInFileOrder()) {
+            const QStringView pay = trimmedText(details.text(row, DetailColumns::payAmount));
+            if (!pay.isEmpty() && !paymentAmount(pay))
+                return RefusedLine{int(index), details.row(row).line + 1, pay};
+        }
+    }
+    return std::nullopt;
+}
 
 std::vector<QByteArray> hexKeys(const std::vector<ExportStatement>& statements) {
     std::vector<QByteArray> keys;
@@ -50,7 +89,7 @@ std::vector<ExportLine> exportLines(const std::vector<ExportStatement>& statemen
                 line.instalment = text(instalment);
             }
             line.payee = text(merchant);
-            line.amount = AmountToInt(text(payAmount));
+            line.amount = paymentAmount(text(payAmount)).value_or(0);
             line.noPayment = text(payAmount).isEmpty();
             line.correction = text(correction);
             line.user = text(user);

@@ -8,8 +8,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
 #include <utility>
-
 #include <vector>
 
 class ReportList;
@@ -46,6 +46,19 @@ struct ExportLine {
     bool noPayment = false; // none written: cancelled, or paid with a later statement
     QStringView correction; // the correction sign, which says why when it does
 };
+
+// An amount as the statements write it ("1,234", "-5,000"), in 64 bits; none when the text is no
+// such number.
+std::optional<qint64> paymentAmount(QStringView text);
+
+// A line the export cannot write as its statement has it: a payment written that is no amount.
+// A line without a payment (cancelled, or paid with a later statement) is none.
+struct RefusedLine {
+    int statement = 0; // its place among those exported
+    int line = 0;      // the detail line's number in the file from 1
+    QStringView text;  // as written
+};
+std::optional<RefusedLine> refusedLine(const std::vector<ExportStatement>& statements);
 
 // The statements' keys in hex.
 std::vector<QByteArray> hexKeys(const std::vector<ExportStatement>& statements);

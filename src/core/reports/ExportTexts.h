@@ -23,6 +23,10 @@ inline const QString outIsCsvFile =
 inline const QString outNotAnExport =
     QStringLiteral("「%1」はクイルマークが書き出したファイルではないので置き換えません。"
                    "別のファイル名を選んでください。");
+// A line whose payment is no amount: the statement's file, the line, the payment as written.
+inline const QString paymentNotAmount =
+    QStringLiteral("%1 の明細 %2 行目のお支払い金額「%3」を金額として読めないため、"
+                   "書き出しませんでした。");
 inline const QString written = QStringLiteral("%1 か月分の明細を書き出しました: %2");
 inline const QString notWritten = QStringLiteral("書き出せませんでした: %1\n%2");
 // The save dialog's caption and account names.
