@@ -3,6 +3,7 @@
 #include "core/analysis/AnalysisTexts.h"
 #include "core/analysis/AxisTicks.h"
 #include "core/text/NumberText.h"
+#include "gui/ListColours.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -43,6 +44,42 @@ void reset(QChart* chart, const QString& title, bool dark) {
     // Narrow margins: on a small window every pixel goes to the bars and their labels.
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->layout()->setContentsMargins(2, 2, 2, 2);
+}
+
+// The light theme's blue and green: domestic use and the breakdown are blue, overseas use green,
+// on a dark chart too, whose own theme would swap them.
+const QColor blue(0x20, 0x9f, 0xdf);
+const QColor green(0x99, 0xca, 0x53);
+
+QList<QColor> backgroundColours(const QChart* chart) {
+    const QBrush brush = chart->backgroundBrush();
+    QList<QColor> colours;
+    if (brush.gradient()) {
+        for (const QGradientStop& stop : brush.gradient()->stops())
+            colours.append(stop.second);
+    } else {
+        colours.append(brush.color());
+    }
+    return colours;
+}
+
+// The hue made darker on a light chart, lighter on a dark one, until it stands out from every
+// colour of the chart's background (3:1).
+QColor seriesColour(QColor colour, const QChart* chart, bool dark) {
+    const QList<QColor> backs = backgroundColours(chart);
+    const auto clear = [&] {
+        return std::all_of(backs.cbegin(), backs.cend(),
+                           [&](const QColor& back) { return contrastRatio(colour, back) >= 3.0; });
+    };
+    for (int step = 0; step < 20 && !clear(); ++step)
+        colour = dark ? colour.lighter(110) : colour.darker(110);
+    return colour;
+}
+
+void colourSet(QBarSet* set, const QColor& hue, const QChart* chart, bool dark) {
+    const QColor colour = seriesColour(hue, chart, dark);
+    set->setColor(colour);
+    set->setBorderColor(colour);
 }
 
 // The charts draw their titles, legends and axis labels as rich text: a statement's text is
@@ -195,6 +232,9 @@ void MonthlyChart::show(const std::vector<MonthBar>& bars, bool dark) {
             emit barClicked(m_bars[size_t(index)]);
     });
     m_chart->addSeries(series);
+    // After the theme gave the series its colours.
+    colourSet(domestic, blue, m_chart, dark);
+    colourSet(overseas, green, m_chart, dark);
 
     const double average = averageTotal(bars);
     auto* line = new QLineSeries;
@@ -268,6 +308,7 @@ void showBreakdown(QChart* chart, const std::vector<BreakdownItem>& items, bool 
             QToolTip::showText(QCursor::pos(), Qt::convertFromPlainText(breakdownTip(item)), view);
         });
     chart->addSeries(series);
+    colourSet(amounts, blue, chart, dark);
     auto* names = new QBarCategoryAxis;
     chart->addAxis(names, Qt::AlignLeft);
     QCategoryAxis* values = amountAxis(0, 1);

@@ -1,6 +1,7 @@
 #include "core/sheets/Columns.h"
 #include "gui/AnalysisCharts.h"
 #include "gui/AnalysisTab.h"
+#include "gui/ListColours.h"
 #include "gui/ReportListView.h"
 #include "support/FileMode.h"
 #include "support/FormHarness.h"
@@ -214,6 +215,45 @@ private slots:
         emit series->hovered(true, 0, series->barSets().value(0));
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), Qt::convertFromPlainText(AnalysisCharts::breakdownTip(item)));
+    }
+
+    // Domestic use is blue and overseas use green in both themes, the breakdown blue, each
+    // standing out from the chart's background.
+    void seriesKeepTheirColours_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void seriesKeepTheirColours() {
+        QFETCH(bool, dark);
+        QChart monthlyChart;
+        AnalysisCharts::MonthlyChart monthly(&monthlyChart);
+        monthly.show({{{}, u"2025/01"_qs, 900, 100, 1000}}, dark);
+        const auto sets =
+            static_cast<QStackedBarSeries*>(monthlyChart.series().value(0))->barSets();
+        QChart breakdown;
+        AnalysisCharts::showBreakdown(&breakdown, {{u"ローソン"_qs, 500, 1}}, dark);
+        const QColor bar =
+            static_cast<QHorizontalBarSeries*>(breakdown.series().value(0))->barSets()[0]->color();
+        const QBrush back = monthlyChart.backgroundBrush();
+        QList<QColor> backs{back.color()};
+        if (back.gradient()) {
+            backs.clear();
+            for (const QGradientStop& stop : back.gradient()->stops())
+                backs.append(stop.second);
+        }
+        const std::tuple<const char*, QColor, int, int> series[] = {
+            {"domestic", sets[0]->color(), 190, 215},
+            {"overseas", sets[1]->color(), 75, 100},
+            {"breakdown", bar, 190, 215}};
+        for (const auto& [name, colour, leastHue, mostHue] : series) {
+            QVERIFY2(colour.hue() >= leastHue && colour.hue() <= mostHue,
+                     qPrintable(QStringLiteral("%1 %2").arg(name, colour.name())));
+            for (const QColor& each : backs)
+                QVERIFY2(contrastRatio(colour, each) >= 3.0,
+                         qPrintable(
+                             QStringLiteral("%1 %2 on %3").arg(name, colour.name(), each.name())));
+        }
     }
 
     // A total just under the average line is moved clear of it; no two totals meet.
