@@ -15,6 +15,7 @@ SheetPages::SheetPages(Workspace& workspace, QTabWidget* pageControl,
                        const StatementSheetPage& design, ReportListView* summary)
     : QObject(pageControl), m_workspace(workspace), m_pageControl(pageControl), m_summary(summary) {
     m_pages.push_back(design);
+    m_pages.front().addReplaceOffer();
     bindWorkspace();
     bindPage(1);
 }
@@ -53,7 +54,10 @@ void SheetPages::bindWorkspace() {
         bindPage(number);
     });
     connect(&m_workspace, &Workspace::sheetChanged, this, [this](int number) {
-        m_pages[size_t(number - 1)].mirror(m_pageControl, m_workspace.sheet(number));
+        const StatementSheet& sheet = m_workspace.sheet(number);
+        m_pages[size_t(number - 1)].mirror(
+            m_pageControl, sheet,
+            sheet.replaces > 0 ? m_workspace.sheet(sheet.replaces).payDate : QString());
     });
     connect(&m_workspace, &Workspace::activeSheetChanged, this, [this](int number) {
         const QSignalBlocker quiet(m_pageControl);
@@ -101,6 +105,8 @@ void SheetPages::bindPage(int sheet) {
         emit contextMenuRequested(list, list->viewport()->mapToGlobal(at));
     });
     connect(page.print, &QPushButton::clicked, this, &SheetPages::printClicked);
+    connect(page.replace, &QPushButton::clicked, this,
+            [this, sheet] { emit replaceRequested(sheet); });
 }
 
 int SheetPages::sheetNumberOf(const QWidget* page) const {

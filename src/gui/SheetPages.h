@@ -37,6 +37,8 @@ signals:
     void tickSelectionRequested(int sheet);
     void allItemsClicked(bool checked);
     void printClicked();
+    // The user chose to replace the shown statement of the sheet's refused file's date with it.
+    void replaceRequested(int sheet);
     void contextMenuRequested(QWidget* list, const QPoint& globalPosition);
     // The user chose another sheet's tab.
     void sheetChosen();

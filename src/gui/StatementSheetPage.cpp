@@ -2,10 +2,12 @@
 
 #include "core/sheets/DisplayOptions.h"
 #include "core/sheets/Workspace.h"
+#include "core/statement/ReaderTexts.h"
 #include "core/text/AccessTexts.h"
 #include "gui/ReportListView.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -63,14 +65,32 @@ StatementSheetPage StatementSheetPage::createFurther(const StatementSheetPage& d
     created.print->setToolTip(design.print->toolTip());
     panelLayout->addWidget(created.print);
     pageLayout->addWidget(created.panel);
+    created.addReplaceOffer();
 
     const QSignalBlocker quiet(pageControl);
     pageControl->addTab(created.page, sheet.caption);
-    created.mirror(pageControl, sheet);
+    created.mirror(pageControl, sheet, {});
     return created;
 }
 
-void StatementSheetPage::mirror(QTabWidget* pageControl, const StatementSheet& sheet) const {
+void StatementSheetPage::addReplaceOffer() {
+    offer = new QFrame(page);
+    offer->setObjectName(QStringLiteral("ReplaceOffer"));
+    offer->setFrameShape(QFrame::StyledPanel);
+    auto* layout = new QHBoxLayout(offer);
+    offerText = new QLabel(offer);
+    offerText->setTextFormat(Qt::PlainText);
+    offerText->setWordWrap(true);
+    layout->addWidget(offerText, 1);
+    replace = new QPushButton(ReaderTexts::replaceButton, offer);
+    replace->setObjectName(QStringLiteral("btnReplaceStatement"));
+    layout->addWidget(replace);
+    offer->hide();
+    static_cast<QBoxLayout*>(page->layout())->insertWidget(0, offer);
+}
+
+void StatementSheetPage::mirror(QTabWidget* pageControl, const StatementSheet& sheet,
+                                const QString& replacedDate) const {
     {
         const QSignalBlocker quiet(pageControl);
         const int index = pageControl->indexOf(page);
@@ -86,9 +106,13 @@ void StatementSheetPage::mirror(QTabWidget* pageControl, const StatementSheet& s
     allItems->setEnabled(sheet.allItemsEnabled);
     allItems->setChecked(sheet.allItemsChecked);
     print->setEnabled(sheet.printEnabled);
+    offer->setVisible(sheet.replaces > 0);
+    if (sheet.replaces > 0)
+        offerText->setText(ReaderTexts::replaceOffer.arg(replacedDate));
 }
 
 void StatementSheetPage::destroy() {
+    delete offer;
     delete print;
     delete allItems;
     delete panel;

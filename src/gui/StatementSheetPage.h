@@ -3,6 +3,7 @@
 #include <QString>
 
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -20,14 +21,23 @@ struct StatementSheetPage {
     QLabel* panel = nullptr;
     QCheckBox* allItems = nullptr;
     QPushButton* print = nullptr;
+    // Above the list of a file refused for a payment date already shown: the offer to replace
+    // that date's statement with it.
+    QFrame* offer = nullptr;
+    QLabel* offerText = nullptr;
+    QPushButton* replace = nullptr;
 
+    // Puts the offer, hidden, at the top of the page.
+    void addReplaceOffer();
     // A further sheet's page, added last to the page control. Its list shows grid lines as the
     // option stands when it is made.
     static StatementSheetPage createFurther(const StatementSheetPage& design,
                                             QTabWidget* pageControl, const StatementSheet& sheet,
                                             const DisplayOptions& options);
-    // Shows the sheet's state: tab caption and visibility, totals, all-items box, print button.
-    void mirror(QTabWidget* pageControl, const StatementSheet& sheet) const;
+    // Shows the sheet's state: tab caption and visibility, totals, all-items box, print button,
+    // and the offer to replace the statement of replacedDate when there is one.
+    void mirror(QTabWidget* pageControl, const StatementSheet& sheet,
+                const QString& replacedDate) const;
     // Destroys a further sheet's widgets, button first and page last.
     void destroy();
 };

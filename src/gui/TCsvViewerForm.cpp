@@ -242,6 +242,8 @@ void TCsvViewerForm::bindSheetPages() {
     connect(m_pages, &SheetPages::tickSelectionRequested, this,
             [this](int sheet) { m_model.commands.flipSelectedTicks(sheet); });
     connect(m_pages, &SheetPages::allItemsClicked, this, &TCsvViewerForm::cbAllItem1Click);
+    connect(m_pages, &SheetPages::replaceRequested, this,
+            [this](int sheet) { m_model.batch.replaceShown(sheet); });
     connect(m_pages, &SheetPages::contextMenuRequested, this, &TCsvViewerForm::popupMenuOn);
     connect(m_pages, &SheetPages::printClicked, this,
             [this] { btnPrintView1Click(PrintDocument::MonthDetails); });

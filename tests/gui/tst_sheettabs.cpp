@@ -1,6 +1,7 @@
 #include "support/FormHarness.h"
 #include "support/StatementFixture.h"
 
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -33,7 +34,35 @@ private slots:
     void dragMovesOntoTheTabDroppedOn_data();
     void dragMovesOntoTheTabDroppedOn();
     void anyButtonSelectsTheTabPressed();
+    void refusedCorrectionOffersToReplace();
 };
+
+// A corrected statement dropped while its month shows: refused, the status says why, and its
+// empty tab offers to take the month's place, which one click does.
+void TestSheetTabs::refusedCorrectionOffersToReplace() {
+    FormHarness h;
+    const auto form = showMonths(h, 1);
+    form->workspace().details(1).setChecked(0, true);
+    const QString corrected = writeStatement(
+        h.files.path(), u"202501meisai-2.csv"_qs,
+        statement(u"2025/01/10"_qs, {recordLine(), recordLine(u"2024/12/09"_qs, u"50"_qs)}));
+    h.models.back()->batch.openDropped({corrected});
+    QVERIFY(batchEnds(*form));
+    QCOMPARE(form->workspace().statusText(),
+             u"同じお支払日の明細が既に開かれています: 202501meisai-2.csv"_qs);
+    auto* pages = form->findChild<QTabWidget*>(u"PageControl1"_qs);
+    QCOMPARE(pages->currentWidget()->objectName(), u"TabSheet2"_qs);
+    auto* replace = pages->currentWidget()->findChild<QPushButton*>(u"btnReplaceStatement"_qs);
+    QVERIFY(replace && replace->isVisible());
+    QVERIFY(!pages->widget(0)->findChild<QPushButton*>(u"btnReplaceStatement"_qs)->isVisible());
+
+    QTest::mouseClick(replace, Qt::LeftButton);
+    QVERIFY(batchEnds(*form));
+
+    QCOMPARE(form->workspace().visibleSheets(), std::vector<int>{3});
+    QCOMPARE(form->workspace().sheet(3).hint, corrected);
+    QCOMPARE(form->workspace().sheet(3).totalsText, u"利用金額 (1) 1,234  支払金額 (1) 1,234"_qs);
+}
 
 void TestSheetTabs::dragMovesOntoTheTabDroppedOn_data() {
     QTest::addColumn<int>("removed"); // a sheet removed first, 0 for none

@@ -68,6 +68,58 @@ void OpenBatch::openStored(const QString& path, QByteArray bytes) {
     run({{path}, BatchSource::Library, true, {}, {}, std::move(bytes)});
 }
 
+namespace {
+
+// A line's texts as one, to find it in another version of its statement.
+QString contentOf(const ReportList& list, int row) {
+    QString content;
+    for (int column = 0; column < list.columnCount(); ++column) {
+        content += list.text(row, column);
+        content += u'\x1f';
+    }
+    return content;
+}
+
+} // namespace
+
+void OpenBatch::replaceShown(int refusedSheet) {
+    Workspace& ws = m_workspace;
+    const int shown = ws.sheet(refusedSheet).replaces;
+    if (shown == 0)
+        return;
+    const QString path = ws.sheet(refusedSheet).hint;
+    QByteArray stored = m_refusedBytes.take(refusedSheet);
+    // Each ticked line ticks one line of the same content in the new version.
+    auto ticked = std::make_shared<QHash<QString, int>>();
+    const ReportList& before = ws.details(shown);
+    for (int row = 0; row < before.rows(); ++row) {
+        if (before.isChecked(row))
+            ++(*ticked)[contentOf(before, row)];
+    }
+    const int row = ws.summaryRowOfStatement(shown);
+    if (row >= 0)
+        ws.summary().removeRowAt(row);
+    ws.setSelectedSummaryRow(-1);
+    ws.removeSheet(shown);
+    ws.removeSheet(refusedSheet);
+    const BatchSource source = stored.isNull() ? BatchSource::Drop : BatchSource::Library;
+    const FileDone carryTicks = [this, ticked](const OpenedFile& file) {
+        if (!file.loaded || ticked->isEmpty())
+            return;
+        ReportList& after = m_workspace.details(file.sheetNumber);
+        std::vector<int> lines;
+        for (int row = 0; row < after.rows(); ++row) {
+            const auto found = ticked->find(contentOf(after, row));
+            if (found != ticked->end() && found.value() > 0) {
+                --found.value();
+                lines.push_back(after.row(row).line);
+            }
+        }
+        after.setLinesChecked(std::move(lines), true);
+    };
+    run({{path}, source, true, carryTicks, {}, std::move(stored)});
+}
+
 void OpenBatch::openWithDialog(Shell& shell) {
     if (m_dialogFolder.isEmpty()) {
         m_dialogFolder = shell.GetSpecialFolder(Csidl::desktop);
@@ -95,6 +147,7 @@ void OpenBatch::start(Batch batch) {
     m_batch = std::move(batch);
     m_paths = openingOrder(m_batch.paths);
     m_resavedNames.clear();
+    m_samePayDateNames.clear();
     m_next = 0;
     m_workspace.setBusy(true);
     emit batchStarted();
@@ -178,8 +231,13 @@ bool OpenBatch::complete(Result<Statement> read) {
     std::shared_ptr<const Statement> shared;
     if (!m_keepers.empty() && statement.loaded())
         shared = std::make_shared<const Statement>(statement.share());
-    done.loaded =
-        m_loader.finish(m_current.file, number, std::move(statement)) == ReadResult::Loaded;
+    const ReadResult result = m_loader.finish(m_current.file, number, std::move(statement));
+    done.loaded = result == ReadResult::Loaded;
+    if (result == ReadResult::SamePayDate) {
+        m_samePayDateNames.append(fileNamePart(m_current.file));
+        if (!m_batch.stored.isNull())
+            m_refusedBytes.insert(number, m_batch.stored);
+    }
     if (done.loaded) {
         for (StatementKeeper* keeper : m_keepers)
             keeper->keep({m_current.file, number, original, shared});
@@ -266,7 +324,11 @@ void OpenBatch::finish(const Batch& batch) {
     // Files a spreadsheet program saved again read as they came from the card service; the note
     // tells why they were not refused.
     const QString resaved = ReaderTexts::resavedNote.arg(m_resavedNames.join(u", "));
-    if (batch.paths.size() == 1) {
+    // The message box of a refused file goes; why it was refused stays in view.
+    const QString samePayDate = ReaderTexts::samePayDateOpen.arg(m_samePayDateNames.join(u", "));
+    if (batch.paths.size() == 1 && !m_samePayDateNames.isEmpty()) {
+        ws.setStatusText(samePayDate);
+    } else if (batch.paths.size() == 1) {
         ws.setStatusText(m_resavedNames.isEmpty() ? fileNamePart(ws.CsvFileName1()) : resaved);
     } else if (!batch.paths.isEmpty()) {
         // The first name as the source lists its files (the dialog by name), the last as read.
@@ -276,7 +338,11 @@ void OpenBatch::finish(const Batch& batch) {
         const QString status =
             ReaderTexts::batchStatus.arg(fileNamePart(first), fileNamePart(ws.CsvFileName1()),
                                          QString::number(batch.paths.size()));
-        ws.setStatusText(m_resavedNames.isEmpty() ? status
-                                                  : status + QStringLiteral("  ") + resaved);
+        QStringList notes{status};
+        if (!m_resavedNames.isEmpty())
+            notes.append(resaved);
+        if (!m_samePayDateNames.isEmpty())
+            notes.append(samePayDate);
+        ws.setStatusText(notes.join(QStringLiteral("  ")));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/opening/StatementLoader.h"
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 
@@ -61,6 +62,9 @@ public:
     void openDropped(const QStringList& paths);
     // A statement the library kept, from its bytes, shown as the file it was read from.
     void openStored(const QString& path, QByteArray bytes);
+    // A file refused for a payment date already shown takes the place of that date's statement,
+    // with the ticks of the lines both have (by their content).
+    void replaceShown(int refusedSheet);
     // Asks for files with the open dialog, starting on the desktop the first time.
     void openWithDialog(Shell& shell);
 
@@ -122,6 +126,9 @@ private:
     Batch m_batch;
     QStringList m_paths;
     QStringList m_resavedNames; // of the batch's files, for the status bar
+    QStringList m_samePayDateNames;
+    // The library's bytes of files refused for a shown payment date, by their sheets.
+    QHash<int, QByteArray> m_refusedBytes;
     qsizetype m_next = 0;
     Current m_current;
     QThread* m_reader = nullptr;

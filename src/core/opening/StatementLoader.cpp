@@ -16,12 +16,13 @@ bool hasCsvExtension(QStringView name) {
 
 namespace {
 
-bool isKnownPayDate(const ReportList& summary, int newRow, const QString& payDate) {
+// The summary row whose payment date begins with payDate, other than newRow; -1 when none.
+int rowOfKnownPayDate(const ReportList& summary, int newRow, const QString& payDate) {
     for (int row = 0; row < summary.rows(); ++row) {
         if (row != newRow && summary.text(row, SummaryColumns::payDate).startsWith(payDate))
-            return true;
+            return row;
     }
-    return false;
+    return -1;
 }
 
 // The captions of summary columns 0, 1, 3 and 4 as far as their lines passed; the count column
@@ -85,15 +86,25 @@ ReadResult StatementLoader::finish(const QString& fileName, int sheetNumber, Sta
         details.clear();
         return ReadResult::Failed;
     };
-    const bool known = !m_repeatedPayDates && statement.payDateText &&
-                       isKnownPayDate(summary, newRow, *statement.payDateText);
+    const int knownRow = !m_repeatedPayDates && statement.payDateText
+                             ? rowOfKnownPayDate(summary, newRow, *statement.payDateText)
+                             : -1;
+    const bool known = knownRow >= 0;
     if (!known)
         applySummaryCaptions(summary, statement.summaryCaptions);
     if (known || !statement.summaryRead) {
         // A file refused before its summary says why; otherwise the summary's stage failed.
         m_dialogs.showMessage(known ? ReaderTexts::summaryStage + withName
                                     : statement.failures.first());
-        return fail();
+        if (!known)
+            return fail();
+        // The date's statement is shown: a corrected one may replace it, if the user says so.
+        const int shown = ws.sheetOfSummaryRow(knownRow);
+        fail();
+        if (shown == 0 || !statement.failures.isEmpty())
+            return ReadResult::Failed;
+        ws.setReplaces(sheetNumber, shown);
+        return ReadResult::SamePayDate;
     }
     summary.setText(newRow, 0, statement.summaryRow.first());
     for (qsizetype c = 1; c < statement.summaryRow.size(); ++c)

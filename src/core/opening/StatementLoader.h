@@ -9,7 +9,8 @@ class Dialogs;
 class ProcessExit;
 class Workspace;
 
-enum class ReadResult { Loaded, Failed };
+// SamePayDate: a good statement refused for a payment date a sheet already shows.
+enum class ReadResult { Loaded, Failed, SamePayDate };
 
 // A statement file read and parsed, which can be done away from the window's thread; or why it
 // could not be opened or read. What its checks found is in the statement, and with keepOriginal

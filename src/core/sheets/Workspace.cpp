@@ -66,6 +66,7 @@ int Workspace::prepareSheetFor(const QString& path) {
     setActiveSheet(number);
     target.caption = fileNameWithoutExtension(path);
     target.hint = path;
+    target.replaces = 0;
     emit sheetChanged(number);
     return number;
 }
@@ -129,6 +130,11 @@ void Workspace::setTotalsText(int number, const QString& text) {
     emit sheetChanged(number);
 }
 
+void Workspace::setReplaces(int number, int shown) {
+    m_sheets[size_t(number - 1)]->replaces = shown;
+    emit sheetChanged(number);
+}
+
 void Workspace::setStatusText(const QString& text) {
     m_statusText = text;
     emit statusTextChanged(text);
@@ -168,7 +174,13 @@ void Workspace::removeSheet(int number) {
     StatementSheet& removed = *m_sheets[size_t(number - 1)];
     removed.hint.clear();
     removed.visible = false;
+    removed.replaces = 0;
     emit sheetChanged(number);
+    // A refused file can no longer replace the statement taken off.
+    for (const auto& other : m_sheets) {
+        if (other->replaces == number)
+            setReplaces(other->number, 0);
+    }
     if (number != m_activeSheet)
         return;
     const std::vector<int> after = visibleSheets();

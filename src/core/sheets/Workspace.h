@@ -32,6 +32,9 @@ struct StatementSheet {
     bool allItemsChecked = false;
     bool allItemsEnabled = false;
     bool printEnabled = false;
+    // A file refused for a payment date already shown: the sheet that shows that date, which the
+    // user may replace with the file; 0 otherwise.
+    int replaces = 0;
 };
 
 // Everything the window shows of the statements: the summary list, the sheets, the sort states,
@@ -73,6 +76,7 @@ public:
     void setAllItemsChecked(int number, bool checked);
     void setPrintEnabled(int number, bool enabled);
     void setTotalsText(int number, const QString& text);
+    void setReplaces(int number, int shown);
 
     QString statusText() const { return m_statusText; }
     void setStatusText(const QString& text);

@@ -46,5 +46,11 @@ inline const QString notLocalFile = QStringLiteral("ローカルのファイル�
 inline const QString alreadyOpen = QStringLiteral("既に読込まれています");
 inline const QString batchStatus = QStringLiteral("%1 .. %2 , %3 files");
 // After the status text, with the names of the files a spreadsheet program saved again.
+inline const QString samePayDateOpen = QStringLiteral("同じお支払日の明細が既に開かれています: %1");
+inline const QString replaceOffer =
+    QStringLiteral("お支払日 %1 の明細が既に開かれているため、このファイルは開きませんでした。"
+                   "訂正された明細なら、開いている明細をこのファイルで置き換えられます"
+                   "（変わらない明細のチェックはそのまま残ります）。");
+inline const QString replaceButton = QStringLiteral("このファイルで置き換える(&R)");
 inline const QString resavedNote = QStringLiteral("表計算ソフトで保存し直されたファイルです: %1");
 } // namespace ReaderTexts

@@ -37,6 +37,8 @@ private slots:
     void pathShownInASheetIsRefused();
     void sameStatementElsewhereLeavesEmptySheet_data();
     void sameStatementElsewhereLeavesEmptySheet();
+    void correctedStatementReplacesTheShownOne_data();
+    void correctedStatementReplacesTheShownOne();
     void mendedFileReadsAgain();
     void shortcutsFollowedExceptFromDialog_data();
     void shortcutsFollowedExceptFromDialog();
@@ -322,6 +324,57 @@ void TestOpenBatch::sameStatementElsewhereLeavesEmptySheet() {
     QCOMPARE(m_workspace->sheet(2).hint, path(u"copy/202501meisai.csv"_qs));
     QCOMPARE(m_workspace->sheet(2).details->rows(), 0);
     QCOMPARE(m_workspace->summary().rows(), 1);
+    QCOMPARE(m_workspace->statusText(),
+             u"同じお支払日の明細が既に開かれています: 202501meisai.csv"_qs);
+    QCOMPARE(m_workspace->sheet(2).replaces, 1);
+}
+
+// A corrected statement of a shown payment date is refused, and then takes that statement's
+// place when the user says so: the lines both versions have keep their ticks.
+void TestOpenBatch::correctedStatementReplacesTheShownOne_data() {
+    QTest::addColumn<QList<int>>("ticked");    // rows of the shown version
+    QTest::addColumn<QList<int>>("tickedNew"); // lines of the corrected one
+    // The corrected version: line 2's amount corrected, line 4 added, line 1 twice as before.
+    QTest::newRow("unchanged lines keep their ticks") << QList<int>{0, 2} << QList<int>{0, 2};
+    QTest::newRow("a corrected line loses its tick") << QList<int>{1} << QList<int>{};
+    QTest::newRow("a line twice: each tick once") << QList<int>{0, 3} << QList<int>{0, 3};
+    QTest::newRow("no ticks") << QList<int>{} << QList<int>{};
+}
+
+void TestOpenBatch::correctedStatementReplacesTheShownOne() {
+    QFETCH(QList<int>, ticked);
+    QFETCH(QList<int>, tickedNew);
+    const QString first = recordLine(u"2024/12/01"_qs, u"300"_qs, u"ローソン"_qs);
+    writeStatement(
+        m_dir->path(), u"202501meisai.csv"_qs,
+        statement(u"2025/01/10"_qs, {first, recordLine(u"2024/12/02"_qs, u"900"_qs, u"ガス"_qs),
+                                     recordLine(u"2024/12/03"_qs, u"100"_qs), first}));
+    writeStatement(
+        m_dir->path(), u"202501meisai2.csv"_qs,
+        statement(u"2025/01/10"_qs, {first, recordLine(u"2024/12/02"_qs, u"800"_qs, u"ガス"_qs),
+                                     recordLine(u"2024/12/03"_qs, u"100"_qs), first,
+                                     recordLine(u"2024/12/04"_qs, u"50"_qs)}));
+    OpenBatch opening = batch();
+    opening.openDropped({path(u"202501meisai.csv"_qs)});
+    for (int row : ticked)
+        m_workspace->details(1).setChecked(row, true);
+    opening.openDropped({path(u"202501meisai2.csv"_qs)});
+    QCOMPARE(m_workspace->sheet(2).replaces, 1);
+
+    opening.replaceShown(2);
+
+    QCOMPARE(m_workspace->visibleSheets(), std::vector<int>{3});
+    QCOMPARE(m_workspace->sheet(3).hint, path(u"202501meisai2.csv"_qs));
+    QCOMPARE(m_workspace->summary().rows(), 1);
+    const ReportList& after = m_workspace->details(3);
+    QCOMPARE(after.rows(), 5);
+    QList<int> lines;
+    for (int row = 0; row < after.rows(); ++row) {
+        if (after.isChecked(row))
+            lines.append(after.row(row).line);
+    }
+    QCOMPARE(lines, tickedNew);
+    QCOMPARE(m_workspace->sheet(2).replaces, 0);
 }
 
 void TestOpenBatch::mendedFileReadsAgain() {
