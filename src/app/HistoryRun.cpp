@@ -23,14 +23,23 @@ extern "C" __attribute__((visibility("default"))) int quillmark_run_history(cons
     LibraryStore::Opened opened = store.open(LibraryStore::Mode::readOnly);
     if (forgetting && opened == LibraryStore::Opened::fine)
         opened = store.open(LibraryStore::Mode::readWrite);
+    const QByteArray where = "quillmark: " + libraryPath().toLocal8Bit() + ": ";
     if (opened == LibraryStore::Opened::failed || opened == LibraryStore::Opened::renamed) {
-        print(stderr, "quillmark: " + libraryPath().toLocal8Bit() + ": " +
-                          store.error().toLocal8Bit() + '\n');
+        print(stderr, where + store.error().toLocal8Bit() + '\n');
         return 1;
     }
     if (!forgetting) {
-        print(stdout, historyReport(store.months()));
+        const std::optional<std::vector<StoredMonth>> months = store.readMonths();
+        if (!months) {
+            print(stderr, where + store.error().toLocal8Bit() + '\n');
+            return 1;
+        }
+        print(stdout, historyReport(*months));
         return 0;
+    }
+    if (opened == LibraryStore::Opened::newer) {
+        print(stderr, where + "written by a newer Quillmark, so only read: nothing deleted\n");
+        return 1;
     }
     // The command line took the key as 64 hex digits.
     if (store.forget(QByteArray::fromHex(forgetKey)))

@@ -8,8 +8,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -89,6 +92,74 @@ private slots:
         QCOMPARE(run({u"--history-forget"_qs, QString::fromLatin1(january)}).status, 1);
         QCOMPARE(run({u"--history-forget"_qs, u"xyz"_qs}).status, 2);
         QVERIFY(run({u"--history"_qs}).out.endsWith("\"count\": 1}\n"));
+    }
+
+    // A library that cannot be read as it is fails the run with a word why, and the runs never
+    // wait on a FIFO, nor take a newer library's statement for an unknown one.
+    void refusedLibrariesAreTold_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("forgetting");
+        QTest::addColumn<QByteArray>("said");
+        QTest::newRow("version below 0")
+            << "version -2147483648" << false << QByteArray("schema version -2147483648");
+        QTest::newRow("ticked sum past 64 bits") << "overflow" << false << QByteArray("overflow");
+        QTest::newRow("FIFO as the library, listed")
+            << "fifo" << false << QByteArray("not a regular file");
+        QTest::newRow("FIFO as the library, forgotten")
+            << "fifo" << true << QByteArray("not a regular file");
+        QTest::newRow("newer library, forgotten")
+            << "version 99" << true << QByteArray("newer Quillmark");
+    }
+    void refusedLibrariesAreTold() {
+        QFETCH(QString, fault);
+        QFETCH(bool, forgetting);
+        QFETCH(QByteArray, said);
+        const QByteArray key(32, 'a');
+        if (fault == u"fifo") {
+            QVERIFY(QDir().mkpath(QFileInfo(library()).path()));
+            QCOMPARE(::mkfifo(QFile::encodeName(library()).constData(), 0600), 0);
+        } else {
+            LibraryStore store(library());
+            QCOMPARE(store.open(LibraryStore::Mode::readWrite), LibraryStore::Opened::fine);
+            QVERIFY(store.store({key, "b", u"/m/1.csv"_qs, u"2025/01/10"_qs, 5, 2}, now));
+            if (fault == u"overflow")
+                QVERIFY(
+                    store.setTicks(key, {{1, std::numeric_limits<qint64>::max()}, {2, 1}}, true));
+        }
+        if (fault.startsWith(u"version ")) {
+            // The schema version in the file's header, big-endian at byte 60.
+            QFile file(library());
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.seek(60));
+            const qint32 version = qToBigEndian(fault.mid(8).toInt());
+            QCOMPARE(file.write(reinterpret_cast<const char*>(&version), 4), 4);
+        }
+        const Ran ran =
+            run(forgetting ? QStringList{u"--history-forget"_qs, QString::fromLatin1(key.toHex())}
+                           : QStringList{u"--history"_qs});
+        QCOMPARE(ran.status, 1);
+        QCOMPARE(ran.out, QByteArray());
+        QVERIFY2(ran.err.contains(said), ran.err.constData());
+    }
+
+    // The data home reached through a link, as dotfile setups have it.
+    void runsThroughALinkedDataHome() {
+        const QString real = home.filePath(u"real"_qs);
+        const QString linked = home.filePath(u"linked"_qs);
+        QVERIFY(QDir().mkpath(real));
+        QVERIFY(QFile::link(real, linked));
+        const QByteArray key(32, 'a');
+        {
+            LibraryStore store(libraryPath(linked, {}));
+            QCOMPARE(store.open(LibraryStore::Mode::readWrite), LibraryStore::Opened::fine);
+            QVERIFY(store.store({key, "b", u"/m/1.csv"_qs, u"2025/01/10"_qs, 5, 1}, now));
+        }
+        const Ran listed = runProgram(QUILLMARK_PROGRAM, {u"--history"_qs}, linked);
+        QCOMPARE(listed.status, 0);
+        QVERIFY(listed.out.endsWith("\"count\": 1}\n"));
+        const QStringList forget{u"--history-forget"_qs, QString::fromLatin1(key.toHex())};
+        QCOMPARE(runProgram(QUILLMARK_PROGRAM, forget, linked).status, 0);
+        QVERIFY(runProgram(QUILLMARK_PROGRAM, {u"--history"_qs}, linked)
+                    .out.endsWith("\"count\": 0}\n"));
     }
 
     // Killed in the middle of a burst of ticks: every tick written before stays, the file whole.

@@ -1,13 +1,15 @@
 #include "core/library/LibraryStore.h"
 
+#include "core/library/LibraryFiles.h"
+
 #include <QFile>
 #include <QFileInfo>
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <future>
 #include <iterator>
 #include <system_error>
@@ -88,14 +90,46 @@ private:
     sqlite3_stmt* m_statement = nullptr;
 };
 
-// Makes the folders from the first missing one on, for the owner alone.
-bool makeFolder(const QString& folder) {
-    if (QFileInfo(folder).isDir())
-        return true;
-    const QString parent = QFileInfo(folder).path();
-    if (parent == folder || !makeFolder(parent))
-        return false;
-    return ::mkdir(QFile::encodeName(folder).constData(), 0700) == 0 || QFileInfo(folder).isDir();
+// A schema's objects with their statements, to be compared with another's; nothing when it
+// cannot be read. SQLite's statistics, which ANALYZE makes, only steer its planner.
+std::optional<QStringList> schemaObjects(sqlite3* db) {
+    Query query(db, "SELECT type, name, tbl_name, COALESCE(sql, '') FROM sqlite_schema"
+                    " WHERE name NOT LIKE 'sqlite\\_stat%' ESCAPE '\\' ORDER BY type, name");
+    QStringList objects;
+    int stepped = SQLITE_ERROR;
+    while ((stepped = query.step()) == SQLITE_ROW) {
+        objects.append(query.text(0) + u'\n' + query.text(1) + u'\n' + query.text(2) + u'\n' +
+                       query.text(3));
+    }
+    if (stepped != SQLITE_DONE)
+        return std::nullopt;
+    return objects;
+}
+
+// The objects the steps up to each version make, as SQLite writes them down; nothing when they
+// could not be worked out.
+const std::optional<std::vector<QStringList>>& madeBySteps() {
+    static const std::optional<std::vector<QStringList>> made =
+        []() -> std::optional<std::vector<QStringList>> {
+        sqlite3* db = nullptr;
+        std::optional<std::vector<QStringList>> versions(std::in_place);
+        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+            SQLITE_OK) {
+            for (size_t step = 0; versions && step <= std::size(migrations); ++step) {
+                std::optional<QStringList> objects = schemaObjects(db);
+                if (!objects || (step < std::size(migrations) &&
+                                 sqlite3_exec(db, migrations[step], nullptr, nullptr, nullptr)))
+                    versions.reset();
+                else
+                    versions->push_back(std::move(*objects));
+            }
+        } else {
+            versions.reset();
+        }
+        sqlite3_close(db);
+        return versions;
+    }();
+    return made;
 }
 
 } // namespace
@@ -145,12 +179,17 @@ bool LibraryStore::exec(const char* sql) {
 bool LibraryStore::openFile(int flags) {
     close();
     const int opened = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &m_db,
-                                       flags | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX, nullptr);
+                                       flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (opened != SQLITE_OK) {
         fail();
         close();
         return false;
     }
+    // A planted file's schema may hold triggers and views: they are refused before anything is
+    // written, and until then its SQL may call only functions without side effects, and nothing
+    // may write the schema behind SQLite's back.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     m_readOnly = flags & SQLITE_OPEN_READONLY;
     sqlite3_busy_timeout(m_db, busyMilliseconds);
     return true;
@@ -224,7 +263,10 @@ bool LibraryStore::migrate() {
                     return false;
                 step = int(version.number(0));
             }
+            // Below 0 only when written since the file was found ours.
             current = step >= schemaVersion;
+            if (step < 0)
+                return false;
             const QByteArray setVersion = "PRAGMA user_version = " + QByteArray::number(step + 1);
             return current || (exec(migrations[step]) && exec(setVersion.constData()));
         });
@@ -234,50 +276,125 @@ bool LibraryStore::migrate() {
     return true;
 }
 
+LibraryStore::Layout LibraryStore::layout() {
+    const std::optional<std::vector<QStringList>>& made = madeBySteps();
+    if (!made) {
+        m_error = QString::fromUtf8(sqlite3_errstr(SQLITE_NOMEM));
+        return Layout::unread;
+    }
+    // The version and the objects from one snapshot: another window may bring the file up
+    // meanwhile.
+    if (!exec("BEGIN"))
+        return Layout::unread;
+    qint64 version = 0;
+    std::optional<QStringList> objects;
+    {
+        Query query(m_db, "PRAGMA user_version");
+        if (query.step() == SQLITE_ROW) {
+            version = query.number(0);
+            objects = schemaObjects(m_db);
+        }
+    }
+    if (!objects) {
+        fail();
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return Layout::unread;
+    }
+    if (!commit())
+        return Layout::unread;
+    if (version > schemaVersion)
+        return Layout::newer;
+    if (version < 0) {
+        m_error = QStringLiteral("schema version %1, which no Quillmark writes").arg(version);
+        return Layout::foreign;
+    }
+    if (*objects != (*made)[size_t(version)]) {
+        m_error = QStringLiteral("tables, views or triggers that Quillmark does not make at "
+                                 "schema version %1")
+                      .arg(version);
+        return Layout::foreign;
+    }
+    return version == 0 ? Layout::empty : Layout::ours;
+}
+
 LibraryStore::Opened LibraryStore::open(Mode mode, const QString& stamp) {
     m_error.clear();
     m_brokenPath.clear();
-    if (mode == Mode::readOnly) {
-        if (!QFileInfo::exists(m_path))
-            return Opened::absent;
-        if (!openFile(SQLITE_OPEN_READONLY))
-            return Opened::failed;
-        return health() == Health::ok ? Opened::fine : failedOpen();
+    LibraryFiles files(m_path);
+    const Opened opened = mode == Mode::readOnly ? openToRead(files) : openToWrite(files, stamp);
+    if (opened == Opened::failed) {
+        close();
+        files.removeMadeIfEmpty();
     }
-    const QByteArray path = QFile::encodeName(m_path);
-    if (!makeFolder(QFileInfo(m_path).path())) {
+    return opened;
+}
+
+LibraryStore::Opened LibraryStore::openToRead(LibraryFiles& files) {
+    if (!files.openFolder(false)) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return Opened::absent;
         failWithErrno();
         return Opened::failed;
     }
-    ::chmod(QFile::encodeName(QFileInfo(m_path).path()).constData(), 0700);
+    const LibraryFiles::Found found = files.find();
+    if (found == LibraryFiles::Found::absent)
+        return Opened::absent;
+    if (found == LibraryFiles::Found::refused) {
+        m_error = files.why();
+        return Opened::failed;
+    }
+    if (!openFile(SQLITE_OPEN_READONLY))
+        return Opened::failed;
+    if (health() != Health::ok)
+        return failedOpen();
+    switch (layout()) {
+    case Layout::ours:
+        return Opened::fine;
+    case Layout::empty:
+        close();
+        return Opened::absent;
+    case Layout::newer:
+        return Opened::newer;
+    default:
+        return failedOpen();
+    }
+}
+
+LibraryStore::Opened LibraryStore::openToWrite(LibraryFiles& files, const QString& stamp) {
+    if (!files.openFolder(true)) {
+        failWithErrno();
+        return Opened::failed;
+    }
     // Made here, so that it is the owner's alone from its first byte; SQLite gives its journal
     // files the same mode.
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        failWithErrno();
+    if (!files.make()) {
+        m_error = files.why();
         return Opened::failed;
     }
-    ::fchmod(fd, 0600);
-    ::close(fd);
     if (!openFile(SQLITE_OPEN_READWRITE))
         return Opened::failed;
     Opened opened = Opened::fine;
     const Health found = health();
     if (found == Health::unknown)
         return failedOpen();
-    if (found == Health::broken) {
-        if (!setAside(stamp) || !openFile(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
+    const Layout layout = found == Health::ok ? this->layout() : Layout::foreign;
+    if (layout == Layout::unread)
+        return failedOpen();
+    if (layout == Layout::newer)
+        return openFile(SQLITE_OPEN_READONLY) ? Opened::newer : Opened::failed;
+    if (layout == Layout::foreign) {
+        m_error.clear();
+        if (!setAside(stamp) || !files.make()) {
+            m_error = m_error.isEmpty() ? files.why() : m_error;
             return Opened::failed;
-        ::chmod(path.constData(), 0600);
+        }
+        if (!openFile(SQLITE_OPEN_READWRITE))
+            return Opened::failed;
         opened = Opened::renamed;
     }
     Query version(m_db, "PRAGMA user_version");
     if (version.step() != SQLITE_ROW)
         return failedOpen();
-    if (version.number(0) > schemaVersion) {
-        version.reset();
-        return openFile(SQLITE_OPEN_READONLY) ? Opened::newer : Opened::failed;
-    }
     const bool fresh = version.number(0) == 0;
     // Before the page size: a query still running keeps the file's first page, and SQLite then
     // ignores the new size without a word.
@@ -390,20 +507,30 @@ std::vector<int> LibraryStore::tickedLines(const QByteArray& key) {
     return lines;
 }
 
-std::vector<StoredMonth> LibraryStore::months() {
+std::optional<std::vector<StoredMonth>> LibraryStore::readMonths() {
     std::vector<StoredMonth> months;
     if (!m_db)
         return months;
+    // A sum past 64 bits fails the query: SQLite does not wrap it round.
     Query query(m_db, "SELECT s.key, s.pay_date, s.total, s.lines, COUNT(t.line),"
                       " COALESCE(SUM(t.pay_amount), 0), s.path, s.first_read, s.last_read"
                       " FROM statements s LEFT JOIN ticks t ON t.key = s.key GROUP BY s.key"
                       " ORDER BY s.pay_date DESC, s.last_read DESC");
-    while (query.step() == SQLITE_ROW) {
+    int stepped = SQLITE_ERROR;
+    while ((stepped = query.step()) == SQLITE_ROW) {
         months.push_back({query.blob(0), query.text(1), query.number(2), int(query.number(3)),
                           int(query.number(4)), query.number(5), query.text(6), query.text(7),
                           query.text(8)});
     }
+    if (stepped != SQLITE_DONE) {
+        fail();
+        return std::nullopt;
+    }
     return months;
+}
+
+std::vector<StoredMonth> LibraryStore::months() {
+    return readMonths().value_or(std::vector<StoredMonth>());
 }
 
 std::optional<QByteArray> LibraryStore::bytesOf(const QByteArray& key) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+class LibraryFiles;
 struct sqlite3;
 
 // A statement as the library keeps it.
@@ -49,8 +50,9 @@ public:
     // What opening found besides a working store.
     enum class Opened {
         fine,
-        absent,  // read-only, and there is no file: an empty library
-        renamed, // the file was no SQLite file or failed its check: set aside, a new one made
+        absent,  // read-only, and there is no file or nothing in it: an empty library
+        renamed, // the file was no SQLite file, failed its check or held a schema of someone
+                 // else's: set aside, a new one made
         newer,   // written by a newer program: read, never written
         failed,  // could not be opened or made: error() says why
     };
@@ -80,7 +82,9 @@ public:
     // Ticks or unticks lines of a stored statement in one transaction.
     bool setTicks(const QByteArray& key, const std::vector<TickedLine>& lines, bool ticked);
     std::vector<int> tickedLines(const QByteArray& key);
-    // Newest payment date first.
+    // Newest payment date first; nothing when they could not all be read (error() says why).
+    std::optional<std::vector<StoredMonth>> readMonths();
+    // The same, none when they could not be read.
     std::vector<StoredMonth> months();
     std::optional<QByteArray> bytesOf(const QByteArray& key);
     // False when no such statement is kept (or it could not be deleted: see error()).
@@ -105,8 +109,17 @@ public:
 
 private:
     enum class Health { ok, broken, unknown };
+    // Whose schema the file holds: empty when ours before its first step, unread when it could
+    // not be read.
+    enum class Layout { ours, empty, newer, foreign, unread };
+    Opened openToRead(LibraryFiles& files);
+    Opened openToWrite(LibraryFiles& files, const QString& stamp);
     bool openFile(int flags);
     Health health();
+    // The objects the steps up to the file's version make, to the letter, or a newer program's.
+    // Anything else is no library of ours: a version below 0, an object missing or changed, or a
+    // table, view or trigger of someone else's, which SQLite would run on our own writes.
+    Layout layout();
     // Runs change in one transaction: all of it, or on its failure nothing.
     template <typename Change> bool transaction(const Change& change);
     bool commit();

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -118,6 +119,15 @@ bool makeEarlierLibrary(const QString& path) {
     const bool made = sqlite3_exec(db, earlier, nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return made;
+}
+
+// Runs sql on the file past the store, as another program would.
+bool alter(const QString& path, const char* sql) {
+    sqlite3* db = nullptr;
+    const bool altered = sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK &&
+                         sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return altered;
 }
 
 } // namespace
@@ -232,6 +242,13 @@ private slots:
         QCOMPARE(store.open(LibraryStore::Mode::readOnly, stamp), LibraryStore::Opened::absent);
         QVERIFY(store.months().empty());
         QVERIFY(!QFileInfo::exists(QFileInfo(path()).path()));
+        // A file made but not yet brought up holds nothing either.
+        QVERIFY(QDir().mkpath(QFileInfo(path()).path()));
+        QFile empty(path());
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        QCOMPARE(store.open(LibraryStore::Mode::readOnly, stamp), LibraryStore::Opened::absent);
+        QCOMPARE(store.readMonths().value_or(std::vector<StoredMonth>(1)).size(), size_t(0));
     }
 
     void faults_data() {
@@ -309,6 +326,186 @@ private slots:
             QCOMPARE(contents(path()), before);
         if (fault == "link")
             QCOMPARE(contents(target), before);
+    }
+
+    // A file whose schema is none our steps make at its version is no library of ours: read, it
+    // is refused; opened to write, it is set aside whole and a new one made. Its triggers never
+    // run on our writes, nor does its version pick a step that does not exist.
+    void setsAsideWhatIsNotOurs_data() {
+        QTest::addColumn<QByteArray>("sql");
+        QTest::newRow("version below 0") << QByteArray("PRAGMA user_version = -1");
+        QTest::newRow("lowest version") << QByteArray("PRAGMA user_version = -2147483648");
+        QTest::newRow("version 0 with tables") << QByteArray("PRAGMA user_version = 0");
+        QTest::newRow("a step's tables ahead of the version")
+            << QByteArray("PRAGMA user_version = 2");
+        QTest::newRow("a table missing") << QByteArray("DROP TABLE dismissals");
+        QTest::newRow("a table of another")
+            << QByteArray("CREATE TABLE notes(text); INSERT INTO notes VALUES('x')");
+        QTest::newRow("a view") << QByteArray("CREATE VIEW newest AS SELECT * FROM statements");
+        QTest::newRow("a trigger of another")
+            << QByteArray("CREATE TRIGGER spill AFTER INSERT ON statements BEGIN"
+                          " DELETE FROM ticks; END");
+        QTest::newRow("our trigger changed")
+            << QByteArray("DROP TRIGGER statement_bytes_go; CREATE TRIGGER statement_bytes_go"
+                          " AFTER DELETE ON statements BEGIN DELETE FROM statement_bytes; END");
+    }
+    void setsAsideWhatIsNotOurs() {
+        QFETCH(QByteArray, sql);
+        {
+            LibraryStore first(path());
+            QCOMPARE(first.open(LibraryStore::Mode::readWrite, stamp), LibraryStore::Opened::fine);
+            QVERIFY(first.store(statement('a', u"2025/01/10"_qs), now));
+        }
+        QVERIFY(alter(path(), sql.constData()));
+        const QByteArray before = contents(path());
+
+        LibraryStore reader(path());
+        QCOMPARE(reader.open(LibraryStore::Mode::readOnly, stamp), LibraryStore::Opened::failed);
+        QVERIFY(!reader.error().isEmpty());
+        QCOMPARE(contents(path()), before);
+
+        LibraryStore store(path());
+        QCOMPARE(store.open(LibraryStore::Mode::readWrite, stamp), LibraryStore::Opened::renamed);
+        QCOMPARE(contents(store.brokenPath()), before);
+        QVERIFY(store.months().empty());
+        QVERIFY(store.store(statement('b', u"2025/02/10"_qs), now));
+        QVERIFY(store.setTicks(QByteArray(32, 'b'), {{1, 5}}, true));
+        QCOMPARE(store.months().size(), size_t(1));
+        LibraryStore again(path());
+        QCOMPARE(again.open(LibraryStore::Mode::readWrite, stamp), LibraryStore::Opened::fine);
+        QCOMPARE(again.months().size(), size_t(1));
+    }
+
+    // Statistics that ANALYZE left are SQLite's own, not another program's.
+    void keepsALibraryAnalysed() {
+        {
+            LibraryStore first(path());
+            QCOMPARE(first.open(LibraryStore::Mode::readWrite, stamp), LibraryStore::Opened::fine);
+            QVERIFY(first.store(statement('a', u"2025/01/10"_qs), now));
+        }
+        QVERIFY(alter(path(), "ANALYZE"));
+        LibraryStore store(path());
+        QCOMPARE(store.open(LibraryStore::Mode::readWrite, stamp), LibraryStore::Opened::fine);
+        QCOMPARE(store.months().size(), size_t(1));
+    }
+
+    // A sum of ticks past 64 bits is an error, never an empty history.
+    void tickedSumPastSixtyFourBitsFails() {
+        LibraryStore store(path());
+        QCOMPARE(store.open(LibraryStore::Mode::readWrite, stamp), LibraryStore::Opened::fine);
+        QVERIFY(store.store(statement('a', u"2025/01/10"_qs), now));
+        QVERIFY(store.setTicks(QByteArray(32, 'a'),
+                               {{1, std::numeric_limits<qint64>::max()}, {2, 1}}, true));
+        QVERIFY(!store.readMonths());
+        QVERIFY(!store.error().isEmpty());
+    }
+
+    // The user's folders on the way to the library may be links; the library's folder too,
+    // whose target keeps the mode its owner gave it.
+    void opensThroughLinkedFolders_data() {
+        QTest::addColumn<QString>("linked");
+        QTest::newRow("data home") << "";
+        QTest::newRow("library's folder") << "Sorlumen/quillmark";
+    }
+    void opensThroughLinkedFolders() {
+        QFETCH(QString, linked);
+        const QString real = home.path() + u"/real"_qs;
+        const QString dataHome = home.path() + u"/linked"_qs;
+        QVERIFY(QDir().mkpath(real + u'/' + linked));
+        QVERIFY(QFile::setPermissions(real + u'/' + linked, QFile::ReadOwner | QFile::WriteOwner |
+                                                                QFile::ExeOwner | QFile::ReadGroup |
+                                                                QFile::ExeGroup));
+        if (linked.isEmpty()) {
+            QVERIFY(QFile::link(real, dataHome));
+        } else {
+            QVERIFY(QDir().mkpath(dataHome + u"/Sorlumen"_qs));
+            QVERIFY(QFile::link(real + u'/' + linked, dataHome + u'/' + linked));
+        }
+        const QString library = libraryPath(dataHome, QStringLiteral("/nowhere"));
+        {
+            LibraryStore store(library);
+            QCOMPARE(store.open(LibraryStore::Mode::readWrite, stamp), LibraryStore::Opened::fine);
+            QVERIFY(store.store(statement('a', u"2025/01/10"_qs), now));
+        }
+        LibraryStore reader(library);
+        QCOMPARE(reader.open(LibraryStore::Mode::readOnly, stamp), LibraryStore::Opened::fine);
+        QCOMPARE(reader.months().size(), size_t(1));
+        QCOMPARE(mode(library), 0600);
+        QCOMPARE(mode(QFileInfo(library).path()), linked.isEmpty() ? 0700 : 0750);
+    }
+
+    // Only regular files are taken as the library and its journals: a link at one of them is
+    // never followed, a FIFO never waited on, and a refused journal leaves no new file behind.
+    void refusesWhatIsNoRegularFile_data() {
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<bool>("writing");
+        QTest::newRow("FIFO as the library, read") << "fifo"
+                                                   << "" << false << false;
+        QTest::newRow("FIFO as the library, written") << "fifo"
+                                                      << "" << false << true;
+        QTest::newRow("FIFO as the journal, read") << "fifo"
+                                                   << "-wal" << true << false;
+        QTest::newRow("FIFO as the journal, written") << "fifo"
+                                                      << "-wal" << true << true;
+        QTest::newRow("FIFO as the journal of a new library") << "fifo"
+                                                              << "-wal" << false << true;
+        QTest::newRow("link as the journal of a new library") << "link"
+                                                              << "-wal" << false << true;
+        QTest::newRow("link as the shared memory, read") << "link"
+                                                         << "-shm" << true << false;
+    }
+    void refusesWhatIsNoRegularFile() {
+        QFETCH(QString, planted);
+        QFETCH(QString, at);
+        QFETCH(bool, kept);
+        QFETCH(bool, writing);
+        if (kept) {
+            LibraryStore first(path());
+            QCOMPARE(first.open(LibraryStore::Mode::readWrite, stamp), LibraryStore::Opened::fine);
+            QVERIFY(first.store(statement('a', u"2025/01/10"_qs), now));
+        }
+        QVERIFY(QDir().mkpath(QFileInfo(path()).path()));
+        const QString target = home.path() + u"/elsewhere"_qs;
+        const QString where = path() + at;
+        if (planted == u"fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(where).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(target, where));
+        // A FIFO is not read here either.
+        const QByteArray before = at.isEmpty() ? QByteArray() : contents(path());
+
+        LibraryStore store(path());
+        QCOMPARE(store.open(writing ? LibraryStore::Mode::readWrite : LibraryStore::Mode::readOnly,
+                            stamp),
+                 LibraryStore::Opened::failed);
+        QVERIFY2(store.error().contains(QFileInfo(where).fileName()), qPrintable(store.error()));
+        QCOMPARE(QFileInfo::exists(path()), kept || at.isEmpty());
+        if (!at.isEmpty())
+            QCOMPARE(contents(path()), before);
+        QVERIFY(!QFileInfo::exists(target));
+    }
+
+    // A library that cannot be made (here: no file may grow past 0 bytes) leaves no empty file
+    // for later opens to find.
+    void failedFirstOpenLeavesNoFile() {
+        rlimit before{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = before;
+        limited.rlim_cur = 0;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        LibraryStore::Opened opened{};
+        {
+            LibraryStore store(path());
+            opened = store.open(LibraryStore::Mode::readWrite, stamp);
+        }
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+        QCOMPARE(opened, LibraryStore::Opened::failed);
+        QCOMPARE(QDir(QFileInfo(path()).path()).entryList(QDir::Files | QDir::System),
+                 QStringList());
     }
 
     // Broken again within the same second: the file set aside first is never written over.
