@@ -16,7 +16,7 @@ class QPushButton;
 class QTreeView;
 class Workspace;
 
-// The "チェック" tab: what the checks found on the statements on tabs, or on every statement the
+// The "点検" tab: what the checks found on the statements on tabs, or on every statement the
 // library keeps, by kind, with the reason of each; a finding's lines are selected in their
 // sheets, and a finding the user calls fine ("問題なし") leaves the list, for good when the
 // library keeps its statements.

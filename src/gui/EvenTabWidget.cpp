@@ -18,7 +18,7 @@ public:
 
 protected:
     QSize tabSizeHint(int index) const override {
-        // Never narrower than its caption ("チェック (12)" on a small window).
+        // Never narrower than its caption ("点検 (12)" on a small window).
         QSize size = QTabBar::tabSizeHint(index);
         size.setWidth(std::max(size.width(), m_width));
         return size;

@@ -5,6 +5,7 @@
 #include "support/StatementFixture.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeView>
@@ -78,7 +79,7 @@ private slots:
     void findingSelectsAndBringsUpItsLines() {
         auto form = window();
         CheckTab& checks = *tab(*form);
-        QCOMPARE(tabText(*form), u"チェック (1)"_qs);
+        QCOMPARE(tabText(*form), u"点検 (1)"_qs);
         const QModelIndex group = checks.findings().indexOfKind(FindingKind::repeated);
         QCOMPARE(group.data().toString(), u"二重の請求 (1)"_qs);
         const QModelIndex finding = checks.findings().index(0, FindingList::reason, group);
@@ -93,6 +94,21 @@ private slots:
         auto* tabs = form->findChild<QTabWidget*>(u"PageControl0"_qs);
         QCOMPARE(tabs->currentWidget()->objectName(), u"tsListView1"_qs);
         QCOMPARE(form->workspace().activeSheet(), 2);
+    }
+
+    // "チェック" is a line's tick: nothing on the findings' tab is called so.
+    void findingsTabSaysNothingOfTicks() {
+        auto form = window();
+        CheckTab& checks = *tab(*form);
+        QStringList texts{tabText(*form)};
+        for (const QWidget* widget : checks.findChildren<QWidget*>())
+            texts << widget->accessibleName() << widget->toolTip();
+        for (const QLabel* label : checks.findChildren<QLabel*>())
+            texts << label->text();
+        for (const QAbstractButton* button : checks.findChildren<QAbstractButton*>())
+            texts << button->text();
+        for (const QString& text : texts)
+            QVERIFY2(!text.contains(u"チェック"), qPrintable(text));
     }
 
     // A finding called fine leaves the list; for good when the library keeps its statements,
@@ -110,7 +126,7 @@ private slots:
             chooseFirstDouble(checks);
             checks.findChild<QPushButton*>(u"btnDismissFinding1"_qs)->click();
             QCOMPARE(checks.findings().openCount(), 0);
-            QCOMPARE(tabText(*form), u"チェック"_qs);
+            QCOMPARE(tabText(*form), u"点検"_qs);
             settle();
         }
         auto form = window(keeping);

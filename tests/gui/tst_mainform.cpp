@@ -89,7 +89,7 @@ void MainFormTest::startsEmptyOnTheViewTab() {
     QCOMPARE(tabs->tabText(0), QString("設定"));
     QCOMPARE(tabs->tabText(1), QString("表示"));
     QCOMPARE(tabs->tabText(2), QString("分析"));
-    QCOMPARE(tabs->tabText(3), QString("チェック"));
+    QCOMPARE(tabs->tabText(3), QString("点検"));
     QCOMPARE(tabs->tabText(4), QString("履歴"));
     QCOMPARE(tabs->tabText(5), QString("ヘルプ"));
     QCOMPARE(tabs->currentWidget()->objectName(), QString("tsListView1"));

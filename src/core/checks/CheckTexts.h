@@ -29,11 +29,11 @@ inline const QString overseas =
 inline const QString statementMonth = QStringLiteral("%1年%2月分");
 inline const QString month = QStringLiteral("%1年%2月");
 
-inline const QString tab = QStringLiteral("チェック");
+inline const QString tab = QStringLiteral("点検");
 // The tab with the number of open findings.
-inline const QString tabWithCount = QStringLiteral("チェック (%1)");
-inline const QString listName = QStringLiteral("チェックで見つかったもの");
-inline const QString scopeName = QStringLiteral("チェックする明細");
+inline const QString tabWithCount = QStringLiteral("点検 (%1)");
+inline const QString listName = QStringLiteral("点検で見つかったもの");
+inline const QString scopeName = QStringLiteral("点検する明細");
 inline const QStringList captions = {QStringLiteral("内容"), QStringLiteral("金額"),
                                      QStringLiteral("明細")};
 // "202501meisai 3行目", and " ほか 2 行" when the finding has more lines.
@@ -47,7 +47,7 @@ inline const QString showLinesTip =
     QStringLiteral("選んだものの明細をシートに選んで表示します (Enter、ダブルクリック)");
 inline const QString nothingFound = QStringLiteral("見つかったものはありません");
 inline const QString offline =
-    QStringLiteral("チェックはこのコンピューターの中だけで行い、明細をどこにも送りません。");
+    QStringLiteral("点検はこのコンピューターの中だけで行い、明細をどこにも送りません。");
 inline const QString kindCaptions[] = {
     QStringLiteral("二重の請求"),       QStringLiteral("続いているお支払い"),
     QStringLiteral("初めてのご利用先"), QStringLiteral("いつもより大きな金額"),
