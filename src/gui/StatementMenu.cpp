@@ -8,20 +8,8 @@
 
 namespace {
 
-// The two menu images, 16 by 16: a double arrow for fitting widths, columns for choosing them.
-QIcon widthImage() {
-    QPixmap image(16, 16);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setPen(QPen(QColor(40, 70, 140), 1.5));
-    painter.drawLine(2, 8, 14, 8);
-    painter.drawLine(2, 8, 5, 5);
-    painter.drawLine(2, 8, 5, 11);
-    painter.drawLine(14, 8, 11, 5);
-    painter.drawLine(14, 8, 11, 11);
-    return QIcon(image);
-}
-
+// The image for choosing columns, 16 by 16. Fitting their widths has none: its caption starts
+// with its arrow.
 QIcon columnsImage() {
     QPixmap image(16, 16);
     image.fill(Qt::transparent);
@@ -44,7 +32,7 @@ QAction* item(QMenu* menu, const char* name, const QString& text, const QIcon& i
 StatementMenu::StatementMenu(QWidget* parent) : QMenu(parent) {
     setObjectName(QStringLiteral("PopupMenu1"));
     pmLoadCsv1 = item(this, "pmLoadCsv1", MenuTexts::loadCsv);
-    pmWidthAdjust1 = item(this, "pmWidthAdjust1", MenuTexts::widthAdjust, widthImage());
+    pmWidthAdjust1 = item(this, "pmWidthAdjust1", MenuTexts::widthAdjust);
     addSeparator()->setObjectName(QStringLiteral("N2"));
     pmToTop1 = item(this, "pmToTop1", MenuTexts::toTop);
     pmToBottom1 = item(this, "pmToBottom1", MenuTexts::toBottom);

@@ -6,6 +6,7 @@
 #include "gui/AfterFirstPaint.h"
 #include "gui/AppStyle.h"
 #include "gui/ProgramIconImage.h"
+#include "gui/QtJapaneseTexts.h"
 #include "gui/TCsvViewerForm.h"
 #include "gui/WindowModel.h"
 #include "platform/linux/ImmediateExit.h"
@@ -15,20 +16,8 @@
 #include "platform/linux/SystemServices.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <cstdlib>
-
-void installQtJapaneseTranslations() {
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
-}
 
 namespace {
 

@@ -9,7 +9,3 @@ class StatementPrefetch;
 // the arguments left once Qt took its own are files.
 extern "C" int quillmark_run_window(int argc, char** argv, StatementPrefetch* prefetched,
                                     WindowFilesOf filesOf);
-
-// Qt's own texts in Japanese, as the rest of the window: the buttons of message boxes and the
-// file dialog. Without the translations installed they stay English.
-void installQtJapaneseTranslations();

@@ -8,6 +8,8 @@ inline const QString tab = QStringLiteral("分析");
 inline const QString otherGroup = QStringLiteral("その他");
 inline const QString searchPlaceholder = QStringLiteral("利用先・摘要を検索");
 inline const QString payMonthCaption = QStringLiteral("お支払月");
+// "2025年1月": a statement's payment month.
+inline const QString payMonth = QStringLiteral("%1年%2月");
 inline const QString exportFileName = QStringLiteral("利用明細の検索結果.csv");
 inline const QString exportFailed = QStringLiteral("CSVファイルを書き込めません\r\n%1\r\n%2");
 inline const QString exportButton = QStringLiteral("CSVに書き出す...");

@@ -24,6 +24,14 @@ bool isAmount(int column) {
     return column == SearchResults::useAmount || column == SearchResults::payAmount;
 }
 
+// "2025年1月" from the payment date "2025/01/10(金)"; a date of another form as the sheet's name.
+QString monthOf(const StatementSheet& sheet) {
+    const QString& date = sheet.payDate;
+    if (date.size() < 7 || date[4] != u'/')
+        return sheet.caption;
+    return AnalysisTexts::payMonth.arg(date.left(4)).arg(date.mid(5, 2).toInt());
+}
+
 QString caption(int column) {
     return column == SearchResults::payMonth
                ? AnalysisTexts::payMonthCaption
@@ -48,13 +56,16 @@ void SearchResults::refresh() {
 }
 
 QString SearchResults::text(int row, int column) const {
-    return cell(row, column).toString();
+    if (column == payMonth)
+        return monthOf(m_workspace.sheet(lineAt(row).sheet));
+    return sortText(row, column).toString();
 }
 
-QStringView SearchResults::cell(int row, int column) const {
+QStringView SearchResults::sortText(int row, int column) const {
     const LineMatch& line = lineAt(row);
+    // The month's text would put "2025年10月" before "2025年9月".
     if (column == payMonth)
-        return m_workspace.sheet(line.sheet).caption;
+        return m_workspace.sheet(line.sheet).payDate;
     const int listRow = m_index.rowOfLine(line.sheet, line.line);
     if (listRow < 0)
         return {};
@@ -150,7 +161,7 @@ void SearchResults::sortMatches() {
     } else {
         std::vector<QStringView> texts(count);
         for (size_t row = 0; row < count; ++row)
-            texts[row] = cell(int(row), column);
+            texts[row] = sortText(int(row), column);
         places = stableSortOrder(texts, CompareKind::CodeUnit, descending);
     }
     std::vector<LineMatch> sorted;

@@ -41,7 +41,8 @@ public:
     void sort(int column, Qt::SortOrder order) override;
 
 private:
-    QStringView cell(int row, int column) const;
+    // A line's text in the column, or for its month the payment date, which orders the months.
+    QStringView sortText(int row, int column) const;
     void sortMatches();
 
     Workspace& m_workspace;

@@ -6,6 +6,8 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
+
 using namespace SheetsFixture;
 
 namespace {
@@ -216,6 +218,22 @@ private slots:
         QCOMPARE(m_index->statementSheets(), (std::vector<int>{3, 2}));
     }
 
+    // A line's month as a person writes it, ordered by date: October after September.
+    void searchListShowsAndSortsPaymentMonths() {
+        QVERIFY(loadLines(u"202410meisai.csv"_qs, u"2024/10/10"_qs, {{u"店"_qs}}));
+        QVERIFY(loadLines(u"202409meisai.csv"_qs, u"2024/09/10"_qs, {{u"店"_qs}}));
+        SearchResults results(*m_ws, *m_index);
+        results.setQuery(u"店"_qs);
+        for (const auto order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            results.sort(SearchResults::payMonth, order);
+            QStringList months{results.text(0, SearchResults::payMonth),
+                               results.text(1, SearchResults::payMonth)};
+            if (order == Qt::DescendingOrder)
+                std::reverse(months.begin(), months.end());
+            QCOMPARE(months, (QStringList{u"2024年9月"_qs, u"2024年10月"_qs}));
+        }
+    }
+
     void exportWritesEveryShownLineQuoted() {
         QVERIFY(loadLines(u"202501meisai.csv"_qs, u"2025/01/10"_qs,
                           {{u"店 \"本店\""_qs, u"1,234"_qs, u"1,234"_qs, u"a,b"_qs},
@@ -228,8 +246,8 @@ private slots:
         const QByteArray expected =
             "\xEF\xBB\xBF"
             "\"お支払月\",\"利用日\",\"利用先\",\"利用金額\",\"支払金額\",\"摘要\"\r\n"
-            "\"202501meisai\",\"2024/12/01(日)\",\"店2\",\"-5\",\"-5\",\"\"\r\n"
-            "\"202501meisai\",\"2024/12/01(日)\",\"店 "
+            "\"2025年1月\",\"2024/12/01(日)\",\"店2\",\"-5\",\"-5\",\"\"\r\n"
+            "\"2025年1月\",\"2024/12/01(日)\",\"店 "
             "\"\"本店\"\"\",\"1,234\",\"1,234\",\"a,b\"\r\n";
         QCOMPARE(results.csvBytes(), expected);
     }
