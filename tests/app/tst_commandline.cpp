@@ -104,8 +104,10 @@ void TestCommandLine::parses_data() {
     QTest::newRow("export, an account the format refuses")
         << QStringList{"--export", "hledger", "out", "--account-card", "Liabilities:JCB;x", "a.csv"}
         << u"quillmark: account name \"Liabilities:JCB;x\": hledger and ledger take no account "
-           u"name that is empty, begins or ends with a blank, a colon, \"(\" or \"[\", or holds "
-           u"two blanks, a tab, \";\" or \"::\""_qs;
+           u"name that is empty, begins or ends with a blank or a colon, begins with \"(\", \"[\", "
+           u"\"*\" or \"!\", holds two blanks in a row, a blank other than the space (such as "
+           u"U+3000), a tab or another control character, \";\" or \"::\", or is over 4,000 "
+           u"bytes long"_qs;
     QTest::newRow("chart by user as SVG")
         << QStringList{"--chart", "breakdown", "o.SVG", "--by", "user", "a.csv"}
         << u"chart 1 o.SVG svg=1 by=2 a.csv"_qs;

@@ -268,6 +268,28 @@ private slots:
         QVERIFY(first.contains("-1\n") || first.contains("-1\""));
     }
 
+    // A name the check takes is read whole by both programs, as the account of the postings.
+    void takenAccountNamesAreReadWhole_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Japanese") << u"負債:JCBカード"_qs;
+        QTest::newRow("marks inside") << u"Liabilities:A*B!(c)"_qs;
+        QTest::newRow("one blank") << u"Liabilities:JCB Card"_qs;
+    }
+    void takenAccountNamesAreReadWhole() {
+        QFETCH(QString, name);
+        const QString journal = dir.filePath(u"named.journal"_qs);
+        const Ran ran = run(QUILLMARK_PROGRAM, QStringList{u"--export"_qs, u"hledger"_qs, journal,
+                                                           u"--account-card"_qs, name} +
+                                                   files);
+        QVERIFY2(ran.status == 0, ran.err.constData());
+        for (const QString& program : {u"hledger"_qs, u"ledger"_qs}) {
+            const Ran accounts = run(program, {u"-f"_qs, journal, u"accounts"_qs});
+            QVERIFY2(accounts.status == 0, accounts.err.constData());
+            QVERIFY2(QString::fromUtf8(accounts.out).split(u'\n').contains(name),
+                     accounts.out.constData());
+        }
+    }
+
     // A payment the statement writes but that is no amount is not written as 0: the run names
     // the line and writes nothing. An empty one is no payment; a large one is read whole.
     void paymentThatIsNoAmount_data() {

@@ -6,23 +6,41 @@
 
 namespace {
 
+// What ledger reads of a line: a posting of a longer name would make it refuse the whole file.
+constexpr qsizetype journalNameBytes = 4000;
+
+// hledger and ledger read a posting's account up to two blanks or a tab, take a leading "*" or
+// "!" for its status and "(" or "[" for a virtual posting, and start a comment at a semicolon;
+// hledger reads any of Unicode's blanks as a space, ledger keeps them.
+bool journalNameTaken(QStringView name) {
+    if (name.isEmpty() || name.front().isSpace() || name.back().isSpace() ||
+        QStringView(u":([*!").contains(name.front()) || name.back() == u':' ||
+        name.contains(u"::") || name.contains(u';'))
+        return false;
+    bool afterBlank = false;
+    for (const QChar c : name) {
+        const bool blank = c == u' ';
+        if (c.category() == QChar::Other_Control || (c.isSpace() && !blank) ||
+            (afterBlank && blank))
+            return false;
+        afterBlank = blank;
+    }
+    return name.toUtf8().size() <= journalNameBytes;
+}
+
 bool accountNameTaken(ExportFormat format, const QString& name) {
     switch (format) {
-    case ExportFormat::hledger: {
-        // Two spaces or a tab end an account name in a posting; a name in brackets or
-        // parentheses is a virtual posting; a comment starts at a semicolon.
-        static const QRegularExpression refused(QStringLiteral("\\s\\s|\\t|;|::|^:|:$"));
-        return name.trimmed() == name && !name.isEmpty() && !name.contains(refused) &&
-               !name.startsWith(u'(') && !name.startsWith(u'[');
-    }
+    case ExportFormat::hledger:
+        return journalNameTaken(name);
     case ExportFormat::beancount: {
-        static const QRegularExpression taken(QStringLiteral(
-            "^(Assets|Liabilities|Equity|Income|Expenses)(:[A-Z0-9][A-Za-z0-9-]*)+$"));
+        static const QRegularExpression taken(QRegularExpression::anchoredPattern(
+            u"(Assets|Liabilities|Equity|Income|Expenses)(:[A-Z0-9][A-Za-z0-9-]*)+"));
         return taken.match(name).hasMatch();
     }
     case ExportFormat::ofx: {
         // The card account is the statement's account number, 22 characters at most.
-        static const QRegularExpression taken(QStringLiteral("^[\\x21-\\x7E]{1,22}$"));
+        static const QRegularExpression taken(
+            QRegularExpression::anchoredPattern(u"[\\x21-\\x7E]{1,22}"));
         return taken.match(name).hasMatch() && !name.contains(u'<') && !name.contains(u'&');
     }
     }
@@ -44,8 +62,10 @@ QString accountNameRule(ExportFormat format) {
     switch (format) {
     case ExportFormat::hledger:
         return QStringLiteral("hledger and ledger take no account name that is empty, begins or "
-                              "ends with a blank, a colon, \"(\" or \"[\", or holds two blanks, a "
-                              "tab, \";\" or \"::\"");
+                              "ends with a blank or a colon, begins with \"(\", \"[\", \"*\" or "
+                              "\"!\", holds two blanks in a row, a blank other than the space "
+                              "(such as U+3000), a tab or another control character, \";\" or "
+                              "\"::\", or is over 4,000 bytes long");
     case ExportFormat::beancount:
         return QStringLiteral("Beancount takes an account name of Assets, Liabilities, Equity, "
                               "Income or Expenses and one or more parts after colons, each "

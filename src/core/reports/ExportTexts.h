@@ -38,9 +38,10 @@ inline const QString expenseAccountName = QStringLiteral("費用の勘定科目"
 // A name the chosen file's format refuses: the name, the format, what it takes.
 inline const QString accountRefused = QStringLiteral("勘定科目名「%1」は %2 では使えません。\n%3");
 inline const QString hledgerName = QStringLiteral("hledger / ledger");
-inline const QString hledgerRule =
-    QStringLiteral("空の名前、空白・コロン・「(」・「[」で始まる名前、空白やコロンで終わる名前、"
-                   "2つ続く空白・タブ・「;」・「::」を含む名前は使えません。");
+inline const QString hledgerRule = QStringLiteral(
+    "空の名前、空白・コロン・「(」・「[」・「*」・「!」で始まる名前、空白やコロンで終わる名前、"
+    "2つ続く空白・半角スペース以外の空白（全角の空白など）・タブなどの制御文字・「;」・「::」を"
+    "含む名前、UTF-8 で 4,000 バイトを超える名前は使えません。");
 inline const QString beancountName = QStringLiteral("Beancount");
 inline const QString beancountRule = QStringLiteral(
     "Assets・Liabilities・Equity・Income・Expenses のどれかで始まり、コロンの後に続く各部分が"
