@@ -31,6 +31,25 @@ QByteArray destinationError(const ExportRequest& request) {
     return {};
 }
 
+// Why the line keeps its statements from being written; path names the statement's file.
+QByteArray lineError(const RefusedLine& refused, const QString& path) {
+    QByteArray where = "quillmark: " + path.toLocal8Bit() + ": ";
+    if (refused.line != 0)
+        where += "detail line " + QByteArray::number(refused.line) + ": ";
+    const QByteArray text = '"' + refused.text.toLocal8Bit() + '"';
+    switch (refused.fault) {
+    case RefusedLine::Fault::payment:
+        return where + "the payment " + text + " is no amount; nothing written\n";
+    case RefusedLine::Fault::useDate:
+        return where + "the use date " + text +
+               " is before 1400, which ledger does not read; nothing written\n";
+    case RefusedLine::Fault::payDate:
+        break;
+    }
+    return where + "the payment date " + text +
+           " is before 1400, which ledger does not read; nothing written\n";
+}
+
 } // namespace
 
 // Reads the files as --json does and writes them whole, or nothing, to the request's file; the
@@ -52,9 +71,7 @@ quillmark_run_export(const ExportRequest* request, ProcessExit* exit) {
         return 1;
     }
     if (const std::optional<RefusedLine> refused = refusedLine(statements)) {
-        printError("quillmark: " + statements[size_t(refused->statement)].path.toLocal8Bit() +
-                   ": detail line " + QByteArray::number(refused->line) + ": the payment \"" +
-                   refused->text.toString().toLocal8Bit() + "\" is no amount; nothing written\n");
+        printError(lineError(*refused, statements[size_t(refused->statement)].path));
         return 1;
     }
     // What the user spent is theirs alone: the file is readable by its owner only.

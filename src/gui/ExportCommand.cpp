@@ -22,6 +22,20 @@ QString rememberedOr(const HistoryKeeper& history, const QString& option, const 
     return remembered.isEmpty() ? name : remembered;
 }
 
+// Why the line keeps its statements from being written; path names the statement's file.
+QString refusal(const RefusedLine& refused, const QString& path) {
+    const QString line = QString::number(refused.line);
+    switch (refused.fault) {
+    case RefusedLine::Fault::payment:
+        return ExportTexts::paymentNotAmount.arg(path, line, refused.text);
+    case RefusedLine::Fault::useDate:
+        return ExportTexts::useDateTooEarly.arg(path, line, refused.text);
+    case RefusedLine::Fault::payDate:
+        break;
+    }
+    return ExportTexts::payDateTooEarly.arg(path, refused.text);
+}
+
 } // namespace
 
 void writeExport(std::vector<ExportStatement> statements,
@@ -30,9 +44,7 @@ void writeExport(std::vector<ExportStatement> statements,
     if (statements.empty())
         return;
     if (const std::optional<RefusedLine> refused = refusedLine(statements)) {
-        dialogs.showError(ExportTexts::paymentNotAmount.arg(
-            statements[size_t(refused->statement)].path, QString::number(refused->line),
-            refused->text.toString()));
+        dialogs.showError(refusal(*refused, statements[size_t(refused->statement)].path));
         return;
     }
     const QString first = fileNameWithoutExtension(statements.front().path);

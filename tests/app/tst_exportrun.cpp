@@ -327,6 +327,54 @@ private slots:
         }
     }
 
+    // A transaction's date before the year 1400, which ledger does not read (nor any reader one
+    // of fewer than four digits), keeps the statement from being written; a use date that is
+    // only a note does not.
+    void dateBeforeReadersTake_data() {
+        QTest::addColumn<QString>("payDate");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("error"); // after the file's name; empty: written
+        QTest::newRow("a use date before 1000")
+            << u"2025/01/10"_qs << u"0999/12/01"_qs << u"１回"_qs
+            << QByteArray("detail line 2: the use date \"0999/12/01\" is before 1400");
+        QTest::newRow("a use date before 1400")
+            << u"2025/01/10"_qs << u"1399/12/01"_qs << u"1回"_qs
+            << QByteArray("detail line 2: the use date \"1399/12/01\" is before 1400");
+        QTest::newRow("a payment date before 1000")
+            << u"0999/01/10"_qs << u"0998/12/01"_qs << u"分割"_qs
+            << QByteArray("the payment date \"0999/01/10\" is before 1400");
+        QTest::newRow("an instalment's, only a note")
+            << u"2025/01/10"_qs << u"0999/12/01"_qs << u"分割"_qs << QByteArray();
+        QTest::newRow("1400") << u"2025/01/10"_qs << u"1400/01/01"_qs << u"1回"_qs << QByteArray();
+    }
+    void dateBeforeReadersTake() {
+        QFETCH(QString, payDate);
+        QFETCH(QString, date);
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, error);
+        QTemporaryDir here;
+        const QString statement =
+            writeStatement(here.path(), u"202501meisai.csv"_qs,
+                           statementOf(payDate, {{u"2024/12/01"_qs, u"店"_qs, 100, u"100"_qs},
+                                                 {date, u"店"_qs, 900, u"300"_qs, kind}}));
+        const QString journal = here.filePath(u"out.journal"_qs);
+        const Ran ran = run(QUILLMARK_PROGRAM, {u"--export"_qs, u"hledger"_qs, journal, statement});
+        if (!error.isEmpty()) {
+            QCOMPARE(ran.status, 1);
+            QCOMPARE(ran.err, "quillmark: " + QFile::encodeName(statement) + ": " + error +
+                                  ", which ledger does not read; nothing written\n");
+            QVERIFY(!QFileInfo::exists(journal));
+            return;
+        }
+        QVERIFY2(ran.status == 0, ran.err.constData());
+        for (const QString& program : {u"hledger"_qs, u"ledger"_qs}) {
+            const Ran balance = run(program, {u"-f"_qs, journal, u"balance"_qs});
+            QVERIFY2(balance.status == 0, balance.err.constData());
+            QCOMPARE(balanceOf(balance.out, u"Liabilities:JCB"_qs), -400);
+        }
+    }
+
     // A file the export would lose, or a statement it reads, is not replaced: told before anything
     // is read, exit 2. An export of ours, or an empty file, is.
     void refusesToReplaceWhatIsNoExport_data() {

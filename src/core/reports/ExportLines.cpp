@@ -15,6 +15,9 @@ bool paidAtOnce(QStringView payKind) {
            payKind[1] == u'回';
 }
 
+// ledger reads no earlier year, and the formats write years of four digits.
+constexpr int earliestYear = 1400;
+
 } // namespace
 
 std::optional<qint64> paymentAmount(QStringView text) {
@@ -44,12 +47,24 @@ std::optional<qint64> paymentAmount(QStringView text) {
 }
 
 std::optional<RefusedLine> refusedLine(const std::vector<ExportStatement>& statements) {
+    using namespace DetailColumns;
+    using Fault = RefusedLine::Fault;
     for (size_t index = 0; index < statements.size(); ++index) {
-        const ReportList& details = *statements[index].details;
+        const ExportStatement& statement = statements[index];
+        if (statement.payDate.year() < earliestYear)
+            return RefusedLine{Fault::payDate, int(index), 0,
+                               statement.payDate.toString(u"yyyy/MM/dd")};
+        const ReportList& details = *statement.details;
         for (const int row : details.rowsInFileOrder()) {
-            const QStringView pay = trimmedText(details.text(row, DetailColumns::payAmount));
+            const auto text = [&](int column) { return trimmedText(details.text(row, column)); };
+            const int line = details.row(row).line + 1;
+            const QStringView pay = text(payAmount);
             if (!pay.isEmpty() && !paymentAmount(pay))
-                return RefusedLine{int(index), details.row(row).line + 1, pay};
+                return RefusedLine{Fault::payment, int(index), line, pay.toString()};
+            const int used = TradeDate::dateNumber(text(date));
+            if (used != 0 && used / 10000 < earliestYear && paidAtOnce(text(payKind)))
+                return RefusedLine{Fault::useDate, int(index), line,
+                                   text(date).first(10).toString()};
         }
     }
     return std::nullopt;

@@ -51,12 +51,15 @@ struct ExportLine {
 // such number.
 std::optional<qint64> paymentAmount(QStringView text);
 
-// A line the export cannot write as its statement has it: a payment written that is no amount.
-// A line without a payment (cancelled, or paid with a later statement) is none.
+// A line the export cannot write as its statement has it: a payment written that is no amount (a
+// line without one, cancelled or paid with a later statement, is none), or a date before any the
+// accounting programs all read, as the transaction's date.
 struct RefusedLine {
+    enum class Fault { payment, useDate, payDate };
+    Fault fault = Fault::payment;
     int statement = 0; // its place among those exported
-    int line = 0;      // the detail line's number in the file from 1
-    QStringView text;  // as written
+    int line = 0;      // the detail line's number in the file from 1; 0 for the payment date
+    QString text;      // as written
 };
 std::optional<RefusedLine> refusedLine(const std::vector<ExportStatement>& statements);
 

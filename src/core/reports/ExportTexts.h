@@ -23,9 +23,15 @@ inline const QString outIsCsvFile =
 inline const QString outNotAnExport =
     QStringLiteral("「%1」はクイルマークが書き出したファイルではないので置き換えません。"
                    "別のファイル名を選んでください。");
-// A line whose payment is no amount: the statement's file, the line, the payment as written.
+// A line the export cannot write: the statement's file, the line, the text as written.
 inline const QString paymentNotAmount =
     QStringLiteral("%1 の明細 %2 行目のお支払い金額「%3」を金額として読めないため、"
+                   "書き出しませんでした。");
+inline const QString useDateTooEarly =
+    QStringLiteral("%1 の明細 %2 行目のご利用日「%3」が1400年より前で、会計ソフトが読めないため、"
+                   "書き出しませんでした。");
+inline const QString payDateTooEarly =
+    QStringLiteral("%1 のお支払日「%2」が1400年より前で、会計ソフトが読めないため、"
                    "書き出しませんでした。");
 inline const QString written = QStringLiteral("%1 か月分の明細を書き出しました: %2");
 inline const QString notWritten = QStringLiteral("書き出せませんでした: %1\n%2");
