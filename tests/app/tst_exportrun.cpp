@@ -375,6 +375,55 @@ private slots:
         }
     }
 
+    // Texts are cut to what their readers take, on a character's end, with "…": ledger reads no
+    // line over 4,095 bytes; libofx keeps 96 bytes of a name and 390 of a memo, the standard 32
+    // and 255 characters.
+    void longTextsAreCutForTheirReaders() {
+        QTemporaryDir here;
+        const QString longName = QString(3000, u'長');
+        QString faces;
+        for (int n = 0; n < 40; ++n)
+            faces += u"😀"_qs;
+        const QStringList lines =
+            statementOf(u"2025/01/10"_qs, {{u"2024/12/01"_qs, longName, 100, u"100"_qs},
+                                           {u"2024/12/02"_qs, faces, 200, u"200"_qs}});
+        // Characters beyond code page 932: written as a spreadsheet program saves them.
+        const QString statement = StatementFixture::write(
+            here.path(), u"202501meisai.csv"_qs,
+            "\xEF\xBB\xBF" + (lines.join(u"\r\n"_qs) + u"\r\n"_qs).toUtf8());
+
+        const QString journal = here.filePath(u"out.journal"_qs);
+        Ran ran = run(QUILLMARK_PROGRAM, {u"--export"_qs, u"hledger"_qs, journal, statement});
+        QVERIFY2(ran.status == 0, ran.err.constData());
+        for (const QString& program : {u"hledger"_qs, u"ledger"_qs}) {
+            const Ran balance = run(program, {u"-f"_qs, journal, u"balance"_qs});
+            QVERIFY2(balance.status == 0, balance.err.constData());
+            QCOMPARE(balanceOf(balance.out, u"Liabilities:JCB"_qs), -300);
+        }
+        QVERIFY(QString::fromUtf8(contentOf(journal))
+                    .contains(u"2024-12-01 * (1) "_qs + QString(1332, u'長') + u"…\n"_qs));
+
+        const QString ofx = here.filePath(u"out.ofx"_qs);
+        ran = run(QUILLMARK_PROGRAM, {u"--export"_qs, u"ofx"_qs, ofx, statement});
+        QVERIFY2(ran.status == 0, ran.err.constData());
+        const Ran dump = run(u"ofxdump"_qs, {ofx});
+        QVERIFY2(dump.status == 0, dump.err.constData());
+        QStringList names;
+        QStringList memos;
+        for (const QString& line : QString::fromUtf8(dump.out).split(u'\n')) {
+            if (line.contains(u"Name of payee"))
+                names << line.section(u": "_qs, 1);
+            else if (line.contains(u"(memo)"))
+                memos << line.section(u": "_qs, 1);
+        }
+        QCOMPARE(names, (QStringList{QString(31, u'長') + u"…"_qs, faces.first(46) + u"…"_qs}));
+        QCOMPARE(memos.size(), 2);
+        QVERIFY2(memos[0].startsWith(QString(100, u'長')) && memos[0].endsWith(u'…') &&
+                     memos[0].toUtf8().size() <= 390,
+                 qPrintable(memos[0]));
+        QVERIFY(memos[1].startsWith(faces + u" / "_qs));
+    }
+
     // A file the export would lose, or a statement it reads, is not replaced: told before anything
     // is read, exit 2. An export of ours, or an empty file, is.
     void refusesToReplaceWhatIsNoExport_data() {

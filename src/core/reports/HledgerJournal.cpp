@@ -12,9 +12,13 @@ const char* tagUnit(char16_t c) {
     return c == u',' ? "，" : payeeUnit(c);
 }
 
+// ledger refuses a file with a line over 4,095 bytes: 4,000 leave room for what goes before a
+// text on its line.
+constexpr TextLimit lineText{.bytes = 4000};
+
 void tag(ExportText& out, QLatin1StringView name, QStringView value) {
     out << QLatin1StringView("    ; ") << name << QLatin1StringView(": ");
-    out.text(value, tagUnit);
+    out.text(value, tagUnit, lineText);
     out << '\n';
 }
 
@@ -39,7 +43,7 @@ void transactions(ExportText& out, std::span<const ExportLine> lines, const Expo
         out << '\n';
         out.date(line.date, '-');
         out << QLatin1StringView(" * (") << qint64(line.line) << QLatin1StringView(") ");
-        out.text(line.payee, payeeUnit);
+        out.text(line.payee, payeeUnit, lineText);
         out << QLatin1StringView("\n    ; qmid: ");
         out << QLatin1StringView(frame.keys[size_t(line.statement)]);
         out << '-' << qint64(line.line) << QLatin1StringView("\n    ; paydate: ");

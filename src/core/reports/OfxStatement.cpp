@@ -1,11 +1,15 @@
 #include "core/reports/ExportText.h"
 #include "core/reports/ExportWriters.h"
 
+#include <QString>
+
 #include <algorithm>
 
 namespace {
 
-constexpr qsizetype nameLength = 32;
+// The standard's lengths, in characters; libofx keeps 96 and 390 bytes of them.
+constexpr TextLimit nameLimit{32, 96};
+constexpr TextLimit memoLimit{255, 390};
 
 // SGML text: the characters that start markup escaped, on one line.
 const char* sgmlUnit(char16_t c) {
@@ -24,16 +28,36 @@ void dateElement(ExportText& out, QLatin1StringView name, int date) {
     out << '\n';
 }
 
-// The payee and the notes, for the memo.
+// The payee, the notes and the payment date, cut whole as one text when longer than the memo
+// takes; they are written in one piece first, as they nearly always fit.
 void memo(ExportText& out, const ExportLine& line) {
     out << QLatin1StringView("<MEMO>");
+    const QStringView payDate(u" / お支払日 ");
+    const qsizetype most = line.payee.size() + line.useDate.size() + line.payKind.size() +
+                           line.instalment.size() + line.user.size() + line.category.size() +
+                           line.correction.size() + 64;
+    const qsizetype start = out.hold(most * 8);
+    qsizetype units = line.payee.size() + payDate.size() + 10;
     out.text(line.payee, sgmlUnit);
     forEachNote(line, [&](QLatin1StringView, QStringView text) {
         out << QLatin1StringView(" / ");
         out.text(text, sgmlUnit);
+        units += 3 + text.size();
     });
-    out << QLatin1StringView(" / \xE3\x81\x8A\xE6\x94\xAF\xE6\x89\x95\xE6\x97\xA5 ");
+    out.text(payDate, sgmlUnit);
     out.date(line.payDate, '/');
+    if (out.writtenSince(start) > memoLimit.bytes || units > memoLimit.characters) {
+        out.takeBack(start);
+        QString whole = line.payee.toString();
+        forEachNote(line, [&](QLatin1StringView, QStringView text) {
+            whole += QStringView(u" / ");
+            whole += text;
+        });
+        whole += payDate;
+        whole += QString::asprintf("%d/%02d/%02d", line.payDate / 10000, line.payDate / 100 % 100,
+                                   line.payDate % 100);
+        out.text(whole, sgmlUnit, memoLimit);
+    }
     out << '\n';
 }
 
@@ -73,13 +97,8 @@ void transactions(ExportText& out, std::span<const ExportLine> lines, const Expo
         out << QLatin1StringView("<TRNAMT>") << amount << QLatin1StringView("\n<FITID>");
         out << QLatin1StringView(frame.keys[size_t(line.statement)]);
         out << '-' << qint64(line.line) << QLatin1StringView("\n<NAME>");
-        // The standard's name is 32 characters at most; the memo has it whole.
-        if (line.payee.size() > nameLength) {
-            out.text(line.payee.first(nameLength - 1), sgmlUnit);
-            out << QLatin1StringView("\xE2\x80\xA6");
-        } else {
-            out.text(line.payee, sgmlUnit);
-        }
+        // The memo has the name whole, as far as it takes it.
+        out.text(line.payee, sgmlUnit, nameLimit);
         out << '\n';
         memo(out, line);
         out << QLatin1StringView("</STMTTRN>\n");
