@@ -200,8 +200,13 @@ bool LibraryStore::openFile(int flags) {
 LibraryStore::Health LibraryStore::health() {
     Query check(m_db, "PRAGMA quick_check");
     const int stepped = check.ready() ? check.step() : sqlite3_errcode(m_db);
-    if (stepped == SQLITE_ROW)
-        return check.text(0) == u"ok" ? Health::ok : Health::broken;
+    if (stepped == SQLITE_ROW) {
+        if (check.text(0) == u"ok")
+            return Health::ok;
+        // Its first finding says why; SQLite's own last message would be "not an error".
+        m_error = check.text(0);
+        return Health::broken;
+    }
     const int primary = stepped & 0xff;
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
         return Health::broken;
