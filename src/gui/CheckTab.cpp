@@ -5,12 +5,14 @@
 #include "core/checks/CheckTexts.h"
 #include "core/checks/FindingName.h"
 #include "core/library/HistoryKeeper.h"
+#include "core/sheets/UndoSteps.h"
 #include "core/sheets/Workspace.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTreeView>
@@ -19,8 +21,8 @@
 #include <algorithm>
 
 CheckTab::CheckTab(CheckKeeper& checks, HistoryKeeper& history, Workspace& workspace,
-                   QWidget* parent)
-    : QWidget(parent), m_checks(checks), m_history(history), m_workspace(workspace),
+                   UndoSteps& undo, QWidget* parent)
+    : QWidget(parent), m_checks(checks), m_history(history), m_workspace(workspace), m_undo(undo),
       m_findings([this](int sheet) {
           return overLibrary() ? m_stored[size_t(sheet - 1)].caption
                                : m_workspace.sheet(sheet).caption;
@@ -215,8 +217,9 @@ void CheckTab::dismissSelected() {
     const Finding* finding = selectedFinding();
     if (!finding)
         return;
-    m_dismissed.insert(
-        findingName(*finding, [this](int sheet) { return statementName(sheet, false); }));
+    const QString byPath =
+        findingName(*finding, [this](int sheet) { return statementName(sheet, false); });
+    m_dismissed.insert(byPath);
     // Kept for good when every statement of it is in the library.
     std::vector<QByteArray> keys;
     for (const FoundLine& line : finding->lines) {
@@ -229,12 +232,34 @@ void CheckTab::dismissSelected() {
         if (std::find(keys.begin(), keys.end(), key) == keys.end())
             keys.push_back(key);
     }
+    QString byKey;
     if (!keys.empty()) {
-        const QString name =
-            findingName(*finding, [this](int sheet) { return statementName(sheet, true); });
-        m_dismissed.insert(name);
-        m_history.dismiss(name, keys);
+        byKey = findingName(*finding, [this](int sheet) { return statementName(sheet, true); });
+        m_dismissed.insert(byKey);
+        m_history.dismiss(byKey, keys);
     }
+    // Taken back, the finding shows again, and the library forgets it was called fine.
+    QPointer<CheckTab> tab(this);
+    const auto setDismissed = [tab, byPath, byKey, keys](bool dismissed) {
+        if (!tab)
+            return false;
+        for (const QString& name : {byPath, byKey}) {
+            if (name.isEmpty())
+                continue;
+            if (dismissed)
+                tab->m_dismissed.insert(name);
+            else
+                tab->m_dismissed.remove(name);
+        }
+        if (dismissed && !byKey.isEmpty())
+            tab->m_history.dismiss(byKey, keys);
+        else if (!byKey.isEmpty())
+            tab->m_history.undismiss(byKey);
+        tab->refresh();
+        return true;
+    };
+    m_undo.record({[setDismissed] { return setDismissed(false); },
+                   [setDismissed] { return setDismissed(true); }});
     const FindingKind kind = finding->kind;
     const int row = m_list->currentIndex().row();
     refresh();

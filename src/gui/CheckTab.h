@@ -14,6 +14,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTreeView;
+class UndoSteps;
 class Workspace;
 
 // The "点検" tab: what the checks found on the statements on tabs, or on every statement the
@@ -23,7 +24,8 @@ class Workspace;
 class CheckTab : public QWidget {
     Q_OBJECT
 public:
-    CheckTab(CheckKeeper& checks, HistoryKeeper& history, Workspace& workspace,
+    // undo takes each finding called fine as a step.
+    CheckTab(CheckKeeper& checks, HistoryKeeper& history, Workspace& workspace, UndoSteps& undo,
              QWidget* parent = nullptr);
     ~CheckTab() override;
 
@@ -58,6 +60,7 @@ private:
     CheckKeeper& m_checks;
     HistoryKeeper& m_history;
     Workspace& m_workspace;
+    UndoSteps& m_undo;
     FindingList m_findings;
     std::unique_ptr<CheckKeeper> m_storedChecks;
     // The library's statements as checked, by their number in the checks, from 1.

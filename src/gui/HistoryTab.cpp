@@ -5,6 +5,7 @@
 #include "core/opening/OpenBatch.h"
 #include "core/reports/ExportDocument.h"
 #include "core/reports/ExportTexts.h"
+#include "core/sheets/UndoSteps.h"
 #include "core/text/NumberText.h"
 #include "gui/ExportCommand.h"
 #include "platform/Dialogs.h"
@@ -23,9 +24,10 @@
 #include <algorithm>
 #include <numeric>
 
-HistoryTab::HistoryTab(HistoryKeeper& keeper, OpenBatch& batch, Dialogs& dialogs, Shell& shell,
-                       QWidget* parent)
-    : QWidget(parent), m_keeper(keeper), m_batch(batch), m_dialogs(dialogs), m_shell(shell) {
+HistoryTab::HistoryTab(HistoryKeeper& keeper, OpenBatch& batch, UndoSteps& undo, Dialogs& dialogs,
+                       Shell& shell, QWidget* parent)
+    : QWidget(parent), m_keeper(keeper), m_batch(batch), m_undo(undo), m_dialogs(dialogs),
+      m_shell(shell) {
     setObjectName(QStringLiteral("tsHistory1"));
     m_problem = new QLabel(this);
     m_problem->setObjectName(QStringLiteral("lbHistoryProblem1"));
@@ -58,6 +60,9 @@ HistoryTab::HistoryTab(HistoryKeeper& keeper, OpenBatch& batch, Dialogs& dialogs
     m_forget = new QPushButton(LibraryTexts::forgetButton, this);
     m_forgetAll = new QPushButton(LibraryTexts::forgetAllButton, this);
     m_export = new QPushButton(ExportTexts::menuItem, this);
+    m_current = new QPushButton(LibraryTexts::makeCurrentButton, this);
+    m_current->setObjectName(QStringLiteral("btnHistoryCurrent1"));
+    m_current->setToolTip(LibraryTexts::makeCurrentTip);
     m_keep = new QCheckBox(LibraryTexts::keepHistory, this);
     m_open->setObjectName(QStringLiteral("btnHistoryOpen1"));
     m_folder->setObjectName(QStringLiteral("btnHistoryFolder1"));
@@ -74,6 +79,7 @@ HistoryTab::HistoryTab(HistoryKeeper& keeper, OpenBatch& batch, Dialogs& dialogs
     connect(m_forget, &QPushButton::clicked, this, &HistoryTab::forgetSelected);
     connect(m_forgetAll, &QPushButton::clicked, this, &HistoryTab::forgetAll);
     connect(m_export, &QPushButton::clicked, this, &HistoryTab::exportSelected);
+    connect(m_current, &QPushButton::clicked, this, &HistoryTab::makeSelectedCurrent);
     connect(m_keep, &QCheckBox::toggled, this, &HistoryTab::keepingToggled);
 
     // Two buttons a line, so that a small window shows every caption whole.
@@ -83,6 +89,7 @@ HistoryTab::HistoryTab(HistoryKeeper& keeper, OpenBatch& batch, Dialogs& dialogs
     buttons->addWidget(m_forget, 1, 0);
     buttons->addWidget(m_forgetAll, 1, 1);
     buttons->addWidget(m_export, 0, 2);
+    buttons->addWidget(m_current, 1, 2);
     buttons->setColumnStretch(3, 1);
     buttons->addWidget(m_keep, 1, 4);
     auto* layout = new QVBoxLayout(this);
@@ -120,6 +127,7 @@ void HistoryTab::followSelection() {
     m_folder->setEnabled(rows.size() == 1 && !m_months.fileGone(rows.front()));
     m_forget->setEnabled(any);
     m_export->setEnabled(any);
+    m_current->setEnabled(rows.size() == 1 && m_months.month(rows.front()).replaced);
     m_forgetAll->setEnabled(m_months.rowCount() > 0);
 }
 
@@ -154,6 +162,12 @@ void HistoryTab::exportSelected() {
         std::move(keys));
 }
 
+void HistoryTab::makeSelectedCurrent() {
+    const std::vector<int> rows = selectedRows();
+    if (rows.size() == 1)
+        m_keeper.makeCurrent(m_months.month(rows.front()).key);
+}
+
 void HistoryTab::showSelectedInFolder() {
     const std::vector<int> rows = selectedRows();
     if (rows.size() == 1)
@@ -181,7 +195,18 @@ void HistoryTab::forgetSelected() {
     std::vector<QByteArray> keys;
     for (const int row : rows)
         keys.push_back(m_months.month(row).key);
-    m_keeper.forget(keys);
+    // Kept until the window closes, so that the deletion can be taken back.
+    auto kept = std::make_shared<std::vector<StoredRecord>>();
+    m_keeper.forget(keys, kept);
+    HistoryKeeper& keeper = m_keeper;
+    m_undo.record({[&keeper, kept] {
+                       keeper.restore(kept);
+                       return true;
+                   },
+                   [&keeper, keys, kept] {
+                       keeper.forget(keys, kept);
+                       return true;
+                   }});
 }
 
 void HistoryTab::forgetAll() {

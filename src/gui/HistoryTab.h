@@ -12,14 +12,16 @@ class QLabel;
 class QPushButton;
 class QTableView;
 class Shell;
+class UndoSteps;
 
 // The "履歴" tab: the statements the library keeps, to open again, find on disk or delete, and
 // the switch that stops the keeping.
 class HistoryTab : public QWidget {
     Q_OBJECT
 public:
-    HistoryTab(HistoryKeeper& keeper, OpenBatch& batch, Dialogs& dialogs, Shell& shell,
-               QWidget* parent = nullptr);
+    // undo takes each deletion of selected statements as a step.
+    HistoryTab(HistoryKeeper& keeper, OpenBatch& batch, UndoSteps& undo, Dialogs& dialogs,
+               Shell& shell, QWidget* parent = nullptr);
 
     QTableView* list() const { return m_list; }
     HistoryList& months() { return m_months; }
@@ -28,6 +30,8 @@ public:
     void showSelectedInFolder();
     void forgetSelected();
     void forgetAll();
+    // Makes the selected version, replaced by a corrected statement, the one counted again.
+    void makeSelectedCurrent();
     // Writes the selected statements for an accounting program.
     void exportSelected();
 
@@ -48,6 +52,7 @@ private:
 
     HistoryKeeper& m_keeper;
     OpenBatch& m_batch;
+    UndoSteps& m_undo;
     Dialogs& m_dialogs;
     Shell& m_shell;
     HistoryList m_months;
@@ -58,5 +63,6 @@ private:
     QPushButton* m_forget = nullptr;
     QPushButton* m_forgetAll = nullptr;
     QPushButton* m_export = nullptr;
+    QPushButton* m_current = nullptr;
     QCheckBox* m_keep = nullptr;
 };

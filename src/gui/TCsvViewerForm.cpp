@@ -121,7 +121,7 @@ void TCsvViewerForm::setUpTabs() {
     connect(m_analysisTab, &AnalysisTab::statementChosen, this,
             &TCsvViewerForm::showSummaryRowStatement);
     connect(m_analysisTab, &AnalysisTab::lineChosen, this, &TCsvViewerForm::showStatementLine);
-    auto* checks = new CheckTab(m_model.checks, m_model.history, m_model.workspace);
+    auto* checks = new CheckTab(m_model.checks, m_model.history, m_model.workspace, m_model.undo);
     ui->PageControl0->insertTab(ui->PageControl0->indexOf(ui->tsHelp1), checks, CheckTexts::tab);
     connect(checks, &CheckTab::linesChosen, this, &TCsvViewerForm::showStatementLines);
     connect(checks, &CheckTab::openCountChanged, this, [this, checks](int count) {
@@ -129,8 +129,8 @@ void TCsvViewerForm::setUpTabs() {
                                      count > 0 ? CheckTexts::tabWithCount.arg(count)
                                                : CheckTexts::tab);
     });
-    auto* history =
-        new HistoryTab(m_model.history, m_model.batch, m_services.dialogs, m_services.shell);
+    auto* history = new HistoryTab(m_model.history, m_model.batch, m_model.undo, m_services.dialogs,
+                                   m_services.shell);
     ui->PageControl0->insertTab(ui->PageControl0->indexOf(ui->tsHelp1), history, LibraryTexts::tab);
     connect(history, &HistoryTab::told, &m_model.workspace, &Workspace::setStatusText);
     connect(history, &HistoryTab::opening, this,

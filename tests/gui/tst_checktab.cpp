@@ -133,6 +133,27 @@ private slots:
         QCOMPARE(tab(*form)->findings().openCount(), keeping ? 0 : 1);
     }
 
+    // A finding called fine comes back with Ctrl+Z, in this window and the next, and goes again
+    // with Ctrl+Shift+Z.
+    void findingCalledFineIsTakenBack() {
+        {
+            auto form = window();
+            CheckTab& checks = *tab(*form);
+            chooseFirstDouble(checks);
+            checks.findChild<QPushButton*>(u"btnDismissFinding1"_qs)->click();
+            settle();
+            UndoSteps& undo = h->models.back()->undo;
+            undo.undo();
+            QCOMPARE(checks.findings().openCount(), 1);
+            undo.redo();
+            QCOMPARE(checks.findings().openCount(), 0);
+            undo.undo();
+            settle();
+        }
+        auto form = window();
+        QCOMPARE(tab(*form)->findings().openCount(), 1);
+    }
+
     // Over the library, a statement kept but not loaded counts too; a finding's lines are
     // selected where a sheet shows their statement.
     void libraryScopeChecksEveryKeptStatement() {

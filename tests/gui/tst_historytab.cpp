@@ -148,6 +148,44 @@ private slots:
         QCOMPARE(answered, 0);
     }
 
+    // A statement deleted from the history comes back as it was with Ctrl+Z, ticks, findings
+    // called fine and first reading too, and goes again with Ctrl+Shift+Z.
+    void deletionIsTakenBack() {
+        const QString january = writeStatement(h->files.path(), u"202501meisai.csv"_qs,
+                                               statement(u"2025/01/10"_qs, records));
+        auto form = window({january});
+        form->workspace().details(1).setChecked(1, true);
+        settle();
+        const std::vector<StoredMonth> before = stored();
+        history().dismiss(u"fee x"_qs, {before.at(0).key});
+        auto* tab = form->findChild<HistoryTab*>();
+        tab->months().setMonths(before);
+        tab->list()->selectRow(0);
+        h->dialogs.answers = {true};
+        tab->forgetSelected();
+        settle();
+        QVERIFY(stored().empty());
+
+        h->models.back()->undo.undo();
+        settle();
+        const std::vector<StoredMonth> after = stored();
+        QCOMPARE(after.size(), size_t(1));
+        QCOMPARE(after[0].key, before[0].key);
+        QCOMPARE(after[0].ticked, 1);
+        QCOMPARE(after[0].tickedPaySum, 900);
+        QCOMPARE(after[0].firstRead, before[0].firstRead);
+        LibraryStore store(h->libraryFile());
+        store.open(LibraryStore::Mode::readOnly);
+        QCOMPARE(store.dismissals(), std::vector<QString>{u"fee x"_qs});
+        QFile file(january);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(store.bytesOf(before[0].key), std::optional<QByteArray>(file.readAll()));
+
+        h->models.back()->undo.redo();
+        settle();
+        QVERIFY(stored().empty());
+    }
+
     // Every question whose yes deletes kept statements says how much goes, and Enter keeps them.
     void deletionQuestionsCountWhatGoes_data() {
         QTest::addColumn<QString>("how");
@@ -315,11 +353,12 @@ private slots:
                                                statement(u"2025/01/10"_qs, records));
         const QString february = writeStatement(h->files.path(), u"202502meisai.csv"_qs,
                                                 statement(u"2025/02/10"_qs, records));
-        // Another card's statement of the same payment date: the library keeps both.
-        const QString otherCard = writeStatement(
-            h->files.path(), u"202502other.csv"_qs,
-            statement(u"2025/02/10"_qs,
-                      {recordLine(u"2025/01/05"_qs, u"700"_qs, u"ローソン 本店"_qs)}));
+        // Another card's statement of the same payment date (a family member's): the library
+        // keeps both, and counts both.
+        QString otherLine = recordLine(u"2025/01/05"_qs, u"700"_qs, u"ローソン 本店"_qs);
+        otherLine.replace(u"本人"_qs, u"家族"_qs);
+        const QString otherCard = writeStatement(h->files.path(), u"202502other.csv"_qs,
+                                                 statement(u"2025/02/10"_qs, {otherLine}));
         { auto form = window({january, february}); }
         { auto form = window({otherCard}); }
         auto form = window({february});
@@ -338,6 +377,44 @@ private slots:
         QCOMPARE(static_cast<QStackedBarSeries*>(series.value(0))->barSets().value(0)->count(), 3);
         form->findChild<QComboBox*>(u"cbBreakdownScope1"_qs)->setCurrentIndex(1);
         QCOMPARE(tab->results().rowCount(), 2);
+    }
+
+    // A corrected statement replaces the one before it in the history's views: the search over
+    // the library finds its lines once, the history marks the older, which can be made current.
+    void correctedStatementCountsOnce() {
+        const QString first = writeStatement(h->files.path(), u"202502meisai.csv"_qs,
+                                             statement(u"2025/02/10"_qs, records));
+        QStringList corrected = records;
+        corrected[0].replace(u"300"_qs, u"350"_qs);
+        const QString second = writeStatement(h->files.path(), u"202502meisai-2.csv"_qs,
+                                              statement(u"2025/02/10"_qs, corrected));
+        { auto form = window({first}); }
+        { auto form = window({second}); }
+        auto form = window({});
+        auto* analysis = form->findChild<AnalysisTab*>();
+        form->show();
+        form->findChild<QTabWidget*>(u"PageControl0"_qs)->setCurrentWidget(analysis);
+        analysis->queryField()->setText(u"ローソン"_qs);
+        form->findChild<QComboBox*>(u"cbBreakdownScope1"_qs)->setCurrentIndex(2);
+        const auto sums = [&] { return analysis->sumsLabel()->text(); };
+        QVERIFY(QTest::qWaitFor([&] {
+            settle();
+            return sums() == u"該当 2 件　利用金額 1,250　支払金額 1,250"_qs;
+        }));
+
+        auto* tab = form->findChild<HistoryTab*>();
+        QCOMPARE(tab->months().rowCount(), 2);
+        QCOMPARE(tab->months().index(1, 0).data().toString(), u"2025/02/10（置き換え済み）"_qs);
+        tab->list()->selectRow(1);
+        auto* current = tab->findChild<QPushButton*>(u"btnHistoryCurrent1"_qs);
+        QVERIFY(current->isEnabled());
+        current->click();
+        QVERIFY(QTest::qWaitFor([&] {
+            settle();
+            return sums() == u"該当 2 件　利用金額 1,200　支払金額 1,200"_qs;
+        }));
+        QCOMPARE(tab->months().month(0).path, first);
+        QVERIFY(tab->months().index(1, 0).data().toString().endsWith(u"（置き換え済み）"_qs));
     }
 
     // Turned off in an earlier session: a statement shown before the library opens is not stored

@@ -9,6 +9,7 @@
 #include "core/text/AmountText.h"
 
 #include <QDateTime>
+#include <QSet>
 
 #include <algorithm>
 
@@ -137,9 +138,10 @@ void HistoryKeeper::writeFailed(LibraryStore& store) {
 void HistoryKeeper::listMonths(LibraryStore& store) {
     std::vector<StoredMonth> months = store.months();
     QMetaObject::invokeMethod(this, [this, months = std::move(months)] {
-        std::vector<QByteArray> keys;
+        // A version made current changes what every view counts, as a new statement does.
+        std::vector<std::pair<QByteArray, bool>> keys;
         for (const StoredMonth& month : months)
-            keys.push_back(month.key);
+            keys.emplace_back(month.key, month.replaced);
         if (keys != std::exchange(m_keptKeys, keys))
             emit statementsChanged();
         emit monthsChanged(months);
@@ -164,7 +166,8 @@ void HistoryKeeper::keep(ShownStatement statement) {
                                  statement.path,
                                  read.payDateText.value_or(QString()),
                                  AmountToInt(read.summaryRow.value(1)),
-                                 int(read.rows.rows.size())};
+                                 int(read.rows.rows.size()),
+                                 statementCard(read.rows)};
         if (m_broken || !store.writable()) {
             *pending = keyOf();
         } else if (std::optional<QByteArray> key = store.store(kept, keyOf)) {
@@ -232,10 +235,38 @@ void HistoryKeeper::setKeepsHistory(bool keep, bool forgetStored) {
     emit keepsHistoryChanged(keep);
 }
 
-void HistoryKeeper::forget(const std::vector<QByteArray>& keys) {
-    enqueue([this, keys](LibraryStore& store) {
-        for (const QByteArray& key : keys)
+void HistoryKeeper::forget(const std::vector<QByteArray>& keys,
+                           std::shared_ptr<std::vector<StoredRecord>> kept) {
+    // kept is the library thread's alone from here on.
+    enqueue([this, keys, kept = std::move(kept)](LibraryStore& store) {
+        if (kept)
+            kept->clear();
+        for (const QByteArray& key : keys) {
+            if (kept) {
+                if (std::optional<StoredRecord> record = store.record(key))
+                    kept->push_back(std::move(*record));
+            }
             store.forget(key);
+        }
+        m_monthsStale = true;
+    });
+}
+
+void HistoryKeeper::restore(std::shared_ptr<const std::vector<StoredRecord>> kept) {
+    // Queued after the deletion that filled kept.
+    enqueue([this, kept = std::move(kept)](LibraryStore& store) {
+        for (const StoredRecord& record : *kept) {
+            if (!m_broken && store.writable() && !store.restore(record))
+                writeFailed(store);
+        }
+        m_monthsStale = true;
+    });
+}
+
+void HistoryKeeper::makeCurrent(const QByteArray& key) {
+    enqueue([this, key](LibraryStore& store) {
+        if (!m_broken && store.writable() && !store.makeCurrent(key))
+            writeFailed(store);
         m_monthsStale = true;
     });
 }
@@ -275,6 +306,13 @@ void HistoryKeeper::deliver(const QPointer<QObject>& context,
         });
 }
 
+void HistoryKeeper::undismiss(const QString& finding) {
+    enqueue([this, finding](LibraryStore& store) {
+        if (!m_broken && store.writable() && !store.undismiss(finding))
+            writeFailed(store);
+    });
+}
+
 void HistoryKeeper::fetchDismissals(QObject* context,
                                     std::function<void(std::vector<QString>)> done) {
     enqueue([this, context = QPointer<QObject>(context), done = std::move(done)](
@@ -296,8 +334,18 @@ void HistoryKeeper::fetchStatements(QObject* context,
              keys = std::move(keys)](LibraryStore& store) {
         std::vector<StoredStatement> statements;
         std::vector<StoredMonth> months = store.months();
+        const auto asked = [&keys](const QByteArray& key) {
+            return keys.empty() || std::find(keys.begin(), keys.end(), key) != keys.end();
+        };
+        // A replaced version counts only when asked for without the version replacing it.
+        QSet<QPair<QString, QString>> current;
+        for (const StoredMonth& month : months) {
+            if (!month.replaced && asked(month.key))
+                current.insert({month.card, month.payDate});
+        }
         for (auto month = months.crbegin(); month != months.crend(); ++month) {
-            if (!keys.empty() && std::find(keys.begin(), keys.end(), month->key) == keys.end())
+            if (!asked(month->key) ||
+                (month->replaced && current.contains({month->card, month->payDate})))
                 continue;
             if (std::optional<QByteArray> bytes = store.bytesOf(month->key)) {
                 statements.push_back({month->path,

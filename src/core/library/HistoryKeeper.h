@@ -38,7 +38,13 @@ public:
     // forgetStored.
     bool keepsHistory() const { return m_keeping; }
     void setKeepsHistory(bool keep, bool forgetStored);
-    void forget(const std::vector<QByteArray>& keys);
+    // With kept, what is deleted is kept there first (on the library's thread, which alone
+    // touches it), for restore to put it back as it was.
+    void forget(const std::vector<QByteArray>& keys,
+                std::shared_ptr<std::vector<StoredRecord>> kept = {});
+    void restore(std::shared_ptr<const std::vector<StoredRecord>> kept);
+    // Makes a version replaced by a corrected statement the one every view counts again.
+    void makeCurrent(const QByteArray& key);
     // What the window remembers besides the statements (the export's account names): known once
     // the library is open, kept whether or not statements are.
     QString remembered(const QString& name) const { return m_remembered.value(name); }
@@ -48,11 +54,13 @@ public:
     // empty when there are none.
     void fetchBytes(const QByteArray& key, QObject* context, std::function<void(QByteArray)> done);
     // Every stored statement (those of keys when given) read again from its bytes, oldest payment
-    // date first, handed to done on context's thread while context lives.
+    // date first, handed to done on context's thread while context lives; a version replaced by
+    // a corrected statement only when asked for without it.
     void fetchStatements(QObject* context, std::function<void(std::vector<StoredStatement>)> done,
                          std::vector<QByteArray> keys = {});
     // Stores a finding of the checks the user called fine, on the statements of keys.
     void dismiss(const QString& finding, const std::vector<QByteArray>& keys);
+    void undismiss(const QString& finding);
     // The findings called fine, handed to done on context's thread while context lives.
     void fetchDismissals(QObject* context, std::function<void(std::vector<QString>)> done);
     // Waits until everything asked for so far is done (tests, and the window's close).
@@ -61,7 +69,8 @@ public:
 signals:
     // The stored statements, newest payment date first, after each burst of changes.
     void monthsChanged(const std::vector<StoredMonth>& months);
-    // A statement was stored for the first time, or deleted; ticks change none.
+    // A statement was stored for the first time, deleted, replaced or made current again; ticks
+    // change none.
     void statementsChanged();
     void keepsHistoryChanged(bool keep);
     // The key of the statement on a sheet, once it is stored.
@@ -96,8 +105,8 @@ private:
     bool m_broken = false;
     bool m_storing = true;
     bool m_monthsStale = false;
-    // The statements last listed.
-    std::vector<QByteArray> m_keptKeys;
+    // The statements last listed, and whether each was replaced.
+    std::vector<std::pair<QByteArray, bool>> m_keptKeys;
 
     std::mutex m_mutex;
     std::condition_variable m_wake;

@@ -46,7 +46,7 @@ QVariant HistoryList::data(const QModelIndex& index, int role) const {
         return {};
     switch (column) {
     case payDate:
-        return month.payDate;
+        return month.replaced ? month.payDate + LibraryTexts::replacedMark : month.payDate;
     case total:
         return groupedNumber(month.total);
     case lines:

@@ -1,6 +1,8 @@
 #include "core/library/LibraryStore.h"
 
 #include "core/library/LibraryFiles.h"
+#include "core/library/StatementKey.h"
+#include "core/statement/StatementReader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +42,10 @@ const char* const migrations[] = {
     "ALTER TABLE statements ADD COLUMN bytes_id INTEGER;"
     "CREATE TRIGGER statement_bytes_go AFTER DELETE ON statements WHEN old.bytes_id IS NOT NULL"
     " BEGIN DELETE FROM statement_bytes WHERE id = old.bytes_id; END;",
+    // 4: whose card a statement is (unknown for those kept before, until worked out from their
+    // bytes), and whether a corrected statement of the same card and date replaced it.
+    "ALTER TABLE statements ADD COLUMN card TEXT;"
+    "ALTER TABLE statements ADD COLUMN replaced INTEGER NOT NULL DEFAULT 0;",
 };
 static_assert(std::size(migrations) == LibraryStore::schemaVersion);
 
@@ -411,9 +417,46 @@ LibraryStore::Opened LibraryStore::openToWrite(LibraryFiles& files, const QStrin
     // working out of its key, instead of all at the commit after it.
     if (!exec("PRAGMA journal_mode = WAL") || !exec("PRAGMA synchronous = NORMAL") ||
         !exec("PRAGMA cache_size = -256") || !exec("PRAGMA foreign_keys = ON") ||
-        !exec("PRAGMA secure_delete = ON") || !migrate())
+        !exec("PRAGMA secure_delete = ON") || !migrate() || !settleVersions())
         return failedOpen();
     return opened;
+}
+
+bool LibraryStore::settleVersions() {
+    std::vector<QByteArray> unknown;
+    {
+        Query query(m_db, "SELECT key FROM statements WHERE card IS NULL");
+        while (query.step() == SQLITE_ROW)
+            unknown.push_back(query.blob(0));
+    }
+    if (unknown.empty())
+        return true;
+    return transaction([&] {
+        Query setCard(m_db, "UPDATE statements SET card = ?2 WHERE key = ?1");
+        for (const QByteArray& key : unknown) {
+            const std::optional<QByteArray> bytes = bytesOf(key);
+            const QString card =
+                bytes ? statementCard(readStatement(*bytes, QString()).rows) : QString();
+            setCard.bind(1, key).bind(2, card);
+            if (setCard.step() != SQLITE_DONE)
+                return false;
+            setCard.reset();
+        }
+        // Of the versions of a card and date, the one read first most lately is current.
+        return exec("UPDATE statements SET replaced = EXISTS (SELECT 1 FROM statements n"
+                    " WHERE n.card = statements.card AND n.pay_date = statements.pay_date"
+                    " AND (n.first_read > statements.first_read OR (n.first_read ="
+                    " statements.first_read AND n.rowid > statements.rowid)))");
+    });
+}
+
+bool LibraryStore::promoteNewest(const QString& card, const QString& payDate) {
+    Query query(m_db, "UPDATE statements SET replaced = 0 WHERE rowid = (SELECT rowid FROM"
+                      " statements WHERE card = ?1 AND pay_date = ?2 ORDER BY first_read DESC,"
+                      " rowid DESC LIMIT 1) AND NOT EXISTS (SELECT 1 FROM statements WHERE"
+                      " card = ?1 AND pay_date = ?2 AND replaced = 0)");
+    query.bind(1, card).bind(2, payDate);
+    return query.step() == SQLITE_DONE;
 }
 
 bool LibraryStore::store(const KeptStatement& statement, const QString& now) {
@@ -470,12 +513,17 @@ std::optional<QByteArray> LibraryStore::store(const KeptStatement& statement,
         }
         if (!bytes && !(bytes = storeBytes(statement.bytes)))
             return false;
+        // A statement of a card and date already kept is a corrected version, which replaces it.
+        Query older(m_db, "UPDATE statements SET replaced = 1 WHERE card = ?1 AND pay_date = ?2");
+        older.bind(1, statement.card).bind(2, statement.payDate);
+        if (older.step() != SQLITE_DONE)
+            return false;
         Query first(m_db, "INSERT INTO statements(key, bytes, bytes_id, path, pay_date, total,"
-                          " lines, first_read, last_read) VALUES(?1, x'', ?2, ?3, ?4, ?5, ?6, ?7,"
-                          " ?7)");
+                          " lines, first_read, last_read, card) VALUES(?1, x'', ?2, ?3, ?4, ?5,"
+                          " ?6, ?7, ?7, ?8)");
         first.bind(1, key).bind(2, *bytes).bind(3, statement.path);
         first.bind(4, statement.payDate).bind(5, statement.total).bind(6, qint64(statement.lines));
-        first.bind(7, now);
+        first.bind(7, now).bind(8, statement.card);
         return first.step() == SQLITE_DONE;
     });
     return stored ? std::optional(key) : std::nullopt;
@@ -518,14 +566,15 @@ std::optional<std::vector<StoredMonth>> LibraryStore::readMonths() {
         return months;
     // A sum past 64 bits fails the query: SQLite does not wrap it round.
     Query query(m_db, "SELECT s.key, s.pay_date, s.total, s.lines, COUNT(t.line),"
-                      " COALESCE(SUM(t.pay_amount), 0), s.path, s.first_read, s.last_read"
+                      " COALESCE(SUM(t.pay_amount), 0), s.path, s.first_read, s.last_read,"
+                      " COALESCE(s.card, ''), s.replaced"
                       " FROM statements s LEFT JOIN ticks t ON t.key = s.key GROUP BY s.key"
-                      " ORDER BY s.pay_date DESC, s.last_read DESC");
+                      " ORDER BY s.pay_date DESC, s.replaced, s.last_read DESC");
     int stepped = SQLITE_ERROR;
     while ((stepped = query.step()) == SQLITE_ROW) {
         months.push_back({query.blob(0), query.text(1), query.number(2), int(query.number(3)),
                           int(query.number(4)), query.number(5), query.text(6), query.text(7),
-                          query.text(8)});
+                          query.text(8), query.text(9), query.number(10) != 0});
     }
     if (stepped != SQLITE_DONE) {
         fail();
@@ -552,11 +601,100 @@ std::optional<QByteArray> LibraryStore::bytesOf(const QByteArray& key) {
 bool LibraryStore::forget(const QByteArray& key) {
     if (!writable())
         return false;
-    Query query(m_db, "DELETE FROM statements WHERE key = ?1");
-    query.bind(1, key);
-    if (query.step() != SQLITE_DONE)
-        return fail();
-    return sqlite3_changes(m_db) > 0;
+    bool found = false;
+    const bool forgotten = transaction([&] {
+        Query version(m_db, "SELECT COALESCE(card, ''), pay_date FROM statements WHERE key = ?1");
+        version.bind(1, key);
+        if (version.step() != SQLITE_ROW)
+            return true;
+        found = true;
+        const QString card = version.text(0);
+        const QString payDate = version.text(1);
+        Query query(m_db, "DELETE FROM statements WHERE key = ?1");
+        query.bind(1, key);
+        return query.step() == SQLITE_DONE && promoteNewest(card, payDate);
+    });
+    return forgotten && found;
+}
+
+bool LibraryStore::makeCurrent(const QByteArray& key) {
+    return transaction([&] {
+        Query query(m_db, "UPDATE statements SET replaced = (key != ?1) WHERE (card, pay_date) ="
+                          " (SELECT card, pay_date FROM statements WHERE key = ?1)");
+        query.bind(1, key);
+        return query.step() == SQLITE_DONE;
+    });
+}
+
+std::optional<StoredRecord> LibraryStore::record(const QByteArray& key) {
+    const std::optional<std::vector<StoredMonth>> months = readMonths();
+    const std::optional<QByteArray> bytes = bytesOf(key);
+    if (!months || !bytes)
+        return std::nullopt;
+    StoredRecord record;
+    for (const StoredMonth& month : *months) {
+        if (month.key == key)
+            record.month = month;
+    }
+    record.bytes = *bytes;
+    Query ticks(m_db, "SELECT line, pay_amount FROM ticks WHERE key = ?1 ORDER BY line");
+    ticks.bind(1, key);
+    while (ticks.step() == SQLITE_ROW)
+        record.ticks.push_back({int(ticks.number(0)), ticks.number(1)});
+    Query dismissed(m_db, "SELECT finding FROM dismissals WHERE key = ?1");
+    dismissed.bind(1, key);
+    while (dismissed.step() == SQLITE_ROW)
+        record.dismissals.push_back(dismissed.text(0));
+    return record;
+}
+
+bool LibraryStore::restore(const StoredRecord& record) {
+    const StoredMonth& month = record.month;
+    return transaction([&] {
+        // Read again since its deletion, it is there: its ticks and findings join it.
+        Query kept(m_db, "SELECT 1 FROM statements WHERE key = ?1");
+        kept.bind(1, month.key);
+        return kept.step() == SQLITE_ROW ? restoreMarks(record) : restoreStatement(record);
+    });
+}
+
+bool LibraryStore::restoreStatement(const StoredRecord& record) {
+    const StoredMonth& month = record.month;
+    const std::optional<qint64> bytes = storeBytes(record.bytes);
+    if (!bytes)
+        return false;
+    if (!month.replaced) {
+        Query older(m_db, "UPDATE statements SET replaced = 1 WHERE card = ?1 AND pay_date = ?2");
+        older.bind(1, month.card).bind(2, month.payDate);
+        if (older.step() != SQLITE_DONE)
+            return false;
+    }
+    Query statement(m_db, "INSERT INTO statements(key, bytes, bytes_id, path, pay_date, total,"
+                          " lines, first_read, last_read, card, replaced)"
+                          " VALUES(?1, x'', ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+    statement.bind(1, month.key).bind(2, *bytes).bind(3, month.path).bind(4, month.payDate);
+    statement.bind(5, month.total).bind(6, qint64(month.lines)).bind(7, month.firstRead);
+    statement.bind(8, month.lastRead).bind(9, month.card).bind(10, qint64(month.replaced));
+    return statement.step() == SQLITE_DONE && restoreMarks(record);
+}
+
+bool LibraryStore::restoreMarks(const StoredRecord& record) {
+    const QByteArray& key = record.month.key;
+    Query tick(m_db, "INSERT OR IGNORE INTO ticks(key, line, pay_amount) VALUES(?1, ?2, ?3)");
+    for (const TickedLine& line : record.ticks) {
+        tick.bind(1, key).bind(2, qint64(line.line)).bind(3, line.payAmount);
+        if (tick.step() != SQLITE_DONE)
+            return false;
+        tick.reset();
+    }
+    Query dismissal(m_db, "INSERT OR IGNORE INTO dismissals(finding, key) VALUES(?1, ?2)");
+    for (const QString& finding : record.dismissals) {
+        dismissal.bind(1, finding).bind(2, key);
+        if (dismissal.step() != SQLITE_DONE)
+            return false;
+        dismissal.reset();
+    }
+    return true;
 }
 
 bool LibraryStore::forgetAll() {
@@ -577,6 +715,14 @@ bool LibraryStore::dismiss(const QString& finding, const std::vector<QByteArray>
             query.reset();
         }
         return true;
+    });
+}
+
+bool LibraryStore::undismiss(const QString& finding) {
+    return transaction([&] {
+        Query query(m_db, "DELETE FROM dismissals WHERE finding = ?1");
+        query.bind(1, finding);
+        return query.step() == SQLITE_DONE;
     });
 }
 

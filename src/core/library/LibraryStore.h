@@ -20,6 +20,7 @@ struct KeptStatement {
     QString payDate; // as the statement writes it
     qint64 total = 0;
     int lines = 0;
+    QString card = {}; // statementCard()
 };
 
 // One stored statement as the history lists it.
@@ -33,12 +34,24 @@ struct StoredMonth {
     QString path;
     QString firstRead;
     QString lastRead;
+    // Whose card it is; a statement of the same card and payment date read later is a corrected
+    // version of it, which replaces it in every view until it is made current again.
+    QString card = {};
+    bool replaced = false;
 };
 
 // A detail line by its number in the statement (from 1) and what it pays.
 struct TickedLine {
     int line = 0;
     qint64 payAmount = 0;
+};
+
+// Everything the library keeps of one statement, to put it back as it was after a deletion.
+struct StoredRecord {
+    StoredMonth month;
+    QByteArray bytes;
+    std::vector<TickedLine> ticks;
+    std::vector<QString> dismissals;
 };
 
 // The library's SQLite file: opened, checked and brought to this program's schema; every change
@@ -89,6 +102,11 @@ public:
     std::optional<QByteArray> bytesOf(const QByteArray& key);
     // False when no such statement is kept (or it could not be deleted: see error()).
     bool forget(const QByteArray& key);
+    // The statement of key as it is stored, and the same put back after its deletion.
+    std::optional<StoredRecord> record(const QByteArray& key);
+    bool restore(const StoredRecord& record);
+    // Makes a version replaced by a corrected statement the current one of its card and date.
+    bool makeCurrent(const QByteArray& key);
     // Deletes everything stored and gives the room back to the disk.
     bool forgetAll();
     // Whether the window stores statements and ticks; on until turned off.
@@ -101,8 +119,9 @@ public:
     // A finding of the checks called fine, on the stored statements of keys.
     bool dismiss(const QString& finding, const std::vector<QByteArray>& keys);
     std::vector<QString> dismissals();
+    bool undismiss(const QString& finding);
 
-    static constexpr int schemaVersion = 3;
+    static constexpr int schemaVersion = 4;
     // "yyyyMMdd-HHmmss", and ISO 8601 with the offset, of the local time now.
     static QString stampNow();
     static QString timeNow();
@@ -128,6 +147,14 @@ private:
     void close();
     bool setAside(const QString& now);
     bool migrate();
+    // Works out the cards of statements an earlier program stored, and which of each card's and
+    // date's versions is current: the one read first most lately.
+    bool settleVersions();
+    // After the current version of a card and date went: the one read most lately takes over.
+    bool promoteNewest(const QString& card, const QString& payDate);
+    // Inside restore's transaction: the statement with its marks, or the marks alone.
+    bool restoreStatement(const StoredRecord& record);
+    bool restoreMarks(const StoredRecord& record);
     bool keepsLike(const KeptStatement& statement);
     // The row the bytes were written to.
     std::optional<qint64> storeBytes(const QByteArray& bytes);

@@ -21,6 +21,11 @@ inline const QStringList captions = {
     QStringLiteral("チェック済み"), QStringLiteral("チェック済み金額"), QStringLiteral("ファイル"),
     QStringLiteral("初めて読込み"), QStringLiteral("最後に読込み")};
 inline const QString fileGone = QStringLiteral("（ファイルがありません）");
+inline const QString replacedMark = QStringLiteral("（置き換え済み）");
+inline const QString makeCurrentButton = QStringLiteral("この版を使う");
+inline const QString makeCurrentTip =
+    QStringLiteral("置き換えられた明細をこのお支払日の現在の版に戻します。集計・点検・書き出しには"
+                   "この版が使われます");
 inline const QString askForget =
     QStringLiteral("明細 %1 か月分とチェック %2 件を履歴から削除します。よろしいですか?");
 inline const QString askForgetAll =

@@ -100,3 +100,7 @@ QByteArray statementKeyOfSheet(const Workspace& workspace, int sheet) {
         addRow(hash, details.row(row));
     return hash.result();
 }
+
+QString statementCard(const ReportRows& rows) {
+    return rows.rows.empty() ? QString() : rows.rows.front().text(0).toString();
+}

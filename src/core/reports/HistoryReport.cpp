@@ -20,6 +20,9 @@ QByteArray historyReport(const std::vector<StoredMonth>& months) {
         appendJsonString(out, month.firstRead);
         out += ", \"lastRead\": ";
         appendJsonString(out, month.lastRead);
+        // Only on a version a corrected statement replaced, so that other months read as before.
+        if (month.replaced)
+            out += ", \"replaced\": true";
         out += '}';
     }
     return out + "], \"count\": " + QByteArray::number(qsizetype(months.size())) + "}\n";

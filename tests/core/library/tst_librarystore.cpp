@@ -1,5 +1,6 @@
 #include "core/library/LibraryLocation.h"
 #include "core/library/LibraryStore.h"
+#include "support/StatementFixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,13 +22,16 @@ const QString now = QStringLiteral("2026-12-13T10:00:00+09:00");
 const QString later = QStringLiteral("2026-12-14T10:00:00+09:00");
 const QString stamp = QStringLiteral("20261213-100000");
 
-KeptStatement statement(char key, const QString& payDate, const QByteArray& bytes = "bytes") {
+// Each key a card of its own unless told: versions of one card are tested apart.
+KeptStatement statement(char key, const QString& payDate, const QByteArray& bytes = "bytes",
+                        const QString& card = {}) {
     return {QByteArray(32, key),
             bytes,
             QStringLiteral("/home/u/") + payDate.left(4) + u".csv"_qs,
             payDate,
             12345,
-            3};
+            3,
+            card.isNull() ? QString(QLatin1Char(key)) : card};
 }
 
 int mode(const QString& path) {
@@ -128,6 +132,17 @@ bool alter(const QString& path, const char* sql) {
                          sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return altered;
+}
+
+// The first letters of the keys of the months current, or of those replaced, sorted.
+QString versions(const std::vector<StoredMonth>& months, bool replaced) {
+    QString letters;
+    for (const StoredMonth& month : months) {
+        if (month.replaced == replaced)
+            letters += QLatin1Char(month.key.at(0));
+    }
+    std::sort(letters.begin(), letters.end());
+    return letters;
 }
 
 } // namespace
@@ -657,6 +672,73 @@ private slots:
         QVERIFY(store.forgetAll());
         QVERIFY(!contents(path()).contains("secret of"));
         QVERIFY(!contents(path() + u"-wal"_qs).contains("secret of"));
+    }
+
+    // A statement of a card and payment date already kept is a corrected version: it replaces
+    // the one before, which the user may make current again; another card's of the same date
+    // stands on its own.
+    void correctedStatementReplacesTheOneBefore_data() {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("replaced");
+        QTest::newRow("stored") << u""_qs << u"bc"_qs << u"a"_qs;
+        QTest::newRow("made current again") << u"current a"_qs << u"ac"_qs << u"b"_qs;
+        QTest::newRow("current one deleted") << u"forget b"_qs << u"ac"_qs << u""_qs;
+        QTest::newRow("replaced one deleted") << u"forget a"_qs << u"bc"_qs << u""_qs;
+        QTest::newRow("replaced one read again") << u"store a"_qs << u"bc"_qs << u"a"_qs;
+        QTest::newRow("current one deleted and put back") << u"restore b"_qs << u"bc"_qs << u"a"_qs;
+    }
+    void correctedStatementReplacesTheOneBefore() {
+        QFETCH(QString, then);
+        QFETCH(QString, current);
+        QFETCH(QString, replaced);
+        LibraryStore store(path());
+        QCOMPARE(store.open(LibraryStore::Mode::readWrite, stamp), LibraryStore::Opened::fine);
+        const KeptStatement first = statement('a', u"2025/06/10"_qs, "first", u"本人"_qs);
+        QVERIFY(store.store(first, now));
+        QVERIFY(store.store(statement('b', u"2025/06/10"_qs, "corrected", u"本人"_qs), later));
+        QVERIFY(store.store(statement('c', u"2025/06/10"_qs, "family", u"家族"_qs), now));
+        const QByteArray b(32, 'b');
+        if (then == u"current a") {
+            QVERIFY(store.makeCurrent(QByteArray(32, 'a')));
+        } else if (then == u"forget b") {
+            QVERIFY(store.forget(b));
+        } else if (then == u"forget a") {
+            QVERIFY(store.forget(QByteArray(32, 'a')));
+        } else if (then == u"store a") {
+            QVERIFY(store.store(first, later));
+        } else if (then == u"restore b") {
+            QVERIFY(store.setTicks(b, {{2, 700}}, true));
+            const std::optional<StoredRecord> kept = store.record(b);
+            QVERIFY(kept && store.forget(b));
+            QVERIFY(store.restore(*kept));
+            QCOMPARE(store.tickedLines(b), std::vector<int>{2});
+            QCOMPARE(store.bytesOf(b), std::optional<QByteArray>("corrected"));
+        }
+        const std::vector<StoredMonth> months = store.months();
+        QCOMPARE(versions(months, false), current);
+        QCOMPARE(versions(months, true), replaced);
+    }
+
+    // Statements an earlier program kept: their cards are worked out from their bytes, and of
+    // two of one card and date the one read first most lately is current.
+    void earlierVersionsAreSettled() {
+        QVERIFY(makeEarlierLibrary(path()));
+        const QByteArray march = StatementFixture::cp932(StatementFixture::joinLines(
+            StatementFixture::statement(u"2025/03/10"_qs, {StatementFixture::recordLine()})));
+        const QByteArray insert = "INSERT INTO statements VALUES(x'0%1', x'" + march.toHex() +
+                                  "', '/m/3.csv', '2025/03/10', 100, 1, '%1', '%1')";
+        QVERIFY(alter(path(), QByteArray(insert).replace("%1", "5").constData()));
+        QVERIFY(alter(path(), QByteArray(insert).replace("%1", "6").constData()));
+        LibraryStore store(path());
+        QCOMPARE(store.open(LibraryStore::Mode::readWrite, stamp), LibraryStore::Opened::fine);
+        QCOMPARE(count(path(), "SELECT COUNT(*) FROM statements WHERE card = '本人'"), 2);
+        QCOMPARE(versions(store.months(), true), u"\5"_qs);
+
+        QVERIFY(store.store(
+            {QByteArray(32, 'n'), march, u"/m/3b.csv"_qs, u"2025/03/10"_qs, 100, 1, u"本人"_qs},
+            later));
+        QCOMPARE(versions(store.months(), true), u"\5\6"_qs);
     }
 
     // Two windows opening an earlier library at once: one brings it up, the other waits and
