@@ -8,6 +8,7 @@
 #include "core/statement/SourceText.h"
 #include "core/text/NumberText.h"
 #include "core/text/TextDialogTexts.h"
+#include "gui/CardHolderWidth.h"
 #include "gui/ExportCommand.h"
 #include "gui/FontTextMeasure.h"
 #include "gui/FormServices.h"
@@ -22,6 +23,8 @@
 #include "platform/linux/CalculatorProgram.h"
 
 #include <QMainWindow>
+
+#include <algorithm>
 
 ContextMenu::ContextMenu(QMainWindow& window, ReportListView* summary, ReportListView* designList,
                          const SheetPages& pages, WindowModel& model, const FormServices& services)
@@ -50,13 +53,29 @@ bool ContextMenu::openedOnSummary() const {
     return m_component == m_summary;
 }
 
+namespace {
+
+// A long card holder's name would take the room of the amounts.
+void fitDetailsKeepingTheCardHolderNarrow(ReportList& list, const ReportListView& view) {
+    const FontTextMeasure measure(view);
+    fitDetailColumns(list, measure);
+    if (list.columnCount() == 0)
+        return;
+    const int most = std::max(measure.headerWidth(ReportList::shownText(list.column(0).caption)),
+                              cardHolderColumnWidth(view.fontMetrics()));
+    if (list.column(0).width > most)
+        list.setWidth(0, most);
+}
+
+} // namespace
+
 void ContextMenu::fitColumnWidths() {
     Workspace& workspace = m_model.workspace;
     const int active = workspace.activeSheet();
     if (m_onSummary)
         fitSummaryColumns(workspace.summary(), FontTextMeasure(*m_summary));
     else if (active > 0)
-        fitDetailColumns(workspace.details(active), FontTextMeasure(*m_pages.list(active)));
+        fitDetailsKeepingTheCardHolderNarrow(workspace.details(active), *m_pages.list(active));
 }
 
 void ContextMenu::scrollListTo(bool last) {

@@ -2,12 +2,14 @@
 
 #include "core/sheets/ReportList.h"
 #include "core/statement/ReaderTexts.h"
+#include "gui/CardHolderWidth.h"
 #include "gui/ReportListView.h"
 
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QStyle>
 
+#include <algorithm>
 #include <iterator>
 #include <numeric>
 
@@ -18,11 +20,37 @@ constexpr int linesShown = 5;
 const QString widestTexts[] = {QStringLiteral("0000/00/00(水)"), QStringLiteral("00,000,000"),
                                QStringLiteral("0,000"), QStringLiteral("00,000,000"),
                                QStringLiteral("00,000,000")};
+// A usual statement's detail columns up to its payment amount: their captions and long texts.
+const std::pair<QString, QString> usualDetails[] = {
+    {QStringLiteral("ご利用者"), QString()},
+    {QStringLiteral("カテゴリ"), QStringLiteral("ショッピング")},
+    {QStringLiteral("ご利用日"), QStringLiteral("0000/00/00(水)")},
+    {QStringLiteral("ご利用先など"), QStringLiteral("ヨドバシカメラ　マルチメディアＡｋｉｂａ")},
+    {QStringLiteral("ご利用金額(￥)"), QStringLiteral("0,000,000")},
+    {QStringLiteral("支払区分"), QStringLiteral("1回払い")},
+    {QStringLiteral("今回回数"), QStringLiteral("00回目")},
+    {QStringLiteral("訂正サイン"), QString()},
+    {QStringLiteral("お支払い金額(￥)"), QStringLiteral("0,000,000")}};
+
+// Their widths as fitted after a statement is read: a margin on the texts, and room for the tick
+// boxes in the first column.
+int usualDetailsWidth(const ReportListView& details) {
+    const QFontMetrics metrics = details.fontMetrics();
+    int width = 0;
+    for (const auto& [caption, text] : usualDetails) {
+        const bool first = &caption == &usualDetails[0].first;
+        width +=
+            std::max(details.headerWidthFor(caption),
+                     first ? cardHolderColumnWidth(metrics) : metrics.horizontalAdvance(text) + 18);
+    }
+    return width;
+}
 
 } // namespace
 
 FirstStartRoom::FirstStartRoom(const QMainWindow& window, const ReportListView& summary,
-                               const QWidget& openButton) {
+                               const QWidget& openButton, const ReportListView& details,
+                               int detailInsets) {
     const ReportList* list = summary.reportList();
     // A cell keeps the margins of the focus frame and a pixel on each side of its text.
     const int cellMargins =
@@ -59,7 +87,11 @@ FirstStartRoom::FirstStartRoom(const QMainWindow& window, const ReportListView& 
     // The window's least height holds the lists at their least; a sheet's five lines come on
     // top, as do the summary's beyond its least.
     const QSize least = window.minimumSizeHint();
-    m_least = QSize(captions + frames + scrollBar + openButton.maximumWidth() + windowFrames,
+    const int summaryRoom =
+        captions + frames + scrollBar + openButton.maximumWidth() + windowFrames;
+    const int detailRoom =
+        usualDetailsWidth(details) + 2 * details.frameWidth() + scrollBar + detailInsets;
+    m_least = QSize(std::max(summaryRoom, detailRoom),
                     least.height() + m_headerHeights[0] + m_summaryHeight -
                         summary.minimumHeight() + linesShown * lineHeight);
 }

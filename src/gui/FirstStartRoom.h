@@ -8,12 +8,14 @@ class ReportListView;
 class QWidget;
 
 // What the window needs at its first start, when no settings file places it: the summary list's
-// captions whole with five of its lines, and five lines of a sheet. The default placement, three
-// fifths of the screen, is too small for that on a small screen or at a large scale.
+// captions whole with five of its lines, a usual statement's detail columns whole up to its
+// payment amount, and five lines of a sheet. The default placement, three fifths of the screen,
+// is too small for that on a small screen or at a large scale.
 class FirstStartRoom {
 public:
+    // detailInsets: how much narrower than the window a detail list's client area is.
     FirstStartRoom(const QMainWindow& window, const ReportListView& summary,
-                   const QWidget& openButton);
+                   const QWidget& openButton, const ReportListView& details, int detailInsets);
 
     // The most lines a summary caption is broken over on a narrow list.
     static constexpr int captionLines = 3;

@@ -24,6 +24,14 @@ public:
                      const QModelIndex&) override {
         return false;
     }
+
+protected:
+    // A card holder's long name, kept narrow, shows its start and its end.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.column() == 0)
+            option->textElideMode = Qt::ElideMiddle;
+    }
 };
 
 } // namespace

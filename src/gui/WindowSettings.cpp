@@ -104,7 +104,8 @@ void WindowSettings::load() {
     // are shares of the widths they have in that place.
     const bool firstStart =
         !file.value(sectionName(SettingsSection::Position), QLatin1StringView("Left"));
-    const FirstStartRoom room(m_window, *ui.ListView0, *ui.btnOpenFile1);
+    const FirstStartRoom room(m_window, *ui.ListView0, *ui.btnOpenFile1, *ui.ListView1,
+                              m_window.width() - listClientWidths().second);
     m_placement = readSettings(file, basis).placement();
     const QRect placed = m_placement.screenGeometry(area, screenGeometries());
     m_window.setGeometry(firstStart ? room.placement(placed, area) : placed);

@@ -93,6 +93,7 @@ private slots:
     void firstWidthsAreSharesOfThePlacedWindow();
     void narrowSummaryBreaksItsCaptions_data();
     void narrowSummaryBreaksItsCaptions();
+    void firstStartShowsTheColumnsUpToThePayment();
     void notSavingLeavesTheProgramRecordOnly();
     void handEditedFileLosesWhatItAdded();
     void widthsOfTheActiveSheetReachEveryList();
@@ -245,7 +246,8 @@ void WindowSettingsTest::narrowSummaryBreaksItsCaptions() {
     Harness h;
     const auto form = h.makeForm({});
     auto* view = form->findChild<ReportListView*>(u"ListView0"_qs);
-    const FirstStartRoom room(*form, *view, *form->findChild<QWidget*>(u"btnOpenFile1"_qs));
+    const FirstStartRoom room(*form, *view, *form->findChild<QWidget*>(u"btnOpenFile1"_qs),
+                              *form->findChild<ReportListView*>(u"ListView1"_qs), 0);
     ReportList& summary = form->workspace().summary();
     const int oneLine = view->horizontalHeader()->sizeHint().height();
     int captions = 0;
@@ -261,6 +263,42 @@ void WindowSettingsTest::narrowSummaryBreaksItsCaptions() {
     QCOMPARE(room.summaryHeight(narrow),
              room.summaryHeight(10 * captions) + header - oneLine +
                  (scrolls ? view->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0));
+}
+
+// Placed for a first start on a 1366 by 768 screen, the window shows a statement's detail
+// columns whole up to its payment amount, the card holder's long name kept narrow, and the
+// summary's five columns whole.
+void WindowSettingsTest::firstStartShowsTheColumnsUpToThePayment() {
+    Harness h;
+    const QString file = writeStatement(
+        h.files.path(), u"202501meisai.csv"_qs,
+        statement(u"2025/01/10"_qs,
+                  {quoted({"ヤマダ　タロウ　様（ご本人カード）", "ショッピング", " 2024/12/01",
+                           "ヨドバシカメラ　マルチメディアＡｋｉｂａ", "1,234,567", "分割", "2回目",
+                           "", "1,234,567", "国内", "", ""})}));
+    const auto form = h.start({file});
+    auto* summary = named<ReportListView>(form.get(), u"ListView0"_qs);
+    auto* details = named<ReportListView>(form.get(), u"ListView1"_qs);
+    const int insets = form->width() - (details->width() - 2 * details->frameWidth());
+    const FirstStartRoom room(*form, *summary, *named(form.get(), u"btnOpenFile1"_qs), *details,
+                              insets);
+    const QRect screen(0, 0, 1366, 768);
+    form->setGeometry(room.placement(QRect(273, 153, 820, 461), screen));
+    QTRY_VERIFY(form->width() > 820);
+    QVERIFY(screen.contains(form->geometry()));
+    const auto showsWhole = [](const ReportListView* list, int columns) {
+        for (int column = 0; column < columns; ++column) {
+            const QHeaderView* header = list->horizontalHeader();
+            if (header->sectionViewportPosition(column) + header->sectionSize(column) >
+                list->viewport()->width())
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(showsWhole(details, 9));
+    QVERIFY(showsWhole(summary, 5));
+    QVERIFY(details->columnWidth(0) <
+            details->fontMetrics().horizontalAdvance(u"ヤマダ　タロウ　様（ご本人カード）"_qs));
 }
 
 void WindowSettingsTest::notSavingLeavesTheProgramRecordOnly() {
