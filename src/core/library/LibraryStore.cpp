@@ -50,6 +50,8 @@ const char* const migrations[] = {
 static_assert(std::size(migrations) == LibraryStore::schemaVersion);
 
 constexpr int busyMilliseconds = 5000;
+// The step that gives the statements their card and whether they were replaced.
+constexpr int cardsStep = 4;
 
 // A prepared statement, finalised when it goes.
 class Query {
@@ -284,6 +286,7 @@ bool LibraryStore::migrate() {
         if (!stepped)
             return false;
     }
+    m_version = schemaVersion;
     return true;
 }
 
@@ -313,6 +316,7 @@ LibraryStore::Layout LibraryStore::layout() {
     }
     if (!commit())
         return Layout::unread;
+    m_version = int(version);
     if (version > schemaVersion)
         return Layout::newer;
     if (version < 0) {
@@ -564,12 +568,17 @@ std::optional<std::vector<StoredMonth>> LibraryStore::readMonths() {
     std::vector<StoredMonth> months;
     if (!m_db)
         return months;
+    // A library of an earlier schema, only read, knows no cards yet: none was replaced.
+    const bool cards = m_version >= cardsStep;
     // A sum past 64 bits fails the query: SQLite does not wrap it round.
-    Query query(m_db, "SELECT s.key, s.pay_date, s.total, s.lines, COUNT(t.line),"
-                      " COALESCE(SUM(t.pay_amount), 0), s.path, s.first_read, s.last_read,"
-                      " COALESCE(s.card, ''), s.replaced"
-                      " FROM statements s LEFT JOIN ticks t ON t.key = s.key GROUP BY s.key"
-                      " ORDER BY s.pay_date DESC, s.replaced, s.last_read DESC");
+    const QByteArray sql = QByteArray("SELECT s.key, s.pay_date, s.total, s.lines, COUNT(t.line),"
+                                      " COALESCE(SUM(t.pay_amount), 0), s.path, s.first_read,"
+                                      " s.last_read, ") +
+                           (cards ? "COALESCE(s.card, ''), s.replaced" : "'', 0") +
+                           " FROM statements s LEFT JOIN ticks t ON t.key = s.key GROUP BY s.key"
+                           " ORDER BY s.pay_date DESC, " +
+                           (cards ? "s.replaced, " : "") + "s.last_read DESC";
+    Query query(m_db, sql.constData());
     int stepped = SQLITE_ERROR;
     while ((stepped = query.step()) == SQLITE_ROW) {
         months.push_back({query.blob(0), query.text(1), query.number(2), int(query.number(3)),

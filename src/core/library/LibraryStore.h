@@ -164,6 +164,8 @@ private:
     const QString m_path;
     sqlite3* m_db = nullptr;
     bool m_readOnly = false;
+    // The schema version the file was found at, or brought to; one only read may be earlier.
+    int m_version = schemaVersion;
     QString m_error;
     QString m_brokenPath;
 };

@@ -639,6 +639,19 @@ private slots:
         QCOMPARE(store.months().size(), size_t(1));
     }
 
+    // A run without a window lists an earlier library as it is, without bringing it up.
+    void readsAnEarlierLibraryAsItIs() {
+        QVERIFY(makeEarlierLibrary(path()));
+        LibraryStore store(path());
+        QCOMPARE(store.open(LibraryStore::Mode::readOnly, stamp), LibraryStore::Opened::fine);
+        const std::optional<std::vector<StoredMonth>> months = store.readMonths();
+        QVERIFY2(months, qPrintable(store.error()));
+        QCOMPARE(months->size(), size_t(2));
+        QCOMPARE(months->at(1).ticked, 1);
+        QCOMPARE(months->at(1).tickedPaySum, 40);
+        QCOMPARE(count(path(), "PRAGMA user_version"), 2);
+    }
+
     // A library of the schema before the bytes had a table of their own keeps its statements,
     // their bytes, ticks and findings called fine; an earlier program, still open or started
     // again, reads and stores its statements as before; deleting takes the bytes along.
