@@ -44,8 +44,9 @@ const char* const migrations[] = {
     " BEGIN DELETE FROM statement_bytes WHERE id = old.bytes_id; END;",
     // 4: whose card a statement is (unknown for those kept before, until worked out from their
     // bytes), and whether a corrected statement of the same card and date replaced it.
-    "ALTER TABLE statements ADD COLUMN card TEXT;"
-    "ALTER TABLE statements ADD COLUMN replaced INTEGER NOT NULL DEFAULT 0;",
+    // In parentheses: two pieces alone look to clang like a missing comma.
+    ("ALTER TABLE statements ADD COLUMN card TEXT;"
+     "ALTER TABLE statements ADD COLUMN replaced INTEGER NOT NULL DEFAULT 0;"),
 };
 static_assert(std::size(migrations) == LibraryStore::schemaVersion);
 
