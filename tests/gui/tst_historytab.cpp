@@ -54,6 +54,13 @@ class TestHistoryTab : public QObject {
         store.open(LibraryStore::Mode::readOnly);
         return store.months();
     }
+    // January's and February's statements of the same lines.
+    std::pair<QString, QString> writeTwoMonths() {
+        return {writeStatement(h->files.path(), u"202501meisai.csv"_qs,
+                               statement(u"2025/01/10"_qs, records)),
+                writeStatement(h->files.path(), u"202502meisai.csv"_qs,
+                               statement(u"2025/02/10"_qs, records))};
+    }
     static std::vector<int> tickedLines(TCsvViewerForm& form, int sheet) {
         std::vector<int> lines;
         const ReportList& list = form.workspace().details(sheet);
@@ -113,10 +120,7 @@ private slots:
 
     // Ticks that came back to a sheet not on screen show in its totals once it is brought up.
     void totalsOfTicksThatCameBack() {
-        const QString january = writeStatement(h->files.path(), u"202501meisai.csv"_qs,
-                                               statement(u"2025/01/10"_qs, records));
-        const QString february = writeStatement(h->files.path(), u"202502meisai.csv"_qs,
-                                                statement(u"2025/02/10"_qs, records));
+        const auto [january, february] = writeTwoMonths();
         {
             auto form = window({january, february});
             form->workspace().details(1).setChecked(0, true);
@@ -204,10 +208,7 @@ private slots:
     void deletionQuestionsCountWhatGoes() {
         QFETCH(QString, how);
         QFETCH(QString, question);
-        const QString january = writeStatement(h->files.path(), u"202501meisai.csv"_qs,
-                                               statement(u"2025/01/10"_qs, records));
-        const QString february = writeStatement(h->files.path(), u"202502meisai.csv"_qs,
-                                                statement(u"2025/02/10"_qs, records));
+        const auto [january, february] = writeTwoMonths();
         auto form = window({january, february});
         form->workspace().details(1).setChecked(0, true);
         form->workspace().details(2).setChecked(0, true);

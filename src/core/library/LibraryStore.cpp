@@ -455,6 +455,12 @@ bool LibraryStore::settleVersions() {
     });
 }
 
+bool LibraryStore::replaceVersions(const QString& card, const QString& payDate) {
+    Query older(m_db, "UPDATE statements SET replaced = 1 WHERE card = ?1 AND pay_date = ?2");
+    older.bind(1, card).bind(2, payDate);
+    return older.step() == SQLITE_DONE;
+}
+
 bool LibraryStore::promoteNewest(const QString& card, const QString& payDate) {
     Query query(m_db, "UPDATE statements SET replaced = 0 WHERE rowid = (SELECT rowid FROM"
                       " statements WHERE card = ?1 AND pay_date = ?2 ORDER BY first_read DESC,"
@@ -519,9 +525,7 @@ std::optional<QByteArray> LibraryStore::store(const KeptStatement& statement,
         if (!bytes && !(bytes = storeBytes(statement.bytes)))
             return false;
         // A statement of a card and date already kept is a corrected version, which replaces it.
-        Query older(m_db, "UPDATE statements SET replaced = 1 WHERE card = ?1 AND pay_date = ?2");
-        older.bind(1, statement.card).bind(2, statement.payDate);
-        if (older.step() != SQLITE_DONE)
+        if (!replaceVersions(statement.card, statement.payDate))
             return false;
         Query first(m_db, "INSERT INTO statements(key, bytes, bytes_id, path, pay_date, total,"
                           " lines, first_read, last_read, card) VALUES(?1, x'', ?2, ?3, ?4, ?5,"
@@ -673,12 +677,8 @@ bool LibraryStore::restoreStatement(const StoredRecord& record) {
     const std::optional<qint64> bytes = storeBytes(record.bytes);
     if (!bytes)
         return false;
-    if (!month.replaced) {
-        Query older(m_db, "UPDATE statements SET replaced = 1 WHERE card = ?1 AND pay_date = ?2");
-        older.bind(1, month.card).bind(2, month.payDate);
-        if (older.step() != SQLITE_DONE)
-            return false;
-    }
+    if (!month.replaced && !replaceVersions(month.card, month.payDate))
+        return false;
     Query statement(m_db, "INSERT INTO statements(key, bytes, bytes_id, path, pay_date, total,"
                           " lines, first_read, last_read, card, replaced)"
                           " VALUES(?1, x'', ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");

@@ -150,6 +150,8 @@ private:
     // Works out the cards of statements an earlier program stored, and which of each card's and
     // date's versions is current: the one read first most lately.
     bool settleVersions();
+    // Marks every version of a card and date kept as replaced, before a newer one comes.
+    bool replaceVersions(const QString& card, const QString& payDate);
     // After the current version of a card and date went: the one read most lately takes over.
     bool promoteNewest(const QString& card, const QString& payDate);
     // Inside restore's transaction: the statement with its marks, or the marks alone.
