@@ -263,9 +263,9 @@ void readOfx(const QByteArrayList& lines, std::span<const ExportLine> exported,
         else if (tag == "TRNAMT")
             check(current && amountOf(value) == -current->amount);
         else if (tag == "DTPOSTED")
-            check(current && value == dateText(current->date, 0));
+            check(current && value == dateText(current->date, 0) + "000000");
         else if (tag.startsWith("DT"))
-            check(isDate(value, 0));
+            check(value.endsWith("000000") && isDate(value.chopped(6), 0));
     }
     check(open.isEmpty() && transaction == exported.size());
     check(at == lines.size() - 1 && lines[at].isEmpty());

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,6 +69,22 @@ qint64 balanceOf(const QByteArray& report, const QString& account) {
         }
     }
     return 0;
+}
+
+// What libofx finds wrong in a file it read: its warnings and errors, and any character it says
+// it ignored that is no byte of a character beyond ASCII (those it passes on whole, though it
+// notes each). Its note that it reads UTF-8 as single bytes comes with every UTF-8 file.
+QStringList libofxComplaints(const QByteArray& err) {
+    static const QRegularExpression ignored(u"non SGML character number (\\d+)"_qs);
+    QStringList complaints;
+    for (const QString& line : QString::fromUtf8(err).split(u'\n')) {
+        const QRegularExpressionMatch character = ignored.match(line);
+        if ((character.hasMatch() && character.captured(1).toInt() < 0x80) ||
+            ((line.startsWith(u"LibOFX WARNING"_qs) || line.startsWith(u"LibOFX ERROR"_qs)) &&
+             !line.contains(u"cannot process an UTF-8"_qs)))
+            complaints << line;
+    }
+    return complaints;
 }
 
 QByteArray contentOf(const QString& path) {
@@ -183,11 +200,16 @@ private slots:
         QCOMPARE(fields.value(1).toInt(), lineCount);
     }
 
+    // libofx reads every transaction, and finds nothing to warn of.
     void ofxReadsEveryTransaction() {
+        if (QStandardPaths::findExecutable(u"ofxdump"_qs).isEmpty())
+            QSKIP("needs ofxdump (Debian ofx)");
         const QString ofx = exported(u"ofx"_qs, u"year.ofx"_qs);
         QVERIFY(!ofx.isEmpty());
         const Ran dump = run(u"ofxdump"_qs, {ofx});
         QVERIFY2(dump.status == 0, dump.err.constData());
+        const QStringList complaints = libofxComplaints(dump.err);
+        QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join(u'\n')));
         qint64 sum = 0;
         int count = 0;
         QStringList names;

@@ -22,10 +22,12 @@ void element(ExportText& out, QLatin1StringView name, QStringView value) {
     out << '\n';
 }
 
+// A day as the standard's midnight: libofx warns of a date without its time, and takes midnight
+// for the day alone, as it took the date.
 void dateElement(ExportText& out, QLatin1StringView name, int date) {
     out << '<' << name << '>';
     out.date(date, 0);
-    out << '\n';
+    out << QLatin1StringView("000000\n");
 }
 
 // The payee, the notes and the payment date, cut whole as one text when longer than the memo
