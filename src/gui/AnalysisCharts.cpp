@@ -46,6 +46,9 @@ void reset(QChart* chart, const QString& title, bool dark) {
     chart->layout()->setContentsMargins(2, 2, 2, 2);
 }
 
+// A breakdown bar's share of its row: the line of its name takes the rest.
+constexpr qreal barWidth = 0.45;
+
 // The light theme's blue and green: domestic use and the breakdown are blue, overseas use green,
 // on a dark chart too, whose own theme would swap them.
 const QColor blue(0x20, 0x9f, 0xdf);
@@ -105,9 +108,10 @@ QCategoryAxis* amountAxis(qint64 lowest, qint64 highest) {
     return axis;
 }
 
-// Keeps the breakdown legible at the chart's size: a name too long for its share of the width
-// loses its middle, not its end (chains share their first words) and never its amount; the
-// amounts below are as many as fit side by side.
+// The breakdown as a ranked list: each group's name and amount on a line of their own above its
+// bar, across the whole plot, where an axis beside the bars would leave the names two fifths of
+// the chart. A name too long for the line loses its middle, not its end (chains share their first
+// words) and never its amount; the amounts below are as many as fit side by side.
 class BreakdownFit : public QObject {
 public:
     BreakdownFit(QChart* chart, std::vector<BreakdownItem> items, QBarCategoryAxis* names,
@@ -118,9 +122,31 @@ public:
             m_lowest = std::min(m_lowest, item.amount);
             m_highest = std::max(m_highest, item.amount);
         }
+        // The bars go up from the first category: the largest comes last to stand on top. The
+        // axis keeps one category of a name: two groups of the same name are told apart by an
+        // invisible mark.
+        QStringList categories;
+        for (auto item = m_items.rbegin(); item != m_items.rend(); ++item) {
+            QString category = plain(item->label.simplified());
+            while (categories.contains(category))
+                category += QChar(0x200B);
+            categories.append(category);
+        }
+        m_names->setCategories(categories);
+        m_names->setLabelsVisible(false);
+        // Lines between the rows would strike through the names.
+        m_names->setGridLineVisible(false);
+        for (size_t i = 0; i < m_items.size(); ++i) {
+            auto* line = new QGraphicsSimpleTextItem(m_chart);
+            line->setBrush(m_chart->titleBrush());
+            line->setFont(m_names->labelsFont());
+            m_lines.push_back(line);
+        }
         connect(chart, &QGraphicsWidget::geometryChanged, this, &BreakdownFit::fit);
+        connect(chart, &QChart::plotAreaChanged, this, &BreakdownFit::placeLines);
         fit();
     }
+    ~BreakdownFit() override { qDeleteAll(m_lines); }
 
 private:
     void fit() {
@@ -129,32 +155,6 @@ private:
             return;
         m_fitted = true;
         m_fittedWidth = width;
-        const QFontMetricsF names(m_names->labelsFont());
-        // Qt gives the names two fifths of the chart within its margins, less the ticks and the
-        // labels' padding, and cuts their ends beyond; a chart not yet laid out shows them whole.
-        qreal left = 0, top = 0, right = 0, bottom = 0;
-        if (m_chart->layout())
-            m_chart->layout()->getContentsMargins(&left, &top, &right, &bottom);
-        const qreal inner =
-            width - left - right - m_chart->margins().left() - m_chart->margins().right();
-        const qreal room = 0.4 * inner - 2 * names.horizontalAdvance(u'M');
-        QStringList labels;
-        // The bars go up from the first category: the largest comes last to stand on top.
-        for (auto item = m_items.rbegin(); item != m_items.rend(); ++item) {
-            const QString amount = QStringLiteral("  ") + groupedNumber(item->amount);
-            const QString name = item->label.simplified();
-            const qreal nameRoom = std::max<qreal>(0, room - names.horizontalAdvance(amount));
-            QString label =
-                (width > 0 ? names.elidedText(name, Qt::ElideMiddle, nameRoom) : name) + amount;
-            // The axis keeps one category of a name: two groups cut to the same name and amount
-            // are told apart by an invisible mark.
-            while (labels.contains(label))
-                label += QChar(0x200B);
-            labels.append(label);
-        }
-        for (QString& label : labels)
-            label = plain(label);
-        m_names->setCategories(labels);
         // Amounts side by side with a gap of half the widest between them.
         const QFontMetricsF amounts(m_values->labelsFont());
         const qreal widest = std::max(amounts.horizontalAdvance(groupedNumber(m_highest)),
@@ -166,12 +166,32 @@ private:
         QMargins margins = m_chart->margins();
         margins.setRight(int(amounts.horizontalAdvance(ticks.value(ticks.size() - 1)) / 2) + 4);
         m_chart->setMargins(margins);
+        placeLines();
+    }
+
+    // Each line just above its bar, which takes the lower half of its row.
+    void placeLines() {
+        const QRectF plot = m_chart->plotArea();
+        const QFontMetricsF metrics(m_names->labelsFont());
+        const size_t count = m_items.size();
+        for (size_t i = 0; i < count; ++i) {
+            const BreakdownItem& item = m_items[i];
+            const QString amount = QStringLiteral("  ") + groupedNumber(item.amount);
+            const qreal nameRoom =
+                std::max<qreal>(0, plot.width() - metrics.horizontalAdvance(amount));
+            m_lines[i]->setText(
+                metrics.elidedText(item.label.simplified(), Qt::ElideMiddle, nameRoom) + amount);
+            const double category = double(count - 1 - i);
+            const qreal barTop = m_chart->mapToPosition(QPointF(0, category + barWidth / 2)).y();
+            m_lines[i]->setPos(plot.left(), barTop - metrics.height() - 1);
+        }
     }
 
     QChart* m_chart;
     std::vector<BreakdownItem> m_items;
     QBarCategoryAxis* m_names;
     QCategoryAxis* m_values;
+    std::vector<QGraphicsSimpleTextItem*> m_lines;
     qint64 m_lowest = 0;
     qint64 m_highest = 0;
     bool m_fitted = false;
@@ -295,6 +315,7 @@ void showBreakdown(QChart* chart, const std::vector<BreakdownItem>& items, bool 
         amounts->append(double(item->amount));
     auto* series = new QHorizontalBarSeries;
     series->append(amounts);
+    series->setBarWidth(barWidth);
     QObject::connect(
         series, &QHorizontalBarSeries::hovered, series,
         [chart, items](bool over, int index, QBarSet*) {

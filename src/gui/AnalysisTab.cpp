@@ -278,9 +278,13 @@ void AnalysisTab::redrawBreakdown() {
     const std::vector<int> sheets = m_scope->currentIndex() == 0
                                         ? std::vector<int>{m_workspace.activeSheet()}
                                         : index.statementSheets();
-    AnalysisCharts::showBreakdown(m_breakdownView->chart(),
-                                  index.breakdown(sheets, GroupBy(m_by->currentIndex())),
-                                  AnalysisCharts::darkPalette());
+    const std::vector<BreakdownItem> items = index.breakdown(sheets, GroupBy(m_by->currentIndex()));
+    // A line of each group's name above its bar, under the title and over the amounts: the tab
+    // scrolls rather than pressing them together.
+    const int line = m_breakdownView->fontMetrics().lineSpacing();
+    m_breakdownView->setMinimumHeight(
+        std::max(leastChartSize().height(), (int(items.size()) * 11 / 5 + 5) * line));
+    AnalysisCharts::showBreakdown(m_breakdownView->chart(), items, AnalysisCharts::darkPalette());
 }
 
 void AnalysisTab::searchChanged() {

@@ -110,12 +110,11 @@ private slots:
             const auto axes = view->chart()->axes(Qt::Vertical);
             return static_cast<QBarCategoryAxis*>(axes.value(0))->categories();
         };
-        QCOMPARE(names(), QStringList{u"セブン－イレブン  500"_qs});
+        QCOMPARE(names(), QStringList{u"セブン－イレブン"_qs});
         tabs->setCurrentIndex(1);
         form->workspace().setActiveSheet(1);
         tabs->setCurrentWidget(tab);
-        QCOMPARE(names(), (QStringList{u"セブン－イレブン  100"_qs, u"ローソン  300"_qs,
-                                       u"ﾛｰｿﾝ 駅前  900"_qs}));
+        QCOMPARE(names(), (QStringList{u"セブン－イレブン"_qs, u"ローソン"_qs, u"ﾛｰｿﾝ 駅前"_qs}));
     }
 
     void exportWritesTheChosenFileForItsOwnerAlone() {
@@ -149,32 +148,49 @@ private slots:
         QCOMPARE(static_cast<QBarCategoryAxis*>(axes.first())->count(), 3);
     }
 
-    // In a narrow chart two stores of a chain keep their ends apart and their amounts whole, and
-    // the amounts below the bars do not run into each other.
-    void breakdownFitsANarrowChart() {
-        QChart chart;
-        chart.resize(480, 300);
-        AnalysisCharts::showBreakdown(&chart,
-                                      {{u"ヨドバシカメラ　マルチメディアＡｋｉｂａ"_qs, 1234567, 1},
-                                       {u"ヨドバシカメラ　マルチメディア梅田"_qs, 3980, 1}},
-                                      false);
-        auto* names = static_cast<QBarCategoryAxis*>(chart.axes(Qt::Vertical).value(0));
-        const QStringList labels = names->categories();
-        QCOMPARE(labels.size(), 2);
-        const QFontMetricsF font(names->labelsFont());
-        for (const QString& label : labels)
-            QVERIFY2(font.horizontalAdvance(label) <= 240, qPrintable(label));
-        QVERIFY2(labels[1].startsWith(u"ヨ"_qs) && labels[1].contains(u'…') &&
-                     labels[1].endsWith(u"ａ  1,234,567"_qs),
-                 qPrintable(labels[1]));
-        QVERIFY2(labels[0].startsWith(u"ヨ"_qs) && labels[0].endsWith(u"田  3,980"_qs),
-                 qPrintable(labels[0]));
-        auto* amounts = static_cast<QCategoryAxis*>(chart.axes(Qt::Horizontal).value(0));
-        const QStringList ticks = amounts->categoriesLabels();
+    // Each group's name and amount on a line above its bar, across the chart: whole in a chart
+    // as wide as on a 1366 by 768 screen; in a narrow one two stores of a chain keep their ends
+    // apart and their amounts whole. The amounts below the bars do not run into each other.
+    void breakdownNamesTakeTheChartsWidth_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("as on 1366 by 768") << 510 << true;
+        QTest::newRow("narrow") << 240 << false;
+    }
+    void breakdownNamesTakeTheChartsWidth() {
+        QFETCH(int, width);
+        QFETCH(bool, whole);
+        QChartView view;
+        view.resize(width, 300);
+        const QString akiba = u"ヨドバシカメラ　マルチメディアＡｋｉｂａ"_qs;
+        const QString umeda = u"ヨドバシカメラ　マルチメディア梅田"_qs;
+        AnalysisCharts::showBreakdown(view.chart(), {{akiba, 1234567, 1}, {umeda, 3980, 1}}, false);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QStringList lines;
+        for (QGraphicsItem* item : view.chart()->childItems()) {
+            if (auto* line = dynamic_cast<QGraphicsSimpleTextItem*>(item)) {
+                lines.append(line->text());
+                QVERIFY2(line->mapRectToParent(line->boundingRect()).right() <=
+                             view.chart()->size().width(),
+                         qPrintable(line->text()));
+            }
+        }
+        QCOMPARE(lines.size(), 2);
+        if (whole) {
+            QCOMPARE(lines, (QStringList{akiba.simplified() + u"  1,234,567"_qs,
+                                         umeda.simplified() + u"  3,980"_qs}));
+        } else {
+            QVERIFY2(lines[0].startsWith(u"ヨ"_qs) && lines[0].contains(u'…') &&
+                         lines[0].endsWith(u"ａ  1,234,567"_qs),
+                     qPrintable(lines[0]));
+            QVERIFY2(lines[1].endsWith(u"田  3,980"_qs), qPrintable(lines[1]));
+        }
+        auto* amounts = static_cast<QCategoryAxis*>(view.chart()->axes(Qt::Horizontal).value(0));
         qreal room = 0;
-        for (const QString& tick : ticks)
+        for (const QString& tick : amounts->categoriesLabels())
             room += QFontMetricsF(amounts->labelsFont()).horizontalAdvance(tick);
-        QVERIFY2(room < chart.size().width() / 2, qPrintable(ticks.join(u' ')));
+        QVERIFY(room < view.chart()->size().width() / 2);
     }
 
     // On a small window the charts go one above the other and the tab scrolls, rather than
@@ -207,7 +223,7 @@ private slots:
         AnalysisCharts::showBreakdown(&chart, {item}, false);
         const auto axes = chart.axes(Qt::Vertical);
         QCOMPARE(static_cast<QBarCategoryAxis*>(axes.value(0))->categories(),
-                 QStringList{u"&lt;b&gt;太字&lt;/b&gt; &amp; &lt;font color=white&gt;  12,878"_qs});
+                 QStringList{u"&lt;b&gt;太字&lt;/b&gt; &amp; &lt;font color=white&gt;"_qs});
         QCOMPARE(AnalysisCharts::breakdownTip(item),
                  u"<b>太字</b> & <font color=white>\n12,878円 (2件)"_qs);
         // Hovering the bar tells the same, as plain text.
