@@ -29,7 +29,9 @@
 ContextMenu::ContextMenu(QMainWindow& window, ReportListView* summary, ReportListView* designList,
                          const SheetPages& pages, WindowModel& model, const FormServices& services)
     : QObject(&window), m_window(window), m_summary(summary), m_designList(designList),
-      m_pages(pages), m_model(model), m_services(services), m_menu(new StatementMenu(&window)) {}
+      m_pages(pages), m_model(model), m_services(services), m_menu(new StatementMenu(&window)) {
+    connect(m_menu->pmExportAll1, &QAction::triggered, this, &ContextMenu::exportEveryStatement);
+}
 
 void ContextMenu::createDialogs() {
     Form2 = new TForm2(&m_window);
@@ -119,6 +121,15 @@ void ContextMenu::exportStatements() {
         sheets = {workspace.sheetOfSummaryRow(row)};
     else
         sheets = workspace.visibleSheets();
+    exportSheets(sheets);
+}
+
+void ContextMenu::exportEveryStatement() {
+    exportSheets(m_model.workspace.visibleSheets());
+}
+
+void ContextMenu::exportSheets(const std::vector<int>& sheets) {
+    Workspace& workspace = m_model.workspace;
     writeExport(
         exportStatementsOf(workspace, sheets),
         [&](const ExportStatement& statement) {

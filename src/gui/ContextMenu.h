@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <optional>
+#include <vector>
 
 class QMainWindow;
 class QWidget;
@@ -47,8 +48,12 @@ public:
     // Writes the month the menu was opened on (the summary's chosen row, or the sheet shown), or
     // every month on tabs when the summary has none chosen, for an accounting program.
     void exportStatements();
+    // Writes every month on tabs, whichever is chosen.
+    void exportEveryStatement();
 
 private:
+    void exportSheets(const std::vector<int>& sheets);
+
     QMainWindow& m_window;
     ReportListView* m_summary;
     ReportListView* m_designList;

@@ -45,6 +45,7 @@ StatementMenu::StatementMenu(QWidget* parent) : QMenu(parent) {
     pmCalc1 = item(this, "pmCalc1", MenuTexts::calculator);
     pmShowCsv1 = item(this, "pmShowCsv1", MenuTexts::sourceCsv);
     pmExport1 = item(this, "pmExport1", ExportTexts::menuItem);
+    pmExportAll1 = item(this, "pmExportAll1", ExportTexts::everyMonthMenuItem);
     addSeparator()->setObjectName(QStringLiteral("N4"));
     pmDeleteItem1 = item(this, "pmDeleteItem1", MenuTexts::removeItem);
 }

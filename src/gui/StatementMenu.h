@@ -19,5 +19,6 @@ public:
     QAction* pmCalc1;
     QAction* pmShowCsv1;
     QAction* pmExport1;
+    QAction* pmExportAll1;
     QAction* pmDeleteItem1;
 };

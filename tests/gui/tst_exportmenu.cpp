@@ -14,20 +14,25 @@ class ExportMenuTest : public QObject {
 
 private slots:
     void writesTheChosenMonthsInTheFormatOfTheType_data() {
+        QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("summaryRowChosen");
         QTest::addColumn<QByteArray>("begins");
         QTest::addColumn<int>("transactions");
         QTest::newRow("the chosen month, a journal")
-            << u"out.journal"_qs << true << QByteArray("; Quillmark: JCB statements as an hledger")
-            << 4;
+            << u"pmExport1"_qs << u"out.journal"_qs << true
+            << QByteArray("; Quillmark: JCB statements as an hledger") << 4;
         QTest::newRow("every month, Beancount")
-            << u"out.beancount"_qs << false
+            << u"pmExport1"_qs << u"out.beancount"_qs << false
             << QByteArray("; Quillmark: JCB statements for Beancount") << 8;
         QTest::newRow("every month, OFX")
-            << u"out.ofx"_qs << false << QByteArray("OFXHEADER:100") << 8;
+            << u"pmExport1"_qs << u"out.ofx"_qs << false << QByteArray("OFXHEADER:100") << 8;
+        QTest::newRow("every month while one is chosen")
+            << u"pmExportAll1"_qs << u"out.journal"_qs << true
+            << QByteArray("; Quillmark: JCB statements as an hledger") << 8;
     }
     void writesTheChosenMonthsInTheFormatOfTheType() {
+        QFETCH(QString, item);
         QFETCH(QString, name);
         QFETCH(bool, summaryRowChosen);
         QFETCH(QByteArray, begins);
@@ -39,11 +44,12 @@ private slots:
         h.dialogs.choices = {{out}};
         h.form->popupMenuOn(h.named<QWidget>("ListView0"), QPoint(0, 0));
         h.named<QMenu>("PopupMenu1")->hide();
-        QVERIFY(h.named<QAction>("pmExport1")->isEnabled());
-        h.named<QAction>("pmExport1")->trigger();
+        auto* action = h.named<QAction>(item);
+        QVERIFY(action && action->isEnabled());
+        action->trigger();
 
         QCOMPARE(h.dialogs.fileDialogs.size(), 1);
-        QCOMPARE(h.dialogs.fileDialogs[0].value(1), summaryRowChosen
+        QCOMPARE(h.dialogs.fileDialogs[0].value(1), transactions == 4
                                                         ? u"202502meisai.journal"_qs
                                                         : u"202501meisai-202502meisai.journal"_qs);
         QFile file(out);

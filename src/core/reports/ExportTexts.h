@@ -7,6 +7,7 @@
 namespace ExportTexts {
 
 inline const QString menuItem = QStringLiteral("書き出す...");
+inline const QString everyMonthMenuItem = QStringLiteral("すべての月を書き出す...");
 inline const QStringList filters = {
     QStringLiteral("hledger / ledger ジャーナル (*.journal *.ledger *.hledger)"),
     QStringLiteral("Beancount (*.beancount *.bean)"), QStringLiteral("OFX (*.ofx *.qfx)")};
