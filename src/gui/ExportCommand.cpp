@@ -13,9 +13,12 @@
 
 namespace {
 
-// The account names last written with, as the library remembers them.
+// The account names last written with, and where to and as which type of file, as the library
+// remembers them.
 const QString cardAccountOption = QStringLiteral("exportCardAccount");
 const QString expenseAccountOption = QStringLiteral("exportExpenseAccount");
+const QString folderOption = QStringLiteral("exportFolder");
+const QString typeOption = QStringLiteral("exportType");
 
 QString rememberedOr(const HistoryKeeper& history, const QString& option, const QString& name) {
     const QString remembered = history.remembered(option);
@@ -49,17 +52,23 @@ void writeExport(std::vector<ExportStatement> statements,
     }
     const QString first = fileNameWithoutExtension(statements.front().path);
     const QString last = fileNameWithoutExtension(statements.back().path);
+    const QString type = rememberedOr(history, typeOption, QStringLiteral("journal"));
     const ExportAccounts defaults;
-    const ExportTarget offered{statements.size() == 1 ? ExportTexts::oneFileName.arg(first)
-                                                      : ExportTexts::manyFileName.arg(first, last),
+    const ExportTarget offered{statements.size() == 1
+                                   ? ExportTexts::oneFileName.arg(first, type)
+                                   : ExportTexts::manyFileName.arg(first, last, type),
                                rememberedOr(history, cardAccountOption, defaults.card),
                                rememberedOr(history, expenseAccountOption, defaults.expense)};
+    // Beside the statements, unless the last export went to a folder that is still there.
+    const QString lastFolder = history.remembered(folderOption);
+    const QString folder = !lastFolder.isEmpty() && QFileInfo(lastFolder).isDir()
+                               ? lastFolder
+                               : QFileInfo(statements.front().path).path();
     QStringList read;
     for (const ExportStatement& statement : statements)
         read.append(statement.path);
     const ExportTarget target = dialogs.chooseExportTarget(
-        QFileInfo(statements.front().path).path(), offered, ExportTexts::filters,
-        [&](const ExportTarget& chosen) {
+        folder, offered, ExportTexts::filters, [&](const ExportTarget& chosen) {
             const QString names = accountRefusal(exportFormatOf(chosen.path),
                                                  {chosen.cardAccount, chosen.expenseAccount});
             return names.isEmpty() ? destinationRefusal(chosen.path, read) : names;
@@ -68,6 +77,10 @@ void writeExport(std::vector<ExportStatement> statements,
         return;
     history.remember(cardAccountOption, target.cardAccount);
     history.remember(expenseAccountOption, target.expenseAccount);
+    const QFileInfo written(target.path);
+    history.remember(folderOption, written.absolutePath());
+    if (!written.suffix().isEmpty())
+        history.remember(typeOption, written.suffix());
     // What the user spent is theirs alone: the file is readable by its owner only.
     FileReplacement file(target.path, 0600);
     writeExportDocument(exportFormatOf(target.path), statements,

@@ -8,9 +8,10 @@ class Dialogs;
 class HistoryKeeper;
 
 // Asks where to write the statements for an accounting program, in the format of the file's
-// type, and with which account names (the library remembers them), and writes them there whole;
-// told(text) says so, a failure shows as an error. keyOf, when given, works out the statements'
-// keys, while they are written.
+// type, and with which account names, and writes them there whole; told(text) says so, a failure
+// shows as an error. The dialog opens where the last export went, with its type and names, as
+// the library remembers them. keyOf, when given, works out the statements' keys, while they are
+// written.
 void writeExport(std::vector<ExportStatement> statements,
                  const std::function<QByteArray(const ExportStatement&)>& keyOf, Dialogs& dialogs,
                  HistoryKeeper& history, const std::function<void(const QString&)>& told);

@@ -60,6 +60,34 @@ private slots:
         QVERIFY(h.dialogs.errors.isEmpty());
     }
 
+    // The save dialog opens where the last export went, offering its type, and beside the
+    // statements again once that folder has gone.
+    void offersWhereTheLastExportWent() {
+        Harness h;
+        h.start({"01", "02"});
+        QVERIFY(QDir(h.files.path()).mkdir(u"books"_qs));
+        const QString books = h.files.filePath(u"books"_qs);
+        h.dialogs.choices = {{books + u"/year.ofx"_qs}, {}};
+        const auto exportFromMenu = [&] {
+            h.form->popupMenuOn(h.named<QWidget>("ListView0"), QPoint(0, 0));
+            h.named<QMenu>("PopupMenu1")->hide();
+            h.named<QAction>("pmExport1")->trigger();
+        };
+        exportFromMenu();
+        exportFromMenu();
+        QVERIFY(QDir(books).removeRecursively());
+        exportFromMenu();
+
+        QCOMPARE(h.dialogs.fileDialogs.size(), 3);
+        const QStringList offered{u"202502meisai.journal"_qs, u"202502meisai.ofx"_qs,
+                                  u"202502meisai.ofx"_qs};
+        const QStringList folders{h.files.path(), books, h.files.path()};
+        for (int n = 0; n < 3; ++n) {
+            QCOMPARE(h.dialogs.fileDialogs[n].value(0), folders[n]);
+            QCOMPARE(h.dialogs.fileDialogs[n].value(1), offered[n]);
+        }
+    }
+
     // The dialog refuses a file the export would lose, or the statement it writes, and writes
     // nothing.
     void refusesToReplaceWhatIsNoExport_data() {

@@ -11,9 +11,10 @@ inline const QString everyMonthMenuItem = QStringLiteral("すべての月を書�
 inline const QStringList filters = {
     QStringLiteral("hledger / ledger ジャーナル (*.journal *.ledger *.hledger)"),
     QStringLiteral("Beancount (*.beancount *.bean)"), QStringLiteral("OFX (*.ofx *.qfx)")};
-// The file name offered: the statement's, or the first and last of several.
-inline const QString oneFileName = QStringLiteral("%1.journal");
-inline const QString manyFileName = QStringLiteral("%1-%2.journal");
+// The file name offered: the statement's, or the first and last of several; the last export's
+// type.
+inline const QString oneFileName = QStringLiteral("%1.%2");
+inline const QString manyFileName = QStringLiteral("%1-%2.%3");
 inline const QString historyTip =
     QStringLiteral("選んだ明細を家計簿・会計ソフト用のファイルに書き出します");
 // A file the export must not replace.
@@ -42,6 +43,12 @@ inline const QString cardAccountLabel = QStringLiteral("カードの勘定科目
 inline const QString expenseAccountLabel = QStringLiteral("費用の勘定科目(&E):");
 inline const QString cardAccountName = QStringLiteral("カードの勘定科目");
 inline const QString expenseAccountName = QStringLiteral("費用の勘定科目");
+// OFX writes the card's account alone, as the number an importer knows the account by.
+inline const QString cardNumberLabel = QStringLiteral("カードの口座番号(&C):");
+inline const QString cardNumberName = QStringLiteral("カードの口座番号");
+inline const QString cardNumberTip = QStringLiteral(
+    "OFX ファイルの口座番号（ACCTID）です。取り込むソフトは、この番号でカードの"
+    "口座を見分けます。半角英数字と記号で1〜22文字、空白・「<」・「&」は使えません。");
 // A name the chosen file's format refuses: the name, the format, what it takes.
 inline const QString accountRefused = QStringLiteral("勘定科目名「%1」は %2 では使えません。\n%3");
 inline const QString hledgerName = QStringLiteral("hledger / ledger");

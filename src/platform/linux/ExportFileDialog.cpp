@@ -1,12 +1,29 @@
 #include "platform/linux/ExportFileDialog.h"
 
+#include "core/reports/ExportDocument.h"
 #include "core/reports/ExportTexts.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+
+namespace {
+
+// The filter that lists the file's type, as "OFX (*.ofx *.qfx)" lists "a.ofx"; the first when
+// none does.
+QString filterOf(const QStringList& filters, const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    for (const QString& filter : filters) {
+        if (QDir::match(filter.section(u'(', -1).section(u')', 0, 0), name))
+            return filter;
+    }
+    return filters.value(0);
+}
+
+} // namespace
 
 ExportFileDialog::ExportFileDialog(QWidget* parent, const QString& folder,
                                    const ExportTarget& offered, const QStringList& filters,
@@ -17,24 +34,20 @@ ExportFileDialog::ExportFileDialog(QWidget* parent, const QString& folder,
     setOption(QFileDialog::DontUseNativeDialog);
     setNameFilters(filters);
     setAcceptMode(QFileDialog::AcceptSave);
-    // A name typed without its type takes the chosen filter's first one.
-    const auto followFilter = [this](const QString& filter) {
-        const qsizetype star = filter.indexOf(QStringLiteral("*."));
-        setDefaultSuffix(star < 0 ? QString()
-                                  : filter.mid(star + 2).section(
-                                        QRegularExpression(QStringLiteral("[ )]")), 0, 0));
-    };
-    connect(this, &QFileDialog::filterSelected, this, followFilter);
-    followFilter(filters.value(0));
-    selectFile(offered.path);
     m_card = addAccountRow(ExportTexts::cardAccountLabel, ExportTexts::cardAccountName,
                            offered.cardAccount);
     m_expense = addAccountRow(ExportTexts::expenseAccountLabel, ExportTexts::expenseAccountName,
                               offered.expenseAccount);
+    connect(this, &QFileDialog::filterSelected, this, &ExportFileDialog::followFilter);
+    // The type offered is the last export's: the dialog opens with its format.
+    const QString filter = filterOf(filters, offered.path);
+    selectNameFilter(filter);
+    followFilter(filter);
+    selectFile(offered.path);
 }
 
-QLineEdit* ExportFileDialog::addAccountRow(const QString& label, const QString& name,
-                                           const QString& value) {
+ExportFileDialog::AccountRow
+ExportFileDialog::addAccountRow(const QString& label, const QString& name, const QString& value) {
     auto* edit = new QLineEdit(value, this);
     edit->setObjectName(name);
     edit->setAccessibleName(name);
@@ -47,11 +60,28 @@ QLineEdit* ExportFileDialog::addAccountRow(const QString& label, const QString& 
         grid->addWidget(caption, row, 0);
         grid->addWidget(edit, row, 1);
     }
-    return edit;
+    return {caption, edit};
+}
+
+void ExportFileDialog::followFilter(const QString& filter) {
+    // A name typed without its type takes the chosen filter's first one.
+    const qsizetype star = filter.indexOf(QStringLiteral("*."));
+    setDefaultSuffix(
+        star < 0 ? QString()
+                 : filter.mid(star + 2).section(QRegularExpression(QStringLiteral("[ )]")), 0, 0));
+    // OFX writes the card's account alone, as the number an importer knows the account by.
+    const bool ofx = exportFormatOf(QStringLiteral("x.") + defaultSuffix()) == ExportFormat::ofx;
+    m_card.caption->setText(ofx ? ExportTexts::cardNumberLabel : ExportTexts::cardAccountLabel);
+    m_card.edit->setAccessibleName(ofx ? ExportTexts::cardNumberName
+                                       : ExportTexts::cardAccountName);
+    m_card.edit->setToolTip(ofx ? ExportTexts::cardNumberTip : QString());
+    m_card.edit->setAccessibleDescription(m_card.edit->toolTip());
+    m_expense.caption->setVisible(!ofx);
+    m_expense.edit->setVisible(!ofx);
 }
 
 ExportTarget ExportFileDialog::target() const {
-    return {selectedFiles().value(0), m_card->text(), m_expense->text()};
+    return {selectedFiles().value(0), m_card.edit->text(), m_expense.edit->text()};
 }
 
 void ExportFileDialog::accept() {
