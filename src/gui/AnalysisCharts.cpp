@@ -26,6 +26,9 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <utility>
 
 namespace AnalysisCharts {
 
@@ -92,10 +95,9 @@ QString plain(const QString& text) {
 }
 
 // "#,0" labels at round values: Qt's value axis formats with printf, which has no grouping.
-void setAmountTicks(QCategoryAxis* axis, qint64 lowest, qint64 highest, int steps) {
+void setAmountTicks(QCategoryAxis* axis, const AxisTicks& ticks) {
     for (const QString& label : axis->categoriesLabels())
         axis->remove(label);
-    const AxisTicks ticks = axisTicks(lowest, highest, steps);
     for (size_t i = 0; i < ticks.values.size(); ++i)
         axis->append(ticks.labels[i], double(ticks.values[i]));
     axis->setRange(double(ticks.low), double(ticks.high));
@@ -104,7 +106,7 @@ void setAmountTicks(QCategoryAxis* axis, qint64 lowest, qint64 highest, int step
 QCategoryAxis* amountAxis(qint64 lowest, qint64 highest) {
     auto* axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    setAmountTicks(axis, lowest, highest, 5);
+    setAmountTicks(axis, axisTicks(lowest, highest));
     return axis;
 }
 
@@ -134,8 +136,11 @@ public:
         }
         m_names->setCategories(categories);
         m_names->setLabelsVisible(false);
-        // Lines between the rows would strike through the names.
+        // Lines between the rows, or across them at the amounts, would strike through the names.
         m_names->setGridLineVisible(false);
+        m_values->setGridLineVisible(false);
+        // They are spaced to fit whole: Qt would still cut them to the width it allows each.
+        m_values->setTruncateLabels(false);
         for (size_t i = 0; i < m_items.size(); ++i) {
             auto* line = new QGraphicsSimpleTextItem(m_chart);
             line->setBrush(m_chart->titleBrush());
@@ -160,11 +165,11 @@ private:
         const qreal widest = std::max(amounts.horizontalAdvance(groupedNumber(m_highest)),
                                       amounts.horizontalAdvance(groupedNumber(m_lowest)));
         const int steps = width > 0 ? int((width / 2) / (widest * 1.5)) : 5;
-        setAmountTicks(m_values, m_lowest, std::max<qint64>(m_highest, 1), std::clamp(steps, 1, 5));
+        m_ticks = axisTicks(m_lowest, std::max<qint64>(m_highest, 1), std::clamp(steps, 1, 5));
+        setAmountTicks(m_values, m_ticks);
         // The last amount stands centred on the plot's right edge: half of it needs room there.
-        const QStringList ticks = m_values->categoriesLabels();
         QMargins margins = m_chart->margins();
-        margins.setRight(int(amounts.horizontalAdvance(ticks.value(ticks.size() - 1)) / 2) + 4);
+        margins.setRight(int(amounts.horizontalAdvance(m_ticks.labels.back()) / 2) + 4);
         m_chart->setMargins(margins);
         placeLines();
     }
@@ -172,18 +177,28 @@ private:
     // Each line just above its bar, which takes the lower half of its row.
     void placeLines() {
         const QRectF plot = m_chart->plotArea();
+        // Qt leaves out an amount that would stand past the plot's left edge: the first begins
+        // half its width inside, where the bars begin.
+        const qreal indent =
+            QFontMetricsF(m_values->labelsFont()).horizontalAdvance(m_ticks.labels.front()) / 2 + 2;
+        if (plot.width() > 2 * indent) {
+            const double span = double(m_ticks.high - m_ticks.low);
+            const double low = double(m_ticks.low) - span * indent / (plot.width() - indent);
+            if (m_values->min() != low)
+                m_values->setRange(low, double(m_ticks.high));
+        }
         const QFontMetricsF metrics(m_names->labelsFont());
         const size_t count = m_items.size();
         for (size_t i = 0; i < count; ++i) {
             const BreakdownItem& item = m_items[i];
             const QString amount = QStringLiteral("  ") + groupedNumber(item.amount);
             const qreal nameRoom =
-                std::max<qreal>(0, plot.width() - metrics.horizontalAdvance(amount));
+                std::max<qreal>(0, plot.width() - indent - metrics.horizontalAdvance(amount));
             m_lines[i]->setText(
                 metrics.elidedText(item.label.simplified(), Qt::ElideMiddle, nameRoom) + amount);
             const double category = double(count - 1 - i);
             const qreal barTop = m_chart->mapToPosition(QPointF(0, category + barWidth / 2)).y();
-            m_lines[i]->setPos(plot.left(), barTop - metrics.height() - 1);
+            m_lines[i]->setPos(plot.left() + indent, barTop - metrics.height() - 1);
         }
     }
 
@@ -194,6 +209,7 @@ private:
     std::vector<QGraphicsSimpleTextItem*> m_lines;
     qint64 m_lowest = 0;
     qint64 m_highest = 0;
+    AxisTicks m_ticks;
     bool m_fitted = false;
     qreal m_fittedWidth = 0;
 };
@@ -219,11 +235,13 @@ bool darkPalette() {
 }
 
 MonthlyChart::MonthlyChart(QChart* chart, QObject* parent) : QObject(parent), m_chart(chart) {
-    connect(chart, &QChart::plotAreaChanged, this, &MonthlyChart::placeTotals);
+    connect(chart, &QChart::plotAreaChanged, this, &MonthlyChart::fit);
 }
 
 void MonthlyChart::show(const std::vector<MonthBar>& bars, bool dark) {
     m_bars = bars;
+    m_monthAxis = nullptr;
+    m_amountAxis = nullptr;
     reset(m_chart,
           bars.empty() ? AnalysisTexts::monthlyTitle
                        : AnalysisTexts::monthlySpanTitle.arg(plain(bars.front().month.left(7)),
@@ -235,14 +253,14 @@ void MonthlyChart::show(const std::vector<MonthBar>& bars, bool dark) {
     auto* domestic = new QBarSet(AnalysisTexts::domesticSeries);
     auto* overseas = new QBarSet(AnalysisTexts::overseasSeries);
     QStringList months;
-    qint64 lowest = 0;
-    qint64 highest = 0;
+    m_lowest = 0;
+    m_highest = 0;
     for (const MonthBar& bar : bars) {
         domestic->append(double(bar.domestic));
         overseas->append(double(bar.overseas));
         months.append(bar.month);
-        lowest = std::min({lowest, bar.domestic, bar.overseas});
-        highest = std::max({highest, bar.domestic + bar.overseas, bar.total});
+        m_lowest = std::min({m_lowest, bar.domestic, bar.overseas});
+        m_highest = std::max({m_highest, bar.domestic + bar.overseas, bar.total});
     }
     auto* series = new QStackedBarSeries;
     series->append(domestic);
@@ -264,13 +282,17 @@ void MonthlyChart::show(const std::vector<MonthBar>& bars, bool dark) {
     line->append(double(bars.size()) - 0.5, average);
     m_chart->addSeries(line);
 
+    m_months = shortMonths(months);
     auto* monthAxis = new QBarCategoryAxis;
-    QStringList monthLabels = shortMonths(months);
-    for (QString& label : monthLabels)
-        label = plain(label);
-    monthAxis->append(monthLabels);
+    for (const QString& month : m_months)
+        monthAxis->append(plain(month));
+    // Qt would cut every month to "…" where they do not fit side by side: they are turned up or
+    // thinned out instead.
+    monthAxis->setTruncateLabels(false);
     m_chart->addAxis(monthAxis, Qt::AlignBottom);
-    QCategoryAxis* amounts = amountAxis(lowest, std::max<qint64>(highest + highest / 10, 1));
+    QCategoryAxis* amounts = amountAxis(m_lowest, std::max<qint64>(m_highest + m_highest / 10, 1));
+    // As many as fit: Qt would cut them to "…" before they meet.
+    amounts->setTruncateLabels(false);
     m_chart->addAxis(amounts, Qt::AlignLeft);
     for (QAbstractSeries* each :
          {static_cast<QAbstractSeries*>(series), static_cast<QAbstractSeries*>(line)}) {
@@ -284,26 +306,126 @@ void MonthlyChart::show(const std::vector<MonthBar>& bars, bool dark) {
         QFont small = total->font();
         small.setPointSizeF(small.pointSizeF() * 0.8);
         total->setFont(small);
+        total->setVisible(false);
         m_totals.push_back(total);
     }
-    placeTotals();
+    m_monthAxis = monthAxis;
+    m_amountAxis = amounts;
+    fit();
 }
 
-void MonthlyChart::placeTotals() {
-    const double averageY = m_chart->mapToPosition(QPointF(0, averageTotal(m_bars))).y();
-    for (size_t i = 0; i < m_totals.size(); ++i) {
-        const MonthBar& bar = m_bars[i];
-        const QPointF top = m_chart->mapToPosition(
-            QPointF(double(i), double(std::max<qint64>(bar.domestic + bar.overseas, 0))));
-        const QRectF box = m_totals[i]->boundingRect();
-        constexpr double gap = 3;
-        double y = top.y() - box.height() - gap;
-        // A total just under the average line would be struck through: it goes above the line.
-        if (y < averageY + gap && y + box.height() > averageY - gap)
-            y = averageY - box.height() - gap;
-        m_totals[i]->setPos(top.x() - box.width() / 2, y);
-        // Totals wider than their bar's slot would run into each other: leave them out then.
-        m_totals[i]->setVisible(box.width() < m_chart->plotArea().width() / double(m_bars.size()));
+void MonthlyChart::fit() {
+    const QRectF plot = m_chart->plotArea();
+    if (m_bars.empty() || !m_monthAxis || plot.width() <= 0 || plot.height() <= 0)
+        return;
+    const qreal slot = plot.width() / double(m_bars.size());
+    writeMonths(slot);
+    placeTotals(plot, slot);
+}
+
+void MonthlyChart::writeMonths(qreal slot) {
+    const QFontMetricsF metrics(m_monthAxis->labelsFont());
+    qreal widest = 0;
+    for (const QString& month : std::as_const(m_months))
+        widest = std::max(widest, metrics.horizontalAdvance(month));
+    const qreal gap = metrics.height() / 2;
+    // Side by side, else turned up, all or every so many; the newest is always written. (Qt
+    // leaves out a month at either end that is wider than its bar's slot.)
+    int angle = 0;
+    qsizetype every = 1;
+    if (widest + gap > slot) {
+        angle = -90;
+        every = qsizetype(std::ceil((metrics.height() + gap) / slot));
+    }
+    QStringList categories;
+    const qsizetype count = m_months.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        // A category's name must be its own: an unwritten month is told apart by invisible marks.
+        categories.append((count - 1 - i) % every == 0 ? plain(m_months[i])
+                                                       : QString(i + 1, QChar(0x200B)));
+    }
+    if (m_monthAxis->labelsAngle() != angle)
+        m_monthAxis->setLabelsAngle(angle);
+    if (m_monthAxis->categories() != categories)
+        m_monthAxis->setCategories(categories);
+}
+
+void MonthlyChart::placeTotals(const QRectF& plot, qreal slot) {
+    const size_t count = m_totals.size();
+    constexpr qreal gap = 3;
+    qreal widest = 0;
+    qreal height = 0;
+    for (const QGraphicsSimpleTextItem* total : m_totals) {
+        widest = std::max(widest, total->boundingRect().width());
+        height = std::max(height, total->boundingRect().height());
+    }
+    // Turned up when side by side they would run together, unless the plot is too short to
+    // give them the room above the bars: then as many as fit side by side.
+    const bool turned = widest + height / 2 > slot && widest + gap <= plot.height() / 4;
+    const double average = averageTotal(m_bars);
+
+    // Each total just above its bar, or above the average line where that would strike it.
+    const auto boxes = [&](const AxisTicks& ticks) {
+        const auto y = [&](double value) {
+            return plot.bottom() -
+                   (value - double(ticks.low)) / double(ticks.high - ticks.low) * plot.height();
+        };
+        const double averageY = y(average);
+        std::vector<QRectF> placed;
+        for (size_t i = 0; i < count; ++i) {
+            const MonthBar& bar = m_bars[i];
+            QSizeF size = m_totals[i]->boundingRect().size();
+            if (turned)
+                size.transpose();
+            const double top = y(double(std::max<qint64>(bar.domestic + bar.overseas, 0)));
+            QRectF box(QPointF(plot.left() + (double(i) + 0.5) * slot - size.width() / 2,
+                               top - gap - size.height()),
+                       size);
+            if (box.top() < averageY + gap && box.bottom() > averageY - gap)
+                box.moveBottom(averageY - gap);
+            placed.push_back(box);
+        }
+        return placed;
+    };
+    // As many amounts as a short plot holds, each a line apart; then room above the highest:
+    // they go up a step at a time until every total is inside.
+    const qreal line = QFontMetricsF(m_amountAxis->labelsFont()).height();
+    const int steps = std::clamp(int(plot.height() / (2 * line)), 1, 5);
+    AxisTicks ticks = axisTicks(m_lowest, std::max<qint64>(m_highest + m_highest / 10, 1), steps);
+    std::vector<QRectF> placed = boxes(ticks);
+    for (int step = 0; step < 8; ++step) {
+        const auto highest =
+            std::min_element(placed.cbegin(), placed.cend(),
+                             [](const QRectF& a, const QRectF& b) { return a.top() < b.top(); });
+        if (highest == placed.cend() || highest->top() >= plot.top())
+            break;
+        ticks = axisTicks(m_lowest, ticks.high + 1, steps);
+        placed = boxes(ticks);
+    }
+    if (m_amountAxis->min() != double(ticks.low) || m_amountAxis->max() != double(ticks.high) ||
+        m_amountAxis->categoriesLabels() != QStringList(ticks.labels.cbegin(), ticks.labels.cend()))
+        setAmountTicks(m_amountAxis, ticks);
+
+    // As many as fit: the highest first, then from the left, none meeting another or leaving
+    // the plot.
+    std::vector<size_t> order(count);
+    std::iota(order.begin(), order.end(), size_t(0));
+    const auto highest = std::min_element(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return placed[a].top() < placed[b].top();
+    });
+    std::rotate(order.begin(), highest, highest + 1);
+    std::vector<QRectF> shown;
+    for (size_t i : order) {
+        const QRectF& box = placed[i];
+        const bool fits = plot.contains(box) &&
+                          std::none_of(shown.cbegin(), shown.cend(), [&](const QRectF& other) {
+                              return other.adjusted(-gap, -gap, gap, gap).intersects(box);
+                          });
+        m_totals[i]->setRotation(turned ? -90 : 0);
+        m_totals[i]->setPos(turned ? box.bottomLeft() : box.topLeft());
+        m_totals[i]->setVisible(fits);
+        if (fits)
+            shown.push_back(box);
     }
 }
 

@@ -4,11 +4,15 @@
 #include "core/analysis/MonthlyBars.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <vector>
 
+class QBarCategoryAxis;
+class QCategoryAxis;
 class QChart;
 class QGraphicsSimpleTextItem;
+class QRectF;
 
 // The charts of the analysis tab, also written by the command line: amounts labelled "#,0", in a
 // dark theme on a dark look.
@@ -26,11 +30,19 @@ signals:
     void barClicked(const MonthBar& bar);
 
 private:
-    void placeTotals();
+    // The months and totals as the plot's width and height have room for them.
+    void fit();
+    void writeMonths(qreal slot);
+    void placeTotals(const QRectF& plot, qreal slot);
 
     QChart* m_chart;
     std::vector<MonthBar> m_bars;
     std::vector<QGraphicsSimpleTextItem*> m_totals;
+    QStringList m_months;
+    QBarCategoryAxis* m_monthAxis = nullptr;
+    QCategoryAxis* m_amountAxis = nullptr;
+    qint64 m_lowest = 0;
+    qint64 m_highest = 0;
 };
 
 // Horizontal bars, the largest on top, each labelled with its amount; hovering one tells its

@@ -1,4 +1,5 @@
 #include "core/sheets/Columns.h"
+#include "core/text/NumberText.h"
 #include "gui/AnalysisCharts.h"
 #include "gui/AnalysisTab.h"
 #include "gui/ListColours.h"
@@ -11,11 +12,16 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChartView>
+#include <QDate>
 #include <QFile>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QHorizontalBarSeries>
 #include <QLabel>
+#include <QLegend>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QStackedBarSeries>
 #include <QTabWidget>
@@ -44,6 +50,29 @@ class TestAnalysisTab : public QObject {
             writeStatement(h->files.path(), u"202504meisai.csv"_qs,
                            statement(u"2025/04/10"_qs, {recordLine(u"2025/03/01"_qs, u"500"_qs)}));
         form = h->makeForm({march, april});
+        tab = form->findChild<AnalysisTab*>();
+        tabs = form->findChild<QTabWidget*>(u"PageControl0"_qs);
+        form->show();
+        tabs->setCurrentWidget(tab);
+    }
+    // Months of five-digit totals as card holders have them, some with overseas use; the
+    // totals of the first three run together when written side by side on a small window.
+    void openMonths(int count) {
+        const int totals[] = {26013, 30390, 27185, 31877, 29402, 24968, 33105,
+                              28741, 35260, 27930, 30014, 29588, 31220, 26655};
+        QStringList files;
+        for (int i = 0; i < count; ++i) {
+            const QDate paid = QDate(2024, 2, 10).addMonths(i);
+            const qint64 overseas = i % 4 == 1 ? 2210 : 0;
+            QStringList lines = statement(paid.toString(u"yyyy/MM/dd"_qs), {recordLine()});
+            lines[1] = u",,\"今回のお支払金額合計(￥)\",\"%1\""_qs.arg(groupedNumber(totals[i]));
+            lines[2] = u",,\"うち国内ご利用金額合計(￥)\",\"%1\""_qs.arg(
+                groupedNumber(totals[i] - overseas));
+            lines[3] = u",,\"うち海外ご利用金額合計(￥)\",\"%1\""_qs.arg(groupedNumber(overseas));
+            files.append(
+                writeStatement(h->files.path(), paid.toString(u"yyyyMM'meisai.csv'"_qs), lines));
+        }
+        form = h->makeForm(files);
         tab = form->findChild<AnalysisTab*>();
         tabs = form->findChild<QTabWidget*>(u"PageControl0"_qs);
         form->show();
@@ -191,6 +220,14 @@ private slots:
         for (const QString& tick : amounts->categoriesLabels())
             room += QFontMetricsF(amounts->labelsFont()).horizontalAdvance(tick);
         QVERIFY(room < view.chart()->size().width() / 2);
+        // Each whole, the first, 0 where the bars begin, too.
+        QStringList shown;
+        for (QGraphicsItem* item : view.scene()->items()) {
+            if (auto* label = dynamic_cast<QGraphicsTextItem*>(item); label && label->isVisible())
+                shown.append(label->toPlainText());
+        }
+        QVERIFY2(shown.contains(u"0"_qs) && !shown.join(u' ').contains(u"..."_qs),
+                 qPrintable(shown.join(u' ')));
     }
 
     // On a small window the charts go one above the other and the tab scrolls, rather than
@@ -214,6 +251,81 @@ private slots:
         for (const QChartView* chart : {monthly, breakdown})
             QVERIFY(chart->width() >= least.width() && chart->height() >= least.height());
         QVERIFY(monthly->mapTo(form.get(), QPoint()).y() >= 0);
+    }
+
+    // A year and more of statements on the default window sizes, at scale 1 and 2: the months
+    // written whole below their bars (turned up where they do not fit side by side), and the
+    // totals above the bars clear of each other and inside the plot, as many as fit, the
+    // highest among them.
+    void monthlyLabelsNeverMeet_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("months");
+        QTest::newRow("1024x768") << QSize(1024, 768) << 12;
+        QTest::newRow("1366x768") << QSize(1366, 768) << 12;
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << 14;
+        QTest::newRow("1024x768 at scale 2") << QSize(512, 384) << 12;
+        QTest::newRow("1366x768 at scale 2") << QSize(683, 384) << 12;
+        QTest::newRow("1920x1080 at scale 2") << QSize(960, 540) << 14;
+    }
+    void monthlyLabelsNeverMeet() {
+        QFETCH(QSize, window);
+        QFETCH(int, months);
+        openMonths(months);
+        form->resize(window);
+        QTRY_COMPARE(form->size(), window);
+        QChart* chart = tab->monthlyView()->chart();
+        QTRY_VERIFY(chart->plotArea().width() > 0);
+        // The chart lays itself out again after turning its labels.
+        QTest::qWait(50);
+        const QRectF plot = chart->plotArea();
+        const QString fold = QString(QChar(0x200B));
+        // The first two labels closer than two pixels; empty when none are.
+        const auto meeting = [](const QList<QRectF>& boxes, const QStringList& texts) {
+            for (qsizetype i = 0; i < boxes.size(); ++i) {
+                for (qsizetype j = i + 1; j < boxes.size(); ++j) {
+                    if (boxes[i].adjusted(-1, -1, 1, 1).intersects(boxes[j]))
+                        return texts[i] + u" meets "_qs + texts[j];
+                }
+            }
+            return QString();
+        };
+
+        QStringList names;
+        QList<QRectF> boxes;
+        for (QGraphicsItem* item : chart->scene()->items()) {
+            auto* label = dynamic_cast<QGraphicsTextItem*>(item);
+            if (!label || !label->isVisible() || chart->legend()->isAncestorOf(label))
+                continue;
+            const qreal margin = label->document()->documentMargin();
+            const QRectF box = label->mapRectToItem(
+                chart, label->boundingRect().adjusted(margin, margin, -margin, -margin));
+            const QString text = label->toPlainText().remove(fold);
+            if (box.top() < plot.bottom() || text.isEmpty())
+                continue;
+            QVERIFY2(chart->rect().contains(box), qPrintable(text));
+            names.append(text);
+            boxes.append(box);
+        }
+        QVERIFY2(meeting(boxes, names).isEmpty(), qPrintable(meeting(boxes, names)));
+        const QRegularExpression month(months > 12 ? u"^20\\d\\d/\\d\\d$"_qs : u"^\\d{1,2}月$"_qs);
+        for (const QString& name : names)
+            QVERIFY2(month.match(name).hasMatch(), qPrintable(name));
+        QVERIFY2(names.size() >= (months + 1) / 2, qPrintable(names.join(u' ')));
+
+        QStringList totals;
+        boxes.clear();
+        for (QGraphicsItem* item : chart->childItems()) {
+            auto* total = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+            if (!total || !total->isVisible())
+                continue;
+            const QRectF box = total->mapRectToParent(total->boundingRect());
+            QVERIFY2(plot.contains(box), qPrintable(total->text()));
+            totals.append(total->text());
+            boxes.append(box);
+        }
+        QVERIFY2(meeting(boxes, totals).isEmpty(), qPrintable(meeting(boxes, totals)));
+        QVERIFY2(totals.contains(u"35,260"_qs), qPrintable(totals.join(u' ')));
+        QVERIFY2(totals.size() >= months / 3, qPrintable(totals.join(u' ')));
     }
 
     // The charts draw labels as rich text: a merchant's markup must show as written.
