@@ -51,6 +51,8 @@ void reset(QChart* chart, const QString& title, bool dark) {
 
 // A breakdown bar's share of its row: the line of its name takes the rest.
 constexpr qreal barWidth = 0.45;
+// A month's bar's share of its slot.
+constexpr qreal monthBarWidth = 0.5;
 
 // The light theme's blue and green: domestic use and the breakdown are blue, overseas use green,
 // on a dark chart too, whose own theme would swap them.
@@ -265,6 +267,7 @@ void MonthlyChart::show(const std::vector<MonthBar>& bars, bool dark) {
     auto* series = new QStackedBarSeries;
     series->append(domestic);
     series->append(overseas);
+    series->setBarWidth(monthBarWidth);
     connect(series, &QStackedBarSeries::clicked, this, [this](int index, QBarSet*) {
         if (index >= 0 && size_t(index) < m_bars.size())
             emit barClicked(m_bars[size_t(index)]);
@@ -329,8 +332,9 @@ void MonthlyChart::writeMonths(qreal slot) {
     for (const QString& month : std::as_const(m_months))
         widest = std::max(widest, metrics.horizontalAdvance(month));
     const qreal gap = metrics.height() / 2;
-    // Side by side, else turned up, all or every so many; the newest is always written. (Qt
-    // leaves out a month at either end that is wider than its bar's slot.)
+    // Side by side, else turned up, all or every so many. Qt leaves out a month at either end
+    // that is wider than its bar's slot: those written are counted back from the one before the
+    // newest, which the title names.
     int angle = 0;
     qsizetype every = 1;
     if (widest + gap > slot) {
@@ -341,8 +345,8 @@ void MonthlyChart::writeMonths(qreal slot) {
     const qsizetype count = m_months.size();
     for (qsizetype i = 0; i < count; ++i) {
         // A category's name must be its own: an unwritten month is told apart by invisible marks.
-        categories.append((count - 1 - i) % every == 0 ? plain(m_months[i])
-                                                       : QString(i + 1, QChar(0x200B)));
+        const bool written = every == 1 || (count - 2 - i) % every == 0;
+        categories.append(written ? plain(m_months[i]) : QString(i + 1, QChar(0x200B)));
     }
     if (m_monthAxis->labelsAngle() != angle)
         m_monthAxis->setLabelsAngle(angle);
@@ -364,12 +368,13 @@ void MonthlyChart::placeTotals(const QRectF& plot, qreal slot) {
     const bool turned = widest + height / 2 > slot && widest + gap <= plot.height() / 4;
     const double average = averageTotal(m_bars);
 
+    const auto toY = [&](const AxisTicks& ticks, double value) {
+        return plot.bottom() -
+               (value - double(ticks.low)) / double(ticks.high - ticks.low) * plot.height();
+    };
     // Each total just above its bar, or above the average line where that would strike it.
     const auto boxes = [&](const AxisTicks& ticks) {
-        const auto y = [&](double value) {
-            return plot.bottom() -
-                   (value - double(ticks.low)) / double(ticks.high - ticks.low) * plot.height();
-        };
+        const auto y = [&](double value) { return toY(ticks, value); };
         const double averageY = y(average);
         std::vector<QRectF> placed;
         for (size_t i = 0; i < count; ++i) {
@@ -406,8 +411,19 @@ void MonthlyChart::placeTotals(const QRectF& plot, qreal slot) {
         m_amountAxis->categoriesLabels() != QStringList(ticks.labels.cbegin(), ticks.labels.cend()))
         setAmountTicks(m_amountAxis, ticks);
 
-    // As many as fit: the highest first, then from the left, none meeting another or leaving
-    // the plot.
+    // The bars, which a total wider than its own must not cover either.
+    std::vector<QRectF> columns;
+    for (size_t i = 0; i < count; ++i) {
+        const MonthBar& bar = m_bars[i];
+        const qreal up = toY(
+            ticks, double(std::max<qint64>(bar.domestic, 0) + std::max<qint64>(bar.overseas, 0)));
+        const qreal down = toY(
+            ticks, double(std::min<qint64>(bar.domestic, 0) + std::min<qint64>(bar.overseas, 0)));
+        const qreal left = plot.left() + (double(i) + 0.5 - monthBarWidth / 2) * slot;
+        columns.push_back(QRectF(QPointF(left, up), QPointF(left + monthBarWidth * slot, down)));
+    }
+    // As many as fit: the highest first, then from the left, none meeting another or a bar or
+    // leaving the plot.
     std::vector<size_t> order(count);
     std::iota(order.begin(), order.end(), size_t(0));
     const auto highest = std::min_element(order.begin(), order.end(), [&](size_t a, size_t b) {
@@ -417,10 +433,11 @@ void MonthlyChart::placeTotals(const QRectF& plot, qreal slot) {
     std::vector<QRectF> shown;
     for (size_t i : order) {
         const QRectF& box = placed[i];
-        const bool fits = plot.contains(box) &&
-                          std::none_of(shown.cbegin(), shown.cend(), [&](const QRectF& other) {
-                              return other.adjusted(-gap, -gap, gap, gap).intersects(box);
-                          });
+        const auto meets = [&](const QRectF& other) {
+            return other.adjusted(-gap, -gap, gap, gap).intersects(box);
+        };
+        const bool fits = plot.contains(box) && std::none_of(shown.cbegin(), shown.cend(), meets) &&
+                          std::none_of(columns.cbegin(), columns.cend(), meets);
         m_totals[i]->setRotation(turned ? -90 : 0);
         m_totals[i]->setPos(turned ? box.bottomLeft() : box.topLeft());
         m_totals[i]->setVisible(fits);
