@@ -569,7 +569,7 @@ std::vector<int> LibraryStore::tickedLines(const QByteArray& key) {
     return lines;
 }
 
-std::optional<std::vector<StoredMonth>> LibraryStore::readMonths() {
+std::optional<std::vector<StoredMonth>> LibraryStore::readMonths(const QByteArray& only) {
     std::vector<StoredMonth> months;
     if (!m_db)
         return months;
@@ -580,10 +580,13 @@ std::optional<std::vector<StoredMonth>> LibraryStore::readMonths() {
                                       " COALESCE(SUM(t.pay_amount), 0), s.path, s.first_read,"
                                       " s.last_read, ") +
                            (cards ? "COALESCE(s.card, ''), s.replaced" : "'', 0") +
-                           " FROM statements s LEFT JOIN ticks t ON t.key = s.key GROUP BY s.key"
-                           " ORDER BY s.pay_date DESC, " +
+                           " FROM statements s LEFT JOIN ticks t ON t.key = s.key" +
+                           (only.isEmpty() ? "" : " WHERE s.key = ?1") +
+                           " GROUP BY s.key ORDER BY s.pay_date DESC, " +
                            (cards ? "s.replaced, " : "") + "s.last_read DESC";
     Query query(m_db, sql.constData());
+    if (!only.isEmpty())
+        query.bind(1, only);
     int stepped = SQLITE_ERROR;
     while ((stepped = query.step()) == SQLITE_ROW) {
         months.push_back({query.blob(0), query.text(1), query.number(2), int(query.number(3)),
@@ -641,16 +644,12 @@ bool LibraryStore::makeCurrent(const QByteArray& key) {
 }
 
 std::optional<StoredRecord> LibraryStore::record(const QByteArray& key) {
-    const std::optional<std::vector<StoredMonth>> months = readMonths();
+    // That statement's row alone: a deletion need not list the whole library.
+    const std::optional<std::vector<StoredMonth>> months = readMonths(key);
     const std::optional<QByteArray> bytes = bytesOf(key);
-    if (!months || !bytes)
+    if (!months || months->empty() || !bytes)
         return std::nullopt;
-    StoredRecord record;
-    for (const StoredMonth& month : *months) {
-        if (month.key == key)
-            record.month = month;
-    }
-    record.bytes = *bytes;
+    StoredRecord record{months->front(), *bytes, {}, {}};
     Query ticks(m_db, "SELECT line, pay_amount FROM ticks WHERE key = ?1 ORDER BY line");
     ticks.bind(1, key);
     while (ticks.step() == SQLITE_ROW)

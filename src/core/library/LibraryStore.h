@@ -95,8 +95,9 @@ public:
     // Ticks or unticks lines of a stored statement in one transaction.
     bool setTicks(const QByteArray& key, const std::vector<TickedLine>& lines, bool ticked);
     std::vector<int> tickedLines(const QByteArray& key);
-    // Newest payment date first; nothing when they could not all be read (error() says why).
-    std::optional<std::vector<StoredMonth>> readMonths();
+    // Newest payment date first (only that statement's, when given); nothing when they could not
+    // all be read (error() says why).
+    std::optional<std::vector<StoredMonth>> readMonths(const QByteArray& only = {});
     // The same, none when they could not be read.
     std::vector<StoredMonth> months();
     std::optional<QByteArray> bytesOf(const QByteArray& key);
