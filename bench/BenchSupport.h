@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Dialogs.h"
-#include "platform/ProcessExit.h"
+#include "services/Dialogs.h"
+#include "services/ProcessExit.h"
 
 #include <QString>
 

@@ -2,9 +2,9 @@
 // listing 120 stored months.
 #include "StatementGenerator.h"
 
-#include "core/library/LibraryStore.h"
-#include "core/library/StatementKey.h"
 #include "core/statement/StatementReader.h"
+#include "library/LibraryStore.h"
+#include "library/StatementKey.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -7,8 +7,8 @@
 #include "core/print/PrintPage.h"
 #include "core/sheets/ViewCommands.h"
 #include "core/sheets/Workspace.h"
-#include "platform/Dialogs.h"
-#include "platform/ProcessExit.h"
+#include "services/Dialogs.h"
+#include "services/ProcessExit.h"
 
 #include <QCoreApplication>
 #include <QFile>

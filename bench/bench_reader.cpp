@@ -6,7 +6,7 @@
 #include "core/statement/CsvFields.h"
 #include "core/statement/StatementReader.h"
 #include "core/statement/StatementText.h"
-#include "platform/ProcessExit.h"
+#include "services/ProcessExit.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -6,8 +6,8 @@
 // with storing turned off first, and only the load is timed.
 #include "WindowStart.h"
 
-#include "core/library/LibraryLocation.h"
-#include "core/library/LibraryStore.h"
+#include "library/LibraryLocation.h"
+#include "library/LibraryStore.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -36,7 +36,7 @@ protected:
             painted(watched);
         // The library's thread hands its news to the window as calls queued to its keeper.
         if (event->type() == QEvent::MetaCall && m_dropped && m_storedMs < 0 &&
-            qstrcmp(watched->metaObject()->className(), "HistoryKeeper") == 0) {
+            qstrcmp(watched->metaObject()->className(), "LibraryKeeper") == 0) {
             m_storedMs = sinceDrop();
             reportWhenDone();
         }
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     if (!storing) {
         LibraryStore library(libraryPath());
         if (library.open(LibraryStore::Mode::readWrite) != LibraryStore::Opened::fine ||
-            !library.setKeepsHistory(false)) {
+            !library.setKeepsStatements(false)) {
             std::fprintf(stderr, "cannot make the library\n");
             return 1;
         }

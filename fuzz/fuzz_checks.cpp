@@ -1,6 +1,6 @@
 #include "app/HeadlessRun.h"
 #include "core/opening/StatementLoader.h"
-#include "platform/ProcessExit.h"
+#include "services/ProcessExit.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,7 @@
 #include "core/reports/ExportDocument.h"
 #include "core/reports/ExportWriters.h"
 #include "core/statement/StatementReader.h"
+#include "library/LibraryExport.h"
 
 #include <QByteArrayList>
 #include <QString>

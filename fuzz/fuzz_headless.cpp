@@ -1,5 +1,5 @@
 #include "app/HeadlessRun.h"
-#include "platform/ProcessExit.h"
+#include "services/ProcessExit.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -27,7 +27,7 @@ fi
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER="$cxx" -DQUILLMARK_FUZZ=ON -DQUILLMARK_TESTS=OFF \
     -DQUILLMARK_BENCH=OFF -DQUILLMARK_SANITIZE=OFF >/dev/null
-targets="shell_link statement shortcut_files headless settings csv_export drop find_query chart_labels checks history export"
+targets="shell_link statement shortcut_files headless settings csv_export drop find_query chart_labels checks library export"
 # shellcheck disable=SC2046
 cmake --build "$build" --target $(printf 'fuzz_%s ' $targets)
 

@@ -4,7 +4,8 @@
 The rules are read from each folder's README.md ("May include: ..."). What is checked is what the
 compiler found: every file of src/ is preprocessed with its own compile command and -H, and each
 include is taken by the real path of the file it opened, so neither "../" nor a symbolic link
-walks past a rule. The core and the service interfaces may use Qt Core alone.
+walks past a rule. The core, the service interfaces and the statement library may use Qt Core
+alone.
 
 usage: check-layers.py COMPILE_COMMANDS_JSON SOURCE_ROOT [BUILT_SOURCE_ROOT]
 
@@ -25,20 +26,23 @@ QT_MODULE = re.compile(r"/qt6/(Qt\w+)/")
 
 
 def unit_of(path, src):
-    """The layer a file of src/ belongs to: "core/text", "gui", "platform/linux" ...; None for a
-    file outside src/."""
+    """The layer a file of src/ belongs to: "core/text", "gui", "linux" ...; None for a file
+    outside src/."""
     relative = os.path.relpath(path, src)
     if relative.startswith(".."):
         return None
     parts = relative.split(os.sep)
     if parts[0] == "core" and len(parts) > 2:
         return "core/" + parts[1]
-    if parts[0] == "platform" and len(parts) > 2:
-        return "platform/" + parts[1]
     return parts[0] if len(parts) > 1 else None
 
 
+def uses_qt_core_alone(unit):
+    return unit.startswith("core/") or unit in ("services", "library")
+
+
 def read_rules(src):
+    top = {name for name in os.listdir(src) if os.path.isdir(os.path.join(src, name))}
     rules = {}
     for folder, _, files in os.walk(src):
         if "README.md" not in files:
@@ -52,8 +56,7 @@ def read_rules(src):
         for name in found.group(1).replace(",", " ").split():
             if name == "nothing":
                 continue
-            allowed.add(name if "/" in name or name in ("core", "platform", "gui", "app")
-                        else "core/" + name)
+            allowed.add(name if "/" in name or name in top else "core/" + name)
         rules[unit] = allowed
     return rules
 
@@ -171,7 +174,7 @@ def main():
                               if os.path.dirname(f) == search), None)
                 search = os.path.dirname(search)
             # The service interfaces have no source of their own; the core builds on them.
-            if entry is None and unit_of(path, src) == "platform":
+            if entry is None and unit_of(path, src) == "services":
                 entry = next((commands[f] for f in sorted(commands)
                               if unit_of(f, src).startswith("core/")), None)
             if entry is None:
@@ -201,8 +204,7 @@ def main():
             faults.append(shown + f"{os.path.relpath(included, src_root)}: {source} may not "
                           f"include {target}")
         module = QT_MODULE.search(included)
-        if (source.startswith("core/") or source == "platform") and module and \
-                module.group(1) != "QtCore":
+        if uses_qt_core_alone(source) and module and module.group(1) != "QtCore":
             faults.append(shown + f"{included}: {source} uses Qt Core alone")
 
     for fault in faults:

@@ -1,11 +1,11 @@
 // --export, in the module of the statement library's runs: the transactions' identifiers come
 // from the statements' keys in the library, worked out with its SHA-256.
-#include "core/library/StatementKey.h"
 #include "core/opening/MessageLog.h"
 #include "core/reports/ExportDestination.h"
 #include "core/reports/ExportDocument.h"
 #include "core/sheets/Workspace.h"
 #include "core/text/ReplacedFile.h"
+#include "library/StatementKey.h"
 
 #include <cstdio>
 

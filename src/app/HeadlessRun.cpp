@@ -12,8 +12,8 @@
 #include "core/sheets/ViewCommands.h"
 #include "core/sheets/Workspace.h"
 #include "core/shortcut/ShortcutTarget.h"
-#include "platform/Dialogs.h"
-#include "platform/linux/SystemServices.h"
+#include "linux/SystemServices.h"
+#include "services/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 #include "app/HeadlessRun.h"
 #include "core/opening/CommandLineFiles.h"
 #include "core/opening/StatementPrefetch.h"
-#include "platform/linux/ImmediateExit.h"
+#include "linux/ImmediateExit.h"
 
 #include <QCoreApplication>
 
@@ -65,10 +65,10 @@ template <typename Run> Run windowEntry(const char* name) {
     return moduleEntry<Run>(QUILLMARK_WINDOW_LIBRARY, name);
 }
 
-int runHistoryMain(int argc, char** argv, const CommandLine& line) {
+int runLibraryMain(int argc, char** argv, const CommandLine& line) {
     QCoreApplication app(argc, argv);
     const auto run =
-        moduleEntry<int (*)(const char*)>(QUILLMARK_HISTORY_LIBRARY, "quillmark_run_history");
+        moduleEntry<int (*)(const char*)>(QUILLMARK_LIBRARY_RUNS, "quillmark_run_history");
     if (!run)
         return 1;
     const QByteArray key = line.key.toLatin1();
@@ -80,7 +80,7 @@ int runHistoryMain(int argc, char** argv, const CommandLine& line) {
     QCoreApplication app(argc, argv);
     ImmediateExit exit;
     const auto run = moduleEntry<int (*)(const ExportRequest*, ProcessExit*)>(
-        QUILLMARK_HISTORY_LIBRARY, "quillmark_run_export");
+        QUILLMARK_LIBRARY_RUNS, "quillmark_run_export");
     exit.exitNow(run ? run(&request, &exit) : 1);
 }
 
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
         return runChartMain(argc, argv, line.chart);
     case Run::history:
     case Run::historyForget:
-        return runHistoryMain(argc, argv, line);
+        return runLibraryMain(argc, argv, line);
     case Run::exportTo:
         runExportMain(argc, argv, line.exportRequest);
     default:

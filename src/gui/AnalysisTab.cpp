@@ -1,11 +1,11 @@
 #include "gui/AnalysisTab.h"
 
 #include "core/analysis/AnalysisTexts.h"
-#include "core/analysis/LibraryShelf.h"
 #include "core/analysis/SearchExport.h"
 #include "core/sheets/Workspace.h"
 #include "core/text/AccessTexts.h"
 #include "gui/AnalysisCharts.h"
+#include "library/LibraryWorkspace.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -36,11 +36,11 @@ QChartView* makeChartView(QWidget* parent, const QString& name) {
 } // namespace
 
 AnalysisTab::AnalysisTab(Workspace& workspace, AnalysisIndex& index, Dialogs& dialogs,
-                         LibraryShelf* shelf, QWidget* parent)
+                         LibraryWorkspace* libraryWorkspace, QWidget* parent)
     : QWidget(parent), m_workspace(workspace), m_index(index), m_dialogs(dialogs),
-      m_model(workspace, index), m_shelf(shelf) {
-    if (shelf)
-        connect(shelf, &LibraryShelf::filled, this, &AnalysisTab::shelfFilled);
+      m_model(workspace, index), m_libraryWorkspace(libraryWorkspace) {
+    if (libraryWorkspace)
+        connect(libraryWorkspace, &LibraryWorkspace::filled, this, &AnalysisTab::libraryFilled);
     setObjectName(QStringLiteral("tsAnalysis1"));
     new QVBoxLayout(this);
     connect(&index, &AnalysisIndex::changed, this, &AnalysisTab::followStatements);
@@ -116,7 +116,7 @@ QWidget* AnalysisTab::makeBreakdownPanel() {
     m_scope = new QComboBox(panel);
     m_scope->setObjectName(QStringLiteral("cbBreakdownScope1"));
     m_scope->addItems({AnalysisTexts::activeScope, AnalysisTexts::allScope});
-    if (m_shelf)
+    if (m_libraryWorkspace)
         m_scope->addItem(AnalysisTexts::libraryScope);
     m_by = new QComboBox(panel);
     m_by->setObjectName(QStringLiteral("cbBreakdownBy1"));
@@ -225,7 +225,7 @@ void AnalysisTab::refreshAll() {
 }
 
 bool AnalysisTab::showsLibrary() const {
-    return m_shelf && m_scope && m_scope->currentIndex() == 2;
+    return m_libraryWorkspace && m_scope && m_scope->currentIndex() == 2;
 }
 
 SearchResults& AnalysisTab::results() {
@@ -254,8 +254,9 @@ void AnalysisTab::libraryChanged() {
         m_libraryStale = true;
 }
 
-void AnalysisTab::shelfFilled() {
-    m_libraryModel = std::make_unique<SearchResults>(m_shelf->workspace(), m_shelf->index());
+void AnalysisTab::libraryFilled() {
+    m_libraryModel = std::make_unique<SearchResults>(m_libraryWorkspace->workspace(),
+                                                     m_libraryWorkspace->index());
     if (!showsLibrary() || !m_results)
         return;
     m_results->setModel(m_libraryModel.get());
@@ -266,7 +267,7 @@ void AnalysisTab::shelfFilled() {
 void AnalysisTab::redrawCharts() {
     if (!m_monthlyView)
         return;
-    const Workspace& statements = showsLibrary() ? m_shelf->workspace() : m_workspace;
+    const Workspace& statements = showsLibrary() ? m_libraryWorkspace->workspace() : m_workspace;
     m_monthly->show(monthlyBars(statements), AnalysisCharts::darkPalette());
     redrawBreakdown();
 }
@@ -274,7 +275,7 @@ void AnalysisTab::redrawCharts() {
 void AnalysisTab::redrawBreakdown() {
     if (!m_breakdownView)
         return;
-    const AnalysisIndex& index = showsLibrary() ? m_shelf->index() : m_index;
+    const AnalysisIndex& index = showsLibrary() ? m_libraryWorkspace->index() : m_index;
     const std::vector<int> sheets = m_scope->currentIndex() == 0
                                         ? std::vector<int>{m_workspace.activeSheet()}
                                         : index.statementSheets();

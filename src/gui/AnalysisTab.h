@@ -7,7 +7,7 @@
 #include <memory>
 
 class AnalysisIndex;
-class LibraryShelf;
+class LibraryWorkspace;
 class Dialogs;
 class QChartView;
 class QComboBox;
@@ -26,9 +26,9 @@ class MonthlyChart;
 class AnalysisTab : public QWidget {
     Q_OBJECT
 public:
-    // With a shelf, the scope "履歴の全明細" shows the library's statements.
+    // With the library's workspace, the scope "履歴の全明細" shows the library's statements.
     AnalysisTab(Workspace& workspace, AnalysisIndex& index, Dialogs& dialogs,
-                LibraryShelf* shelf = nullptr, QWidget* parent = nullptr);
+                LibraryWorkspace* libraryWorkspace = nullptr, QWidget* parent = nullptr);
 
     // The tab's widgets are made when it first shows; these are null before.
     QLineEdit* queryField() const { return m_query; }
@@ -48,7 +48,7 @@ signals:
     void statementChosen(int summaryRow);
     // A search line was double-clicked: bring up its sheet with that line selected.
     void lineChosen(int sheet, int line);
-    // The library's statements are wanted on the shelf.
+    // The library's statements are wanted in its workspace.
     void libraryWanted();
 
 protected:
@@ -75,13 +75,13 @@ private:
     void copySelectedLines();
     bool showsLibrary() const;
     void scopeChanged();
-    void shelfFilled();
+    void libraryFilled();
 
     Workspace& m_workspace;
     AnalysisIndex& m_index;
     Dialogs& m_dialogs;
     SearchResults m_model;
-    LibraryShelf* m_shelf;
+    LibraryWorkspace* m_libraryWorkspace;
     std::unique_ptr<SearchResults> m_libraryModel;
     QChartView* m_monthlyView = nullptr;
     AnalysisCharts::MonthlyChart* m_monthly = nullptr;

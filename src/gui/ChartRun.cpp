@@ -5,7 +5,7 @@
 #include "core/sheets/Workspace.h"
 #include "core/text/ReplacedFile.h"
 #include "gui/AnalysisCharts.h"
-#include "platform/linux/ImmediateExit.h"
+#include "linux/ImmediateExit.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -4,9 +4,9 @@
 #include "core/checks/CheckKeeper.h"
 #include "core/checks/CheckTexts.h"
 #include "core/checks/FindingName.h"
-#include "core/library/HistoryKeeper.h"
 #include "core/sheets/UndoSteps.h"
 #include "core/sheets/Workspace.h"
+#include "library/LibraryKeeper.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -20,9 +20,9 @@
 
 #include <algorithm>
 
-CheckTab::CheckTab(CheckKeeper& checks, HistoryKeeper& history, Workspace& workspace,
+CheckTab::CheckTab(CheckKeeper& checks, LibraryKeeper& library, Workspace& workspace,
                    UndoSteps& undo, QWidget* parent)
-    : QWidget(parent), m_checks(checks), m_history(history), m_workspace(workspace), m_undo(undo),
+    : QWidget(parent), m_checks(checks), m_library(library), m_workspace(workspace), m_undo(undo),
       m_findings([this](int sheet) {
           return overLibrary() ? m_stored[size_t(sheet - 1)].caption
                                : m_workspace.sheet(sheet).caption;
@@ -99,13 +99,13 @@ CheckTab::CheckTab(CheckKeeper& checks, HistoryKeeper& history, Workspace& works
             refresh();
     });
     connect(m_scope, &QComboBox::currentIndexChanged, this, &CheckTab::scopeChanged);
-    connect(&history, &HistoryKeeper::statementsChanged, this, &CheckTab::libraryChanged);
+    connect(&library, &LibraryKeeper::statementsChanged, this, &CheckTab::libraryChanged);
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { chooseLines(false); });
     // A sheet that takes another statement has no key until that one is stored.
     connect(&workspace, &Workspace::statementRead, this,
             [this](int sheet) { m_keyOfSheet.remove(sheet); });
-    connect(&history, &HistoryKeeper::keyKnown, this, [this](int sheet, const QByteArray& key) {
+    connect(&library, &LibraryKeeper::keyKnown, this, [this](int sheet, const QByteArray& key) {
         m_keyOfSheet.insert(sheet, key);
         refresh();
     });
@@ -126,12 +126,15 @@ void CheckTab::scopeChanged() {
 void CheckTab::libraryChanged() {
     if (!overLibrary())
         return;
-    m_history.fetchStatements(this, [this](std::vector<StoredStatement> statements) {
+    m_library.fetchStatements(this, [this](std::vector<StoredStatement> statements) {
         m_storedChecking.clear();
-        for (const StoredStatement& statement : statements)
+        std::vector<FileStatement> checked;
+        for (StoredStatement& statement : statements) {
             m_storedChecking.push_back(
                 {statement.path, fileNameWithoutExtension(statement.path), statement.key});
-        m_storedChecks->checkStored(std::move(statements));
+            checked.push_back(std::move(statement));
+        }
+        m_storedChecks->checkStored(std::move(checked));
     });
 }
 
@@ -151,7 +154,7 @@ int CheckTab::windowSheetOf(int sheet) const {
 }
 
 void CheckTab::loadDismissals() {
-    m_history.fetchDismissals(this, [this](std::vector<QString> names) {
+    m_library.fetchDismissals(this, [this](std::vector<QString> names) {
         for (QString& name : names)
             m_dismissed.insert(std::move(name));
         refresh();
@@ -236,7 +239,7 @@ void CheckTab::dismissSelected() {
     if (!keys.empty()) {
         byKey = findingName(*finding, [this](int sheet) { return statementName(sheet, true); });
         m_dismissed.insert(byKey);
-        m_history.dismiss(byKey, keys);
+        m_library.dismiss(byKey, keys);
     }
     // Taken back, the finding shows again, and the library forgets it was called fine.
     QPointer<CheckTab> tab(this);
@@ -252,9 +255,9 @@ void CheckTab::dismissSelected() {
                 tab->m_dismissed.remove(name);
         }
         if (dismissed && !byKey.isEmpty())
-            tab->m_history.dismiss(byKey, keys);
+            tab->m_library.dismiss(byKey, keys);
         else if (!byKey.isEmpty())
-            tab->m_history.undismiss(byKey);
+            tab->m_library.undismiss(byKey);
         tab->refresh();
         return true;
     };

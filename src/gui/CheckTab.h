@@ -9,7 +9,7 @@
 #include <memory>
 
 class CheckKeeper;
-class HistoryKeeper;
+class LibraryKeeper;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -25,7 +25,7 @@ class CheckTab : public QWidget {
     Q_OBJECT
 public:
     // undo takes each finding called fine as a step.
-    CheckTab(CheckKeeper& checks, HistoryKeeper& history, Workspace& workspace, UndoSteps& undo,
+    CheckTab(CheckKeeper& checks, LibraryKeeper& library, Workspace& workspace, UndoSteps& undo,
              QWidget* parent = nullptr);
     ~CheckTab() override;
 
@@ -58,7 +58,7 @@ private:
     void chooseLines(bool bringUp);
 
     CheckKeeper& m_checks;
-    HistoryKeeper& m_history;
+    LibraryKeeper& m_library;
     Workspace& m_workspace;
     UndoSteps& m_undo;
     FindingList m_findings;

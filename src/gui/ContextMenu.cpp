@@ -1,6 +1,5 @@
 #include "gui/ContextMenu.h"
 
-#include "core/library/StatementKey.h"
 #include "core/print/ColumnChoice.h"
 #include "core/reports/ExportDocument.h"
 #include "core/sheets/ColumnWidthFit.h"
@@ -18,9 +17,10 @@
 #include "gui/TForm2.h"
 #include "gui/TForm3.h"
 #include "gui/WindowModel.h"
-#include "platform/Dialogs.h"
-#include "platform/Shell.h"
-#include "platform/linux/CalculatorProgram.h"
+#include "library/StatementKey.h"
+#include "linux/CalculatorProgram.h"
+#include "services/Dialogs.h"
+#include "services/Shell.h"
 
 #include <QMainWindow>
 
@@ -135,7 +135,7 @@ void ContextMenu::exportSheets(const std::vector<int>& sheets) {
         [&](const ExportStatement& statement) {
             return statementKeyOfSheet(workspace, statement.sheet);
         },
-        m_services.dialogs, m_model.history,
+        m_services.dialogs, m_model.library,
         [&](const QString& text) { workspace.setStatusText(text); });
 }
 

@@ -1,13 +1,13 @@
 #include "gui/ExportCommand.h"
 
-#include "core/library/HistoryKeeper.h"
 #include "core/reports/ExportDestination.h"
 #include "core/reports/ExportDocument.h"
 #include "core/reports/ExportTexts.h"
 #include "core/reports/ExportWriters.h"
 #include "core/sheets/Workspace.h"
 #include "core/text/ReplacedFile.h"
-#include "platform/Dialogs.h"
+#include "library/LibraryKeeper.h"
+#include "services/Dialogs.h"
 
 #include <QFileInfo>
 
@@ -20,8 +20,8 @@ const QString expenseAccountOption = QStringLiteral("exportExpenseAccount");
 const QString folderOption = QStringLiteral("exportFolder");
 const QString typeOption = QStringLiteral("exportType");
 
-QString rememberedOr(const HistoryKeeper& history, const QString& option, const QString& name) {
-    const QString remembered = history.remembered(option);
+QString rememberedOr(const LibraryKeeper& library, const QString& option, const QString& name) {
+    const QString remembered = library.remembered(option);
     return remembered.isEmpty() ? name : remembered;
 }
 
@@ -43,7 +43,7 @@ QString refusal(const RefusedLine& refused, const QString& path) {
 
 void writeExport(std::vector<ExportStatement> statements,
                  const std::function<QByteArray(const ExportStatement&)>& keyOf, Dialogs& dialogs,
-                 HistoryKeeper& history, const std::function<void(const QString&)>& told) {
+                 LibraryKeeper& library, const std::function<void(const QString&)>& told) {
     if (statements.empty())
         return;
     if (const std::optional<RefusedLine> refused = refusedLine(statements)) {
@@ -52,15 +52,15 @@ void writeExport(std::vector<ExportStatement> statements,
     }
     const QString first = fileNameWithoutExtension(statements.front().path);
     const QString last = fileNameWithoutExtension(statements.back().path);
-    const QString type = rememberedOr(history, typeOption, QStringLiteral("journal"));
+    const QString type = rememberedOr(library, typeOption, QStringLiteral("journal"));
     const ExportAccounts defaults;
     const ExportTarget offered{statements.size() == 1
                                    ? ExportTexts::oneFileName.arg(first, type)
                                    : ExportTexts::manyFileName.arg(first, last, type),
-                               rememberedOr(history, cardAccountOption, defaults.card),
-                               rememberedOr(history, expenseAccountOption, defaults.expense)};
+                               rememberedOr(library, cardAccountOption, defaults.card),
+                               rememberedOr(library, expenseAccountOption, defaults.expense)};
     // Beside the statements, unless the last export went to a folder that is still there.
-    const QString lastFolder = history.remembered(folderOption);
+    const QString lastFolder = library.remembered(folderOption);
     const QString folder = !lastFolder.isEmpty() && QFileInfo(lastFolder).isDir()
                                ? lastFolder
                                : QFileInfo(statements.front().path).path();
@@ -75,12 +75,12 @@ void writeExport(std::vector<ExportStatement> statements,
         });
     if (target.path.isEmpty())
         return;
-    history.remember(cardAccountOption, target.cardAccount);
-    history.remember(expenseAccountOption, target.expenseAccount);
+    library.remember(cardAccountOption, target.cardAccount);
+    library.remember(expenseAccountOption, target.expenseAccount);
     const QFileInfo written(target.path);
-    history.remember(folderOption, written.absolutePath());
+    library.remember(folderOption, written.absolutePath());
     if (!written.suffix().isEmpty())
-        history.remember(typeOption, written.suffix());
+        library.remember(typeOption, written.suffix());
     // What the user spent is theirs alone: the file is readable by its owner only.
     FileReplacement file(target.path, 0600);
     writeExportDocument(exportFormatOf(target.path), statements,

@@ -5,7 +5,7 @@
 #include <functional>
 
 class Dialogs;
-class HistoryKeeper;
+class LibraryKeeper;
 
 // Asks where to write the statements for an accounting program, in the format of the file's
 // type, and with which account names, and writes them there whole; told(text) says so, a failure
@@ -14,4 +14,4 @@ class HistoryKeeper;
 // written.
 void writeExport(std::vector<ExportStatement> statements,
                  const std::function<QByteArray(const ExportStatement&)>& keyOf, Dialogs& dialogs,
-                 HistoryKeeper& history, const std::function<void(const QString&)>& told);
+                 LibraryKeeper& library, const std::function<void(const QString&)>& told);

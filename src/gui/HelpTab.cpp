@@ -9,10 +9,10 @@
 #include "core/text/MakerTexts.h"
 #include "gui/ButtonColumn.h"
 #include "gui/VersionDialog.h"
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
-#include "platform/Environment.h"
-#include "platform/Shell.h"
+#include "services/Clock.h"
+#include "services/Dialogs.h"
+#include "services/Environment.h"
+#include "services/Shell.h"
 
 #include <QDir>
 #include <QFileInfo>

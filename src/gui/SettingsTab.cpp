@@ -10,7 +10,7 @@
 #include "core/text/AppTexts.h"
 #include "gui/AppStyle.h"
 #include "gui/ResizeHook.h"
-#include "platform/Dialogs.h"
+#include "services/Dialogs.h"
 
 #include <QListWidget>
 #include <QScrollArea>

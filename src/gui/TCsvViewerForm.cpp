@@ -4,7 +4,6 @@
 
 #include "core/analysis/AnalysisTexts.h"
 #include "core/checks/CheckTexts.h"
-#include "core/library/LibraryTexts.h"
 #include "core/opening/DroppedFiles.h"
 #include "core/print/PrintView.h"
 #include "core/session/SessionTexts.h"
@@ -19,7 +18,7 @@
 #include "gui/ContextMenu.h"
 #include "gui/FirstStartRoom.h"
 #include "gui/HelpTab.h"
-#include "gui/HistoryTab.h"
+#include "gui/LibraryTab.h"
 #include "gui/ReportListView.h"
 #include "gui/ResizeHook.h"
 #include "gui/SettingsTab.h"
@@ -29,10 +28,11 @@
 #include "gui/WindowKeys.h"
 #include "gui/WindowModel.h"
 #include "gui/WindowSettings.h"
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
-#include "platform/Environment.h"
-#include "platform/Shell.h"
+#include "library/LibraryTexts.h"
+#include "services/Clock.h"
+#include "services/Dialogs.h"
+#include "services/Environment.h"
+#include "services/Shell.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -107,21 +107,21 @@ void TCsvViewerForm::setUpTabs() {
         connect(launchers[i], &QPushButton::clicked, this,
                 [this, place = places[i]] { ButtonGroup1ItemsClick(place); });
     }
-    m_analysisTab =
-        new AnalysisTab(m_model.workspace, m_model.analysis, m_services.dialogs, &m_model.shelf);
+    m_analysisTab = new AnalysisTab(m_model.workspace, m_model.analysis, m_services.dialogs,
+                                    &m_model.libraryWorkspace);
     connect(m_analysisTab, &AnalysisTab::libraryWanted, this, [this] {
-        m_model.history.fetchStatements(this, [this](std::vector<StoredStatement> statements) {
-            m_model.shelf.fill(std::move(statements));
+        m_model.library.fetchStatements(this, [this](std::vector<StoredStatement> statements) {
+            m_model.libraryWorkspace.fill(std::move(statements));
         });
     });
-    connect(&m_model.history, &HistoryKeeper::statementsChanged, m_analysisTab,
+    connect(&m_model.library, &LibraryKeeper::statementsChanged, m_analysisTab,
             &AnalysisTab::libraryChanged);
     ui->PageControl0->insertTab(ui->PageControl0->indexOf(ui->tsHelp1), m_analysisTab,
                                 AnalysisTexts::tab);
     connect(m_analysisTab, &AnalysisTab::statementChosen, this,
             &TCsvViewerForm::showSummaryRowStatement);
     connect(m_analysisTab, &AnalysisTab::lineChosen, this, &TCsvViewerForm::showStatementLine);
-    auto* checks = new CheckTab(m_model.checks, m_model.history, m_model.workspace, m_model.undo);
+    auto* checks = new CheckTab(m_model.checks, m_model.library, m_model.workspace, m_model.undo);
     ui->PageControl0->insertTab(ui->PageControl0->indexOf(ui->tsHelp1), checks, CheckTexts::tab);
     connect(checks, &CheckTab::linesChosen, this, &TCsvViewerForm::showStatementLines);
     connect(checks, &CheckTab::openCountChanged, this, [this, checks](int count) {
@@ -129,17 +129,17 @@ void TCsvViewerForm::setUpTabs() {
                                      count > 0 ? CheckTexts::tabWithCount.arg(count)
                                                : CheckTexts::tab);
     });
-    auto* history = new HistoryTab(m_model.history, m_model.batch, m_model.undo, m_services.dialogs,
+    auto* library = new LibraryTab(m_model.library, m_model.batch, m_model.undo, m_services.dialogs,
                                    m_services.shell);
-    ui->PageControl0->insertTab(ui->PageControl0->indexOf(ui->tsHelp1), history, LibraryTexts::tab);
-    connect(history, &HistoryTab::told, &m_model.workspace, &Workspace::setStatusText);
-    connect(history, &HistoryTab::opening, this,
+    ui->PageControl0->insertTab(ui->PageControl0->indexOf(ui->tsHelp1), library, LibraryTexts::tab);
+    connect(library, &LibraryTab::told, &m_model.workspace, &Workspace::setStatusText);
+    connect(library, &LibraryTab::opening, this,
             [this] { ui->PageControl0->setCurrentWidget(ui->tsListView1); });
-    connect(&m_model.history, &HistoryKeeper::problem, &m_model.workspace,
+    connect(&m_model.library, &LibraryKeeper::problem, &m_model.workspace,
             &Workspace::setStatusText);
     // The library opens once the window is on screen: its start does not wait for the disk.
     afterFirstPaint(*this, [this, checks] {
-        m_model.history.start();
+        m_model.library.start();
         m_model.checks.start();
         checks->loadDismissals();
     });
@@ -489,7 +489,7 @@ void TCsvViewerForm::displayLost() {
     m_model.batch.stop();
     m_settings->save(decision.save, true);
     // The process ends without taking the window apart: the ticks still queued are written now.
-    m_model.history.waitUntilIdle();
+    m_model.library.waitUntilIdle();
     m_life.finish();
 }
 

@@ -4,8 +4,8 @@
 #include "core/text/AppTexts.h"
 #include "gui/AfterFirstPaint.h"
 #include "gui/FormServices.h"
-#include "platform/Dialogs.h"
-#include "platform/Environment.h"
+#include "services/Dialogs.h"
+#include "services/Environment.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,6 +1,5 @@
 #include "gui/WindowMain.h"
 
-#include "core/library/LibraryLocation.h"
 #include "core/opening/StatementPrefetch.h"
 #include "core/text/AppTexts.h"
 #include "gui/AfterFirstPaint.h"
@@ -9,11 +8,12 @@
 #include "gui/QtJapaneseTexts.h"
 #include "gui/TCsvViewerForm.h"
 #include "gui/WindowModel.h"
-#include "platform/linux/ImmediateExit.h"
-#include "platform/linux/LinuxDialogs.h"
-#include "platform/linux/LinuxShell.h"
-#include "platform/linux/SessionEndWatcher.h"
-#include "platform/linux/SystemServices.h"
+#include "library/LibraryLocation.h"
+#include "linux/ImmediateExit.h"
+#include "linux/LinuxDialogs.h"
+#include "linux/LinuxShell.h"
+#include "linux/SessionEndWatcher.h"
+#include "linux/SystemServices.h"
 
 #include <QApplication>
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/analysis/AnalysisIndex.h"
-#include "core/analysis/LibraryShelf.h"
 #include "core/checks/CheckKeeper.h"
-#include "core/library/HistoryKeeper.h"
 #include "core/opening/OpenBatch.h"
 #include "core/sheets/TickUndo.h"
 #include "core/sheets/UndoSteps.h"
 #include "core/sheets/ViewCommands.h"
 #include "core/sheets/Workspace.h"
+#include "library/LibraryKeeper.h"
+#include "library/LibraryWorkspace.h"
 
 class Dialogs;
 class ProcessExit;
@@ -23,12 +23,12 @@ struct WindowModel {
 
     Workspace workspace;
     // Declared before the batch that hands it statements, so that it goes after it.
-    HistoryKeeper history;
+    LibraryKeeper library;
     // The library's statements, for the analysis tab's scope over them.
-    LibraryShelf shelf;
+    LibraryWorkspace libraryWorkspace;
     // Indexes each statement as it is read, the ones read before the window shows too.
     AnalysisIndex analysis{workspace};
-    // Checks the statements on tabs; declared before the batch, like the history.
+    // Checks the statements on tabs; declared before the batch, like the library.
     CheckKeeper checks{&workspace};
     OpenBatch batch;
     ViewCommands commands{workspace};

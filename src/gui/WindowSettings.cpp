@@ -12,10 +12,10 @@
 #include "gui/FirstStartRoom.h"
 #include "gui/FormServices.h"
 #include "gui/SettingsTab.h"
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
-#include "platform/Environment.h"
-#include "platform/Shell.h"
+#include "services/Clock.h"
+#include "services/Dialogs.h"
+#include "services/Environment.h"
+#include "services/Shell.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -49,8 +49,8 @@ PROMISED = {
         "tab", "otherGroup", "searchPlaceholder", "exportButton", "activeScope", "allScope",
         "byMerchant", "byCategory", "byUser",
     ],
-    "src/core/library/LibraryTexts.h": [
-        "tab", "keepHistory", "openButton", "openFolderButton", "forgetButton", "forgetAllButton",
+    "src/library/LibraryTexts.h": [
+        "tab", "keepStatements", "openButton", "openFolderButton", "forgetButton", "forgetAllButton",
         "fileGone",
     ],
     "src/core/checks/CheckTexts.h": [

@@ -1,6 +1,6 @@
 #include "core/checks/CheckKeeper.h"
-#include "core/library/HistoryKeeper.h"
 #include "gui/CheckTab.h"
+#include "library/LibraryKeeper.h"
 #include "support/FormHarness.h"
 #include "support/StatementFixture.h"
 
@@ -25,17 +25,17 @@ class TestCheckTab : public QObject {
     std::unique_ptr<TCsvViewerForm> window(bool keeping = true) {
         auto form = h->makeForm({january, february});
         WindowModel& model = *h->models.back();
-        model.history.start();
+        model.library.start();
         model.checks.start();
         if (!keeping)
-            model.history.setKeepsHistory(false, false);
+            model.library.setKeepsStatements(false, false);
         tab(*form)->loadDismissals();
         settle();
         return form;
     }
     void settle() {
         WindowModel& model = *h->models.back();
-        model.history.waitUntilIdle();
+        model.library.waitUntilIdle();
         QCoreApplication::processEvents();
         model.checks.waitUntilIdle();
         QCoreApplication::processEvents();
@@ -160,7 +160,7 @@ private slots:
         window().reset();
         auto form = h->makeForm({february});
         WindowModel& model = *h->models.back();
-        model.history.start();
+        model.library.start();
         model.checks.start();
         settle();
         CheckTab& checks = *tab(*form);

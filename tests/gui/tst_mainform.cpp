@@ -3,7 +3,7 @@
 #include "gui/QtJapaneseTexts.h"
 #include "gui/ReportListView.h"
 #include "gui/TCsvViewerForm.h"
-#include "platform/linux/LinuxShell.h"
+#include "linux/LinuxShell.h"
 #include "support/FormHarness.h"
 #include "support/StatementFixture.h"
 

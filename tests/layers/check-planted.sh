@@ -14,6 +14,7 @@ ln -s ../../gui/AppStyle.h "$core/text/Planted.h"
 plant statement/SourceText.cpp '#include "core/text/Planted.h"'
 plant statement/StatementFile.cpp '#include "core/sheets/Workspace.h"'
 plant table/ReportRows.cpp '#include <QtGui/QColor>'
+plant statement/StatementReader.cpp '#include "library/LibraryStore.h"'
 if python3 "$check" "$commands" "$scratch" "$top" 2>"$scratch/faults"; then
     echo "the check passed a tree with planted includes" >&2
     exit 1
@@ -29,6 +30,7 @@ expect "src/core/statement/TradeDate.cpp includes src/gui/AppStyle.h: core/state
 expect "src/core/statement/CsvFields.cpp includes src/gui/AppStyle.h: core/statement may not include gui"
 expect "src/core/statement/SourceText.cpp includes src/gui/AppStyle.h: core/statement may not include gui"
 expect "src/core/statement/StatementFile.cpp includes src/core/sheets/Workspace.h: core/statement may not include core/sheets"
+expect "src/core/statement/StatementReader.cpp includes src/library/LibraryStore.h: core/statement may not include library"
 expect "src/core/table/ReportRows.cpp includes"
 expect "core/table uses Qt Core alone"
 expect "src/core/statement/TradeDate.cpp:"

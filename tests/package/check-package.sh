@@ -63,7 +63,7 @@ cd "$work"
 dpkg -L quillmark >"$work/owned"
 [ "$(command -v quillmark)" = /usr/bin/quillmark ] || fail "quillmark is not /usr/bin/quillmark"
 for file in /usr/lib/quillmark/libquillmark_core.so /usr/lib/quillmark/libquillmark_gui.so \
-    /usr/lib/quillmark/libquillmark_library.so /usr/lib/quillmark/libquillmark_history.so \
+    /usr/lib/quillmark/libquillmark_library.so /usr/lib/quillmark/libquillmark_library_runs.so \
     /usr/share/applications/example.sorlumen.Quillmark.desktop \
     /usr/share/metainfo/example.sorlumen.Quillmark.metainfo.xml \
     /usr/share/icons/hicolor/scalable/apps/example.sorlumen.Quillmark.svg \

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
-#include "platform/Environment.h"
-#include "platform/ProcessExit.h"
-#include "platform/Shell.h"
+#include "services/Clock.h"
+#include "services/Dialogs.h"
+#include "services/Environment.h"
+#include "services/ProcessExit.h"
+#include "services/Shell.h"
 
 #include <QDateTime>
 #include <QFile>

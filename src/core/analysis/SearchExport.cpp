@@ -3,7 +3,7 @@
 #include "core/analysis/AnalysisTexts.h"
 #include "core/analysis/SearchResults.h"
 #include "core/text/ReplacedFile.h"
-#include "platform/Dialogs.h"
+#include "services/Dialogs.h"
 
 QString exportSearchResults(const SearchResults& results, Dialogs& dialogs, const QString& folder) {
     const QString path = dialogs.chooseCsvSaveFile(folder, AnalysisTexts::exportFileName);

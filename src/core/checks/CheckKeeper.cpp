@@ -1,9 +1,9 @@
 #include "core/checks/CheckKeeper.h"
 
 #include "core/checks/CheckRules.h"
+#include "core/runtime/BackgroundThreads.h"
 #include "core/sheets/Workspace.h"
 #include "core/statement/StatementReader.h"
-#include "core/table/BackgroundThreads.h"
 
 #include <QCoreApplication>
 
@@ -31,12 +31,12 @@ void CheckKeeper::keep(ShownStatement statement) {
     });
 }
 
-void CheckKeeper::checkStored(std::vector<StoredStatement> statements) {
-    auto shared = std::make_shared<std::vector<StoredStatement>>(std::move(statements));
+void CheckKeeper::checkStored(std::vector<FileStatement> statements) {
+    auto shared = std::make_shared<std::vector<FileStatement>>(std::move(statements));
     change([shared](CheckBook& book) {
         book = CheckBook();
         int sheet = 0;
-        for (const StoredStatement& stored : *shared) {
+        for (const FileStatement& stored : *shared) {
             book.add({++sheet, stored.path, fileNameWithoutExtension(stored.path),
                       stored.statement.payDateText.value_or(QString())},
                      stored.statement.rows);

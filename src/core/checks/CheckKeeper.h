@@ -29,7 +29,7 @@ public:
     void start();
     void keep(ShownStatement statement) override;
     // Checks these statements instead of what was checked before, statement i as sheet i + 1.
-    void checkStored(std::vector<StoredStatement> statements);
+    void checkStored(std::vector<FileStatement> statements);
     // The findings of the statements on tabs, by kind, newest line first.
     const std::vector<Finding>& findings() const { return m_findings; }
     // Waits until the findings of every statement handed over have come back.

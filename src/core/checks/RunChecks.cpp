@@ -1,6 +1,6 @@
 #include "core/checks/CheckRules.h"
 
-#include "core/table/Parallel.h"
+#include "core/runtime/Parallel.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Dialogs.h"
+#include "services/Dialogs.h"
 
 #include <QByteArray>
 #include <QStringList>

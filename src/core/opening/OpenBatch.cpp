@@ -6,9 +6,9 @@
 #include "core/sheets/Workspace.h"
 #include "core/statement/ReaderTexts.h"
 #include "core/statement/StatementFile.h"
-#include "platform/Dialogs.h"
-#include "platform/ProcessExit.h"
-#include "platform/Shell.h"
+#include "services/Dialogs.h"
+#include "services/ProcessExit.h"
+#include "services/Shell.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -16,11 +16,11 @@ struct ShownStatement {
     std::shared_ptr<const Statement> read;
 };
 
-// A statement the library keeps, read again from its bytes.
-struct StoredStatement {
+// A statement read again from the bytes of a file, for the keepers that work on statements not
+// on the window's tabs.
+struct FileStatement {
     QString path;
     Statement statement;
-    QByteArray key; // its key in the library
 };
 
 // What keeps the statements the window shows: it is given each once it shows in its sheet.

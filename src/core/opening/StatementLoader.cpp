@@ -6,8 +6,8 @@
 #include "core/statement/StatementFile.h"
 #include "core/statement/StatementReader.h"
 #include "core/text/NumberText.h"
-#include "platform/Dialogs.h"
-#include "platform/ProcessExit.h"
+#include "services/Dialogs.h"
+#include "services/ProcessExit.h"
 
 bool hasCsvExtension(QStringView name) {
     const qsizetype dot = name.lastIndexOf(u'.');

@@ -8,10 +8,10 @@
 #include "core/sheets/Workspace.h"
 #include "core/text/ReplacedFile.h"
 #include "core/text/Result.h"
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
-#include "platform/Environment.h"
-#include "platform/Shell.h"
+#include "services/Clock.h"
+#include "services/Dialogs.h"
+#include "services/Environment.h"
+#include "services/Shell.h"
 
 #include <QFile>
 #include <QFileInfo>

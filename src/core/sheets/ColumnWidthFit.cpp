@@ -1,7 +1,7 @@
 #include "core/sheets/ColumnWidthFit.h"
 
+#include "core/runtime/Parallel.h"
 #include "core/sheets/ReportList.h"
-#include "core/table/Parallel.h"
 
 #include <algorithm>
 #include <vector>

@@ -4,10 +4,10 @@
 #include "core/shortcut/DesktopEntry.h"
 #include "core/shortcut/ShortcutTexts.h"
 #include "core/text/AppTexts.h"
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
-#include "platform/Environment.h"
-#include "platform/Shell.h"
+#include "services/Clock.h"
+#include "services/Dialogs.h"
+#include "services/Environment.h"
+#include "services/Shell.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "core/statement/StatementFile.h"
 
+#include "core/runtime/HugePages.h"
 #include "core/statement/ReaderTexts.h"
-#include "core/table/HugePages.h"
 #include "core/text/RegularFile.h"
 
 #include <QFile>

@@ -1,6 +1,9 @@
 #include "core/statement/StatementReader.h"
 #include "core/text/TrimmedText.h"
 
+#include "core/runtime/FreedMemory.h"
+#include "core/runtime/HugePages.h"
+#include "core/runtime/Parallel.h"
 #include "core/statement/CsvFields.h"
 #include "core/statement/ReadFailure.h"
 #include "core/statement/ReaderTexts.h"
@@ -9,9 +12,6 @@
 #include "core/statement/SpreadsheetResave.h"
 #include "core/statement/StatementText.h"
 #include "core/statement/TradeDate.h"
-#include "core/table/FreedMemory.h"
-#include "core/table/HugePages.h"
-#include "core/table/Parallel.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "core/table/ReportRows.h"
 
-#include "core/table/HugePages.h"
+#include "core/runtime/HugePages.h"
 
 #include <algorithm>
 #include <utility>

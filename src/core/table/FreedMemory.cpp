@@ -1,7 +1,0 @@
-#include "core/table/FreedMemory.h"
-
-#include <malloc.h>
-
-void giveBackFreedMemory() {
-    malloc_trim(0);
-}
