@@ -1,7 +1,7 @@
 #include "core/reports/CheckReport.h"
 
+#include "core/checks/CheckBookOf.h"
 #include "core/checks/CheckRules.h"
-#include "core/checks/WorkspaceBook.h"
 #include "core/sheets/Workspace.h"
 #include "core/text/JsonText.h"
 

@@ -9,7 +9,7 @@
 
 // The help tab's rules: where the manual is found, the version dialog's screen scale and its
 // clock of Ukraine around the changes of daylight-saving time.
-class TestHelpCommands : public QObject {
+class TestHelp : public QObject {
     Q_OBJECT
 
 private slots:
@@ -21,7 +21,7 @@ private slots:
     void helpFileSearch();
 };
 
-void TestHelpCommands::ukraineClock_data() {
+void TestHelp::ukraineClock_data() {
     QTest::addColumn<QDateTime>("utc");
     QTest::addColumn<QString>("text");
 
@@ -42,7 +42,7 @@ void TestHelpCommands::ukraineClock_data() {
         << u"Peace For Ukraine\r\n26 жовтня 2025 неділя 04:00, Ukraine Standard Time"_qs;
 }
 
-void TestHelpCommands::ukraineClock() {
+void TestHelp::ukraineClock() {
     QFETCH(QDateTime, utc);
     QFETCH(QString, text);
     QCOMPARE(GetUkraineTimeText(utc), text);
@@ -50,7 +50,7 @@ void TestHelpCommands::ukraineClock() {
     QCOMPARE(GetUkraineTimeText(utc.toOffsetFromUtc(9 * 3600)), text);
 }
 
-void TestHelpCommands::screenScale_data() {
+void TestHelp::screenScale_data() {
     QTest::addColumn<int>("dpi");
     QTest::addColumn<int>("scale");
     QTest::newRow("96") << 96 << 100;
@@ -59,7 +59,7 @@ void TestHelpCommands::screenScale_data() {
     QTest::newRow("168") << 168 << 175;
 }
 
-void TestHelpCommands::screenScale() {
+void TestHelp::screenScale() {
     QFETCH(int, dpi);
     QFETCH(int, scale);
     QCOMPARE(::screenScale(dpi), scale);
@@ -67,7 +67,7 @@ void TestHelpCommands::screenScale() {
                 .contains(u"CurrentScreen 1920 x 1080 / %1dpi x %2%\r\n"_qs.arg(dpi).arg(scale)));
 }
 
-void TestHelpCommands::helpFileSearch_data() {
+void TestHelp::helpFileSearch_data() {
     QTest::addColumn<QString>("at"); // where the manual lies, relative to the temporary folder
     QTest::addColumn<bool>("found");
     QTest::newRow("beside the program") << u"tools/sub/quillmark.html"_qs << true;
@@ -76,7 +76,7 @@ void TestHelpCommands::helpFileSearch_data() {
     QTest::newRow("in a folder beside, not above") << u"tools/other/quillmark.html"_qs << false;
 }
 
-void TestHelpCommands::helpFileSearch() {
+void TestHelp::helpFileSearch() {
     QFETCH(QString, at);
     QFETCH(bool, found);
     QTemporaryDir root;
@@ -94,5 +94,5 @@ void TestHelpCommands::helpFileSearch() {
     QCOMPARE(helpFileNotFoundText(program), u"HelpFile Not Found.\r\n\r\nquillmark.html"_qs);
 }
 
-QTEST_GUILESS_MAIN(TestHelpCommands)
-#include "tst_helpcommands.moc"
+QTEST_GUILESS_MAIN(TestHelp)
+#include "tst_help.moc"

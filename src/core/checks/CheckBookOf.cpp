@@ -1,4 +1,4 @@
-#include "core/checks/WorkspaceBook.h"
+#include "core/checks/CheckBookOf.h"
 
 #include "core/sheets/Workspace.h"
 
