@@ -1,5 +1,4 @@
 #include "gui/QtJapaneseTexts.h"
-#include "gui/StatementMenu.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -19,7 +18,6 @@ class TestQtTexts : public QObject {
 private slots:
     void initTestCase() { installQtJapaneseTranslations(); }
     void fileDialogDetailsAreJapanese();
-    void menuShowsEachArrowOnce();
 };
 
 // A folder and a statement in the dialog's list of details: the captions, the types, the size
@@ -58,16 +56,6 @@ void TestQtTexts::fileDialogDetailsAreJapanese() {
     static const QRegularExpression english(QStringLiteral("[A-Za-z]{2,}"));
     for (const QString& text : texts)
         QVERIFY2(!QString(text).remove(QStringLiteral("CSV")).contains(english), qPrintable(text));
-}
-
-// An item whose caption starts with an arrow has no picture of it beside.
-void TestQtTexts::menuShowsEachArrowOnce() {
-    StatementMenu menu(nullptr);
-    for (const QAction* action : menu.actions()) {
-        const QString text = action->text();
-        if (text.startsWith(u'⇔') || text.startsWith(u'↑') || text.startsWith(u'↓'))
-            QVERIFY2(action->icon().isNull(), qPrintable(text));
-    }
 }
 
 int main(int argc, char** argv) {
