@@ -3,6 +3,7 @@
 #include "StatementGenerator.h"
 
 #include "core/opening/OpenBatch.h"
+#include "core/sheets/ViewState.h"
 #include "core/sheets/Workspace.h"
 
 #include <QFile>
@@ -25,8 +26,10 @@ int loadStatement(Workspace& workspace, const QString& path, int records) {
     SilentDialogs dialogs;
     NoExit exit;
     OpenedFile opened;
-    OpenBatch(workspace, dialogs, exit, {})
-        .openCommandLine({path}, true, [&](const OpenedFile& file) { opened = file; });
+    ViewState view(workspace);
+    OpenBatch(view, dialogs, exit, {}).openCommandLine({path}, true, [&](const OpenedFile& file) {
+        opened = file;
+    });
     const int sheet = opened.sheetNumber;
     if (!opened.loaded || workspace.sheet(sheet).details->rows() != records)
         qFatal("the generated statement did not load");

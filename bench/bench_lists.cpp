@@ -3,6 +3,7 @@
 #include "BenchSupport.h"
 
 #include "core/sheets/ViewCommands.h"
+#include "core/sheets/ViewState.h"
 #include "core/sheets/Workspace.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,8 @@ namespace {
 
 struct LoadedList {
     Workspace workspace;
-    ViewCommands commands{workspace};
+    ViewState view{workspace};
+    ViewCommands commands{view};
     int sheet = 0;
 
     ReportList& details() { return *workspace.sheet(sheet).details; }

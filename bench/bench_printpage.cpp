@@ -6,6 +6,7 @@
 #include "core/opening/StatementLoader.h"
 #include "core/print/PrintPage.h"
 #include "core/sheets/ViewCommands.h"
+#include "core/sheets/ViewState.h"
 #include "core/sheets/Workspace.h"
 #include "services/Dialogs.h"
 #include "services/ProcessExit.h"
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
 
     Workspace loaded;
     const int sheet = loadStatement(loaded, path, recordCount);
-    ViewCommands(loaded).sortDetailsByColumn(sheet, dayColumn);
+    ViewState view(loaded);
+    ViewCommands(view).sortDetailsByColumn(sheet, dayColumn);
 
     const ReportList& summary = loaded.summary();
     request.document = PrintDocument::MonthDetails;

@@ -3,6 +3,7 @@
 #include "core/opening/MessageLog.h"
 #include "core/reports/ExportDestination.h"
 #include "core/reports/ExportDocument.h"
+#include "core/sheets/ViewState.h"
 #include "core/sheets/Workspace.h"
 #include "core/text/ReplacedFile.h"
 #include "library/StatementKey.h"
@@ -61,8 +62,9 @@ quillmark_run_export(const ExportRequest* request, ProcessExit* exit) {
         return 2;
     }
     Workspace workspace;
+    ViewState view(workspace);
     MessageLog log;
-    const bool allLoaded = openQuietly(workspace, log, *exit, request->files);
+    const bool allLoaded = openQuietly(view, log, *exit, request->files);
     printError(log.takeAsLines());
     std::vector<ExportStatement> statements = exportStatementsOf(workspace, workspace.pageOrder());
     if (statements.empty()) {

@@ -10,6 +10,7 @@
 #include "core/print/PrintView.h"
 #include "core/reports/StatementReport.h"
 #include "core/sheets/ViewCommands.h"
+#include "core/sheets/ViewState.h"
 #include "core/sheets/Workspace.h"
 #include "core/shortcut/ShortcutTarget.h"
 #include "linux/SystemServices.h"
@@ -23,22 +24,23 @@
 namespace {
 
 // Header clicks that leave the list sorted as the state says: one click ascends, two descend.
-void sortAsAsked(Workspace& workspace, bool monthList, int sort) {
-    ViewCommands commands(workspace);
+void sortAsAsked(ViewState& view, bool monthList, int sort) {
+    ViewCommands commands(view);
     const int column = std::abs(sort) - 1;
     for (int click = 0; click < (sort > 0 ? 1 : 2); ++click) {
         if (monthList)
             commands.sortSummaryByColumn(column);
         else
-            commands.sortDetailsByColumn(workspace.activeSheet(), column);
+            commands.sortDetailsByColumn(view.activeSheet(), column);
     }
 }
 
 HeadlessResult runJson(const QStringList& files, ProcessExit& exit, const OutputSink& output) {
     Workspace workspace;
+    ViewState view(workspace);
     MessageLog log;
     StatementReport report;
-    OpenBatch batch(workspace, log, exit, shortcutTarget);
+    OpenBatch batch(view, log, exit, shortcutTarget);
     batch.openCommandLine(
         files, true, [&](const OpenedFile& file) { report.addFile(workspace, file, log.take()); });
     report.write(workspace, output);
@@ -48,33 +50,36 @@ HeadlessResult runJson(const QStringList& files, ProcessExit& exit, const Output
 HeadlessResult runFind(const QString& query, const QStringList& files, ProcessExit& exit,
                        const OutputSink& output) {
     Workspace workspace;
+    ViewState view(workspace);
     AnalysisIndex index(workspace);
     MessageLog log;
-    const bool allLoaded = openQuietly(workspace, log, exit, files);
+    const bool allLoaded = openQuietly(view, log, exit, files);
     writeSearchReport(query, workspace, index, output);
     return {allLoaded ? 0 : 1, log.takeAsLines()};
 }
 
 HeadlessResult runCheck(const QStringList& files, ProcessExit& exit, const OutputSink& output) {
     Workspace workspace;
+    ViewState view(workspace);
     MessageLog log;
-    const bool allLoaded = openQuietly(workspace, log, exit, files);
+    const bool allLoaded = openQuietly(view, log, exit, files);
     writeCheckReport(workspace, output);
     return {allLoaded ? 0 : 1, log.takeAsLines()};
 }
 
 HeadlessResult runHtml(const HtmlRequest& request, const QStringList& files, ProcessExit& exit) {
     Workspace workspace;
+    ViewState view(workspace);
     MessageLog log;
-    const bool allLoaded = openQuietly(workspace, log, exit, files);
+    const bool allLoaded = openQuietly(view, log, exit, files);
     DisplayOptions options = workspace.options();
     options.cbZentoHan1 = request.halfWidth;
     workspace.setOptions(options);
-    if (workspace.activeSheet() != 0 && request.sort != 0)
-        sortAsAsked(workspace, request.monthList, request.sort);
+    if (view.activeSheet() != 0 && request.sort != 0)
+        sortAsAsked(view, request.monthList, request.sort);
     SystemClock clock;
     LinuxEnvironment environment;
-    PrintView print(workspace, log, environment, clock);
+    PrintView print(view, log, environment, clock);
     // The page's icon goes beside it, named like it; the page links to it by its full path.
     const QFileInfo page(request.out);
     const QString icon =
@@ -83,7 +88,7 @@ HeadlessResult runHtml(const HtmlRequest& request, const QStringList& files, Pro
         print.writePage(request.monthList ? PrintDocument::MonthList : PrintDocument::MonthDetails,
                         {request.out, icon}, false, nullptr);
     // The window's print button stays silent on an empty list; a script is told why.
-    const int active = workspace.activeSheet();
+    const int active = view.activeSheet();
     if (!written && !request.monthList && active != 0 && workspace.details(active).rows() == 0)
         log.showMessage(PrintTexts::noLinesToPrint.arg(fileNamePart(workspace.sheet(active).hint)));
     return {allLoaded && written ? 0 : 1, log.takeAsLines()};

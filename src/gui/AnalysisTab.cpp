@@ -2,6 +2,7 @@
 
 #include "core/analysis/AnalysisTexts.h"
 #include "core/analysis/SearchExport.h"
+#include "core/sheets/ViewState.h"
 #include "core/sheets/Workspace.h"
 #include "core/text/AccessTexts.h"
 #include "gui/AnalysisCharts.h"
@@ -35,16 +36,16 @@ QChartView* makeChartView(QWidget* parent, const QString& name) {
 
 } // namespace
 
-AnalysisTab::AnalysisTab(Workspace& workspace, AnalysisIndex& index, Dialogs& dialogs,
+AnalysisTab::AnalysisTab(ViewState& view, AnalysisIndex& index, Dialogs& dialogs,
                          LibraryWorkspace* libraryWorkspace, QWidget* parent)
-    : QWidget(parent), m_workspace(workspace), m_index(index), m_dialogs(dialogs),
-      m_model(workspace, index), m_libraryWorkspace(libraryWorkspace) {
+    : QWidget(parent), m_view(view), m_workspace(view.workspace()), m_index(index),
+      m_dialogs(dialogs), m_model(m_workspace, index), m_libraryWorkspace(libraryWorkspace) {
     if (libraryWorkspace)
         connect(libraryWorkspace, &LibraryWorkspace::filled, this, &AnalysisTab::libraryFilled);
     setObjectName(QStringLiteral("tsAnalysis1"));
     new QVBoxLayout(this);
     connect(&index, &AnalysisIndex::changed, this, &AnalysisTab::followStatements);
-    connect(&workspace, &Workspace::activeSheetChanged, this, [this] {
+    connect(&view, &ViewState::activeSheetChanged, this, [this] {
         // Sheets change on the view tab: the active statement's breakdown follows on return.
         if (m_scope && m_scope->currentIndex() == 0)
             redrawWhenShown(&AnalysisTab::redrawBreakdown);
@@ -277,7 +278,7 @@ void AnalysisTab::redrawBreakdown() {
         return;
     const AnalysisIndex& index = showsLibrary() ? m_libraryWorkspace->index() : m_index;
     const std::vector<int> sheets = m_scope->currentIndex() == 0
-                                        ? std::vector<int>{m_workspace.activeSheet()}
+                                        ? std::vector<int>{m_view.activeSheet()}
                                         : index.statementSheets();
     const std::vector<BreakdownItem> items = index.breakdown(sheets, GroupBy(m_by->currentIndex()));
     // A line of each group's name above its bar, under the title and over the amounts: the tab

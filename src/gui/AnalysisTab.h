@@ -16,6 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QSplitter;
 class QTableView;
+class ViewState;
 class Workspace;
 namespace AnalysisCharts {
 class MonthlyChart;
@@ -27,7 +28,7 @@ class AnalysisTab : public QWidget {
     Q_OBJECT
 public:
     // With the library's workspace, the scope "履歴の全明細" shows the library's statements.
-    AnalysisTab(Workspace& workspace, AnalysisIndex& index, Dialogs& dialogs,
+    AnalysisTab(ViewState& view, AnalysisIndex& index, Dialogs& dialogs,
                 LibraryWorkspace* libraryWorkspace = nullptr, QWidget* parent = nullptr);
 
     // The tab's widgets are made when it first shows; these are null before.
@@ -77,6 +78,7 @@ private:
     void scopeChanged();
     void libraryFilled();
 
+    ViewState& m_view;
     Workspace& m_workspace;
     AnalysisIndex& m_index;
     Dialogs& m_dialogs;

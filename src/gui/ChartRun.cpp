@@ -2,6 +2,7 @@
 
 #include "core/analysis/ChartRequest.h"
 #include "core/opening/MessageLog.h"
+#include "core/sheets/ViewState.h"
 #include "core/sheets/Workspace.h"
 #include "core/text/ReplacedFile.h"
 #include "gui/AnalysisCharts.h"
@@ -61,10 +62,11 @@ extern "C" int quillmark_run_chart(int argc, char** argv, const ChartRequest* re
     });
     QApplication app(argc, argv);
     Workspace workspace;
+    ViewState viewState(workspace);
     AnalysisIndex index(workspace);
     MessageLog log;
     ImmediateExit exit;
-    const bool allLoaded = openQuietly(workspace, log, exit, request->files);
+    const bool allLoaded = openQuietly(viewState, log, exit, request->files);
 
     QChartView view;
     view.setRenderHint(QPainter::Antialiasing);

@@ -35,7 +35,7 @@ ContextMenu::ContextMenu(QMainWindow& window, ReportListView* summary, ReportLis
 
 void ContextMenu::createDialogs() {
     Form2 = new TForm2(&m_window);
-    Form3 = new TForm3(&m_window, m_model.workspace.columnChoice());
+    Form3 = new TForm3(&m_window, m_model.view.columnChoice());
 }
 
 void ContextMenu::prepare() {
@@ -73,7 +73,7 @@ void fitDetailsKeepingTheCardHolderNarrow(ReportList& list, const ReportListView
 
 void ContextMenu::fitColumnWidths() {
     Workspace& workspace = m_model.workspace;
-    const int active = workspace.activeSheet();
+    const int active = m_model.view.activeSheet();
     if (m_onSummary)
         fitSummaryColumns(workspace.summary(), FontTextMeasure(*m_summary));
     else if (active > 0)
@@ -92,14 +92,14 @@ void ContextMenu::scrollListTo(bool last) {
 std::optional<PrintDocument> ContextMenu::chooseColumnsToPrint() {
     Workspace& workspace = m_model.workspace;
     const bool onSummary = openedOnSummary();
-    const int active = workspace.activeSheet();
+    const int active = m_model.view.activeSheet();
     if (!onSummary && active == 0)
         return std::nullopt;
     ReportList& list = onSummary ? workspace.summary() : workspace.details(active);
-    fillColumnChoiceOnce(workspace.columnChoice(), list);
+    fillColumnChoiceOnce(m_model.view.columnChoice(), list);
     if (!Form3->choose(fileNamePart(workspace.CsvFileName1()), list.columnCount()))
         return std::nullopt;
-    applyColumnChoice(workspace.columnChoice(), list);
+    applyColumnChoice(m_model.view.columnChoice(), list);
     return onSummary ? PrintDocument::MonthList : PrintDocument::MonthDetails;
 }
 
@@ -114,9 +114,10 @@ void ContextMenu::openCalculator() {
 void ContextMenu::exportStatements() {
     Workspace& workspace = m_model.workspace;
     std::vector<int> sheets;
-    if (!m_onSummary && workspace.activeSheet() > 0)
-        sheets = {workspace.activeSheet()};
-    else if (const int row = workspace.selectedSummaryRow();
+    const ViewState& view = m_model.view;
+    if (!m_onSummary && view.activeSheet() > 0)
+        sheets = {view.activeSheet()};
+    else if (const int row = view.selectedSummaryRow();
              row >= 0 && workspace.sheetOfSummaryRow(row) > 0)
         sheets = {workspace.sheetOfSummaryRow(row)};
     else
@@ -136,12 +137,12 @@ void ContextMenu::exportSheets(const std::vector<int>& sheets) {
             return statementKeyOfSheet(workspace, statement.sheet);
         },
         m_services.dialogs, m_model.library,
-        [&](const QString& text) { workspace.setStatusText(text); });
+        [this](const QString& text) { m_model.view.setStatusText(text); });
 }
 
 void ContextMenu::showSourceText() {
     Workspace& workspace = m_model.workspace;
-    const int active = workspace.activeSheet();
+    const int active = m_model.view.activeSheet();
     if (active == 0)
         return;
     workspace.setCsvFileName1(workspace.sheet(active).hint);

@@ -1,5 +1,6 @@
 #include "gui/SheetPages.h"
 
+#include "core/sheets/ViewState.h"
 #include "core/sheets/Workspace.h"
 #include "gui/ReportListView.h"
 
@@ -11,9 +12,10 @@
 
 #include <algorithm>
 
-SheetPages::SheetPages(Workspace& workspace, QTabWidget* pageControl,
-                       const StatementSheetPage& design, ReportListView* summary)
-    : QObject(pageControl), m_workspace(workspace), m_pageControl(pageControl), m_summary(summary) {
+SheetPages::SheetPages(ViewState& view, QTabWidget* pageControl, const StatementSheetPage& design,
+                       ReportListView* summary)
+    : QObject(pageControl), m_view(view), m_workspace(view.workspace()), m_pageControl(pageControl),
+      m_summary(summary) {
     m_pages.push_back(design);
     m_pages.front().addReplaceOffer();
     bindWorkspace();
@@ -59,7 +61,7 @@ void SheetPages::bindWorkspace() {
             m_pageControl, sheet,
             sheet.replaces > 0 ? m_workspace.sheet(sheet.replaces).payDate : QString());
     });
-    connect(&m_workspace, &Workspace::activeSheetChanged, this, [this](int number) {
+    connect(&m_view, &ViewState::activeSheetChanged, this, [this](int number) {
         const QSignalBlocker quiet(m_pageControl);
         if (number > 0)
             m_pageControl->setCurrentWidget(m_pages[size_t(number - 1)].page);
@@ -67,7 +69,7 @@ void SheetPages::bindWorkspace() {
     // Tabs the user selects or drags; changes made by program come with signals blocked.
     connect(m_pageControl, &QTabWidget::currentChanged, this, [this](int index) {
         if (const QWidget* page = m_pageControl->widget(index)) {
-            m_workspace.setActiveSheet(sheetNumberOf(page));
+            m_view.setActiveSheet(sheetNumberOf(page));
             emit sheetChosen();
         }
     });

@@ -9,6 +9,7 @@
 class QPoint;
 class QTabWidget;
 class ReportListView;
+class ViewState;
 class Workspace;
 
 // The pages of the statement sheets: one per sheet of the workspace, made as it is made and
@@ -18,7 +19,7 @@ class SheetPages : public QObject {
     Q_OBJECT
 public:
     // design holds sheet 1's widgets from the form's layout; summary is the summary list.
-    SheetPages(Workspace& workspace, QTabWidget* pageControl, const StatementSheetPage& design,
+    SheetPages(ViewState& view, QTabWidget* pageControl, const StatementSheetPage& design,
                ReportListView* summary);
 
     ReportListView* list(int sheet) const { return m_pages[size_t(sheet - 1)].list; }
@@ -48,6 +49,7 @@ private:
     void bindPage(int sheet);
     int sheetNumberOf(const QWidget* page) const;
 
+    ViewState& m_view;
     Workspace& m_workspace;
     QTabWidget* m_pageControl;
     ReportListView* m_summary;

@@ -53,7 +53,7 @@ TCsvViewerForm::TCsvViewerForm(WindowModel& model, const FormServices& services,
                                const QStringList& arguments,
                                std::shared_ptr<StatementPrefetch> prefetched, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TCsvViewerForm>()), m_services(services),
-      m_model(model), m_shortcuts(model.workspace, services.dialogs, services.shell,
+      m_model(model), m_shortcuts(model.view, services.dialogs, services.shell,
                                   services.environment, services.clock) {
     ui->setupUi(this);
     setUpTabs();
@@ -65,7 +65,7 @@ TCsvViewerForm::TCsvViewerForm(WindowModel& model, const FormServices& services,
     ui->ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ui->ListView1->setReportList(&model.workspace.details(1), model.workspace.options());
     m_pages = new SheetPages(
-        model.workspace, ui->PageControl1,
+        model.view, ui->PageControl1,
         {ui->TabSheet1, ui->ListView1, ui->PanelSum1, ui->cbAllItem1, ui->btnPrintView1},
         ui->ListView0);
     new TabDragMover(ui->PageControl1->tabBar());
@@ -73,7 +73,7 @@ TCsvViewerForm::TCsvViewerForm(WindowModel& model, const FormServices& services,
     ui->Splitter1->setSizes({WindowSettings::designedSummaryHeight, height()});
     ui->Splitter1->setStretchFactor(1, 1);
     m_menu = new ContextMenu(*this, ui->ListView0, ui->ListView1, *m_pages, model, m_services);
-    m_settings = std::make_unique<WindowSettings>(*this, *ui, *m_settingsTab, model.workspace,
+    m_settings = std::make_unique<WindowSettings>(*this, *ui, *m_settingsTab, model.view,
                                                   model.batch, m_services);
     bindWorkspace();
     Timer1.setInterval(clockInterval);
@@ -93,6 +93,10 @@ Workspace& TCsvViewerForm::workspace() {
     return m_model.workspace;
 }
 
+ViewState& TCsvViewerForm::view() {
+    return m_model.view;
+}
+
 bool TCsvViewerForm::batchRunning() const {
     return m_model.batch.running();
 }
@@ -107,7 +111,7 @@ void TCsvViewerForm::setUpTabs() {
         connect(launchers[i], &QPushButton::clicked, this,
                 [this, place = places[i]] { ButtonGroup1ItemsClick(place); });
     }
-    m_analysisTab = new AnalysisTab(m_model.workspace, m_model.analysis, m_services.dialogs,
+    m_analysisTab = new AnalysisTab(m_model.view, m_model.analysis, m_services.dialogs,
                                     &m_model.libraryWorkspace);
     connect(m_analysisTab, &AnalysisTab::libraryWanted, this, [this] {
         m_model.library.fetchStatements(this, [this](std::vector<StoredStatement> statements) {
@@ -132,11 +136,10 @@ void TCsvViewerForm::setUpTabs() {
     auto* library = new LibraryTab(m_model.library, m_model.batch, m_model.undo, m_services.dialogs,
                                    m_services.shell);
     ui->PageControl0->insertTab(ui->PageControl0->indexOf(ui->tsHelp1), library, LibraryTexts::tab);
-    connect(library, &LibraryTab::told, &m_model.workspace, &Workspace::setStatusText);
+    connect(library, &LibraryTab::told, &m_model.view, &ViewState::setStatusText);
     connect(library, &LibraryTab::opening, this,
             [this] { ui->PageControl0->setCurrentWidget(ui->tsListView1); });
-    connect(&m_model.library, &LibraryKeeper::problem, &m_model.workspace,
-            &Workspace::setStatusText);
+    connect(&m_model.library, &LibraryKeeper::problem, &m_model.view, &ViewState::setStatusText);
     // The library opens once the window is on screen: its start does not wait for the disk.
     afterFirstPaint(*this, [this, checks] {
         m_model.library.start();
@@ -162,8 +165,8 @@ void TCsvViewerForm::setUpAccess() {
     new WindowKeys(ui->PageControl0, ui->tsHelp1, ui->tsListView1, ui->PageControl1,
                    {[this] { btnOpenFile1Click(); },
                     [this] {
-                        const Workspace& ws = m_model.workspace;
-                        if (ws.activeSheet() > 0 && ws.sheet(ws.activeSheet()).printEnabled)
+                        const int active = m_model.view.activeSheet();
+                        if (active > 0 && m_model.workspace.sheet(active).printEnabled)
                             btnPrintView1Click(PrintDocument::MonthDetails);
                     },
                     [this] { m_model.undo.undo(); }, [this] { m_model.undo.redo(); }});
@@ -211,23 +214,24 @@ void TCsvViewerForm::setUpStatusBar() {
 
 void TCsvViewerForm::bindWorkspace() {
     Workspace& ws = m_model.workspace;
+    ViewState& view = m_model.view;
     bindSheetPages();
-    connect(&ws, &Workspace::columnFitRequested, m_menu, &ContextMenu::fitColumnWidths);
+    connect(&view, &ViewState::columnFitRequested, m_menu, &ContextMenu::fitColumnWidths);
     connect(ui->ListView0, &ReportListView::columnClicked, this,
             [this](int column) { ListView0ColumnClick(column); });
     connect(ui->ListView0, &ReportListView::selectionEdited, this, [this] {
         const std::vector<int> rows = ui->ListView0->selectedRowNumbers();
-        m_model.workspace.setSelectedSummaryRow(rows.empty() ? -1 : rows.front());
+        m_model.view.setSelectedSummaryRow(rows.empty() ? -1 : rows.front());
     });
     connect(ui->ListView0, &ReportListView::rowClicked, this, [this] { ListView0Click(); });
     ui->ListView0->setClickOnMove(true);
     ui->ListView0->allowCaptionLines(FirstStartRoom::captionLines);
     connect(&ws, &Workspace::optionsChanged, this, &TCsvViewerForm::applyDisplayOptions);
     bindPopupMenu();
-    connect(&ws, &Workspace::statusTextChanged, m_statusPanel1, &QLabel::setText);
-    connect(&ws, &Workspace::summarySelectionChanged, ui->ListView0,
+    connect(&view, &ViewState::statusTextChanged, m_statusPanel1, &QLabel::setText);
+    connect(&view, &ViewState::summarySelectionChanged, ui->ListView0,
             &ReportListView::selectOnlyRow);
-    connect(&ws, &Workspace::busyChanged, this, [](bool busy) {
+    connect(&view, &ViewState::busyChanged, this, [](bool busy) {
         if (busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);
         else
@@ -288,7 +292,7 @@ void TCsvViewerForm::FormCreate(const QStringList& arguments,
         QTimer::singleShot(0, this, [this, arguments, prefetched = std::move(prefetched)] {
             m_model.batch.openCommandLine(arguments, m_windowShowing, {}, prefetched);
         });
-    m_model.workspace.selectLastSummaryRowOfMany();
+    m_model.view.selectLastSummaryRowOfMany();
     m_settingsTab->rbAlLeft1Click();
     m_settingsTab->rbAtTop1Click();
     m_model.commands.setOption(&DisplayOptions::cbGridLine1,
@@ -362,13 +366,13 @@ void TCsvViewerForm::btnPrintView1Click(PrintDocument document) {
             SessionTexts::printWithoutTempFolder.arg(m_services.environment.tempFolder()));
         return;
     }
-    PrintView(m_model.workspace, m_services.dialogs, m_services.environment, m_services.clock)
+    PrintView(m_model.view, m_services.dialogs, m_services.environment, m_services.clock)
         .writeAndOpen(document, {tempHtmlFileName1(), tempIconFileName1(), true}, m_services.shell);
 }
 
 void TCsvViewerForm::showSummaryRowStatement(int summaryRow) {
     ui->PageControl0->setCurrentWidget(ui->tsListView1);
-    m_model.workspace.setSelectedSummaryRow(summaryRow);
+    m_model.view.setSelectedSummaryRow(summaryRow);
     m_model.commands.bringUpSelectedStatement();
 }
 
@@ -377,7 +381,7 @@ void TCsvViewerForm::showStatementLine(int sheet, int line) {
     if (row < 0)
         return;
     ui->PageControl0->setCurrentWidget(ui->tsListView1);
-    m_model.workspace.setActiveSheet(sheet);
+    m_model.view.setActiveSheet(sheet);
     m_model.commands.followActiveSheet();
     m_pages->showRow(sheet, row);
 }
@@ -396,7 +400,7 @@ void TCsvViewerForm::showStatementLines(const std::vector<FoundLine>& lines, boo
     if (!bringUp || !rowsOfSheet.count(newest))
         return;
     ui->PageControl0->setCurrentWidget(ui->tsListView1);
-    m_model.workspace.setActiveSheet(newest);
+    m_model.view.setActiveSheet(newest);
     m_model.commands.followActiveSheet();
     m_pages->selectRows(newest, rowsOfSheet[newest], true);
 }

@@ -18,6 +18,7 @@ class QLabel;
 class SettingsTab;
 class SheetPages;
 class StatementPrefetch;
+class ViewState;
 class WindowSettings;
 class Workspace;
 struct WindowModel;
@@ -38,6 +39,7 @@ public:
     ~TCsvViewerForm() override;
 
     Workspace& workspace();
+    ViewState& view();
     // Files dropped or chosen are still being read.
     bool batchRunning() const;
     const QString& tempHtmlFileName1() const { return m_life.tempHtmlFileName(); }

@@ -4,7 +4,7 @@
 
 #include "core/print/ColumnChoice.h"
 #include "core/print/PrintTexts.h"
-#include "core/sheets/Workspace.h"
+#include "core/sheets/ViewState.h"
 
 TForm3::TForm3(QWidget* mainWindow, ColumnChoice& choice)
     : QDialog(mainWindow), ui(std::make_unique<Ui::TForm3>()), m_choice(choice) {

@@ -6,6 +6,7 @@
 #include "core/sheets/TickUndo.h"
 #include "core/sheets/UndoSteps.h"
 #include "core/sheets/ViewCommands.h"
+#include "core/sheets/ViewState.h"
 #include "core/sheets/Workspace.h"
 #include "library/LibraryKeeper.h"
 #include "library/LibraryWorkspace.h"
@@ -22,6 +23,7 @@ struct WindowModel {
     WindowModel(Dialogs& dialogs, ProcessExit& exit, Shell& shell, const QString& libraryFile);
 
     Workspace workspace;
+    ViewState view{workspace};
     // Declared before the batch that hands it statements, so that it goes after it.
     LibraryKeeper library;
     // The library's statements, for the analysis tab's scope over them.
@@ -31,7 +33,7 @@ struct WindowModel {
     // Checks the statements on tabs; declared before the batch, like the library.
     CheckKeeper checks{&workspace};
     OpenBatch batch;
-    ViewCommands commands{workspace};
+    ViewCommands commands{view};
     // Ctrl+Z and Ctrl+Shift+Z over the user's ticks, findings called fine and deletions.
     UndoSteps undo;
     TickUndo tickUndo{workspace, undo};

@@ -7,6 +7,7 @@
 #include "core/settings/IniFileName.h"
 #include "core/settings/SettingsFile.h"
 #include "core/settings/SettingsSchema.h"
+#include "core/sheets/ViewState.h"
 #include "core/sheets/Workspace.h"
 #include "core/text/AppTexts.h"
 #include "gui/FirstStartRoom.h"
@@ -60,10 +61,10 @@ Qt::WindowState windowStateOf(int state) {
 } // namespace
 
 WindowSettings::WindowSettings(QMainWindow& window, Ui::TCsvViewerForm& ui,
-                               SettingsTab& settingsTab, Workspace& workspace, OpenBatch& batch,
+                               SettingsTab& settingsTab, ViewState& view, OpenBatch& batch,
                                const FormServices& services)
-    : m_window(window), ui(ui), m_settingsTab(settingsTab), m_workspace(workspace), m_batch(batch),
-      m_services(services) {}
+    : m_window(window), ui(ui), m_settingsTab(settingsTab), m_view(view),
+      m_workspace(view.workspace()), m_batch(batch), m_services(services) {}
 
 QString WindowSettings::settingsPath() const {
     // Without an application-data folder there is no settings file to read, and the settings
@@ -145,7 +146,7 @@ SettingsValues WindowSettings::windowValues() {
     values.setWidths(Setting::SummaryWidths, m_workspace.summary().widths());
     values.setNumber(Setting::Height0, ui.Panel5->height());
     // With every sheet removed, the design-time list stands for them.
-    const int active = m_workspace.activeSheet();
+    const int active = m_view.activeSheet();
     values.setWidths(Setting::DetailWidths, m_workspace.details(active > 0 ? active : 1).widths());
     return values;
 }

@@ -13,6 +13,7 @@
 class OpenBatch;
 class QMainWindow;
 class SettingsTab;
+class ViewState;
 class Workspace;
 struct FormServices;
 
@@ -28,7 +29,7 @@ public:
     static constexpr int designedSummaryHeight = 105;
 
     WindowSettings(QMainWindow& window, Ui::TCsvViewerForm& ui, SettingsTab& settingsTab,
-                   Workspace& workspace, OpenBatch& batch, const FormServices& services);
+                   ViewState& view, OpenBatch& batch, const FormServices& services);
 
     void load();
     // A failure is shown unless quietly: a box would hold up the end of the session. A file
@@ -48,6 +49,7 @@ private:
     QMainWindow& m_window;
     Ui::TCsvViewerForm& ui;
     SettingsTab& m_settingsTab;
+    ViewState& m_view;
     Workspace& m_workspace;
     OpenBatch& m_batch;
     const FormServices& m_services;

@@ -1,4 +1,5 @@
 #include "core/sheets/Columns.h"
+#include "core/sheets/ViewState.h"
 #include "core/text/NumberText.h"
 #include "gui/AnalysisCharts.h"
 #include "gui/AnalysisTab.h"
@@ -94,7 +95,7 @@ private slots:
         openYear();
         // The March sheet sorted by amount, descending: line 2 (900) is row 0 there.
         tabs->setCurrentIndex(1);
-        form->workspace().setActiveSheet(1);
+        form->view().setActiveSheet(1);
         for (int click = 0; click < 2; ++click)
             emit form->findChild<ReportListView*>(u"ListView1"_qs)
                 ->columnClicked(DetailColumns::useAmount);
@@ -102,12 +103,12 @@ private slots:
         tab->queryField()->setText(u"ローソン"_qs);
         QCOMPARE(tab->results().rowCount(), 2);
         QCOMPARE(tab->sumsLabel()->text(), u"該当 2 件　利用金額 1,200　支払金額 1,200"_qs);
-        form->workspace().setActiveSheet(2);
+        form->view().setActiveSheet(2);
 
         emit tab->resultList()->doubleClicked(tab->results().index(1, 0));
 
         QCOMPARE(tabs->currentIndex(), 1);
-        QCOMPARE(form->workspace().activeSheet(), 1);
+        QCOMPARE(form->view().activeSheet(), 1);
         const ReportList& march = form->workspace().details(1);
         QCOMPARE(march.firstSelectedRow(), 0);
         QCOMPARE(march.text(0, DetailColumns::merchant), u"ﾛｰｿﾝ 駅前");
@@ -124,7 +125,7 @@ private slots:
             static_cast<QStackedBarSeries*>(tab->monthlyView()->chart()->series().value(0));
         emit series->clicked(0, series->barSets().value(0));
         QCOMPARE(tabs->currentIndex(), 1);
-        QCOMPARE(form->workspace().activeSheet(), 1);
+        QCOMPARE(form->view().activeSheet(), 1);
 
         form->pmDeleteItem1Click(false);
         tabs->setCurrentWidget(tab);
@@ -141,7 +142,7 @@ private slots:
         };
         QCOMPARE(names(), QStringList{u"セブン－イレブン"_qs});
         tabs->setCurrentIndex(1);
-        form->workspace().setActiveSheet(1);
+        form->view().setActiveSheet(1);
         tabs->setCurrentWidget(tab);
         QCOMPARE(names(), (QStringList{u"セブン－イレブン"_qs, u"ローソン"_qs, u"ﾛｰｿﾝ 駅前"_qs}));
     }

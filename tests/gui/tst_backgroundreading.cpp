@@ -1,3 +1,4 @@
+#include "core/sheets/ViewState.h"
 #include "gui/BatchProgress.h"
 #include "support/FormHarness.h"
 #include "support/StatementFixture.h"
@@ -50,7 +51,7 @@ void TestBackgroundReading::dropsDuringABatchFollowInOrder() {
     QCOMPARE(ws.sheet(1).caption, QStringLiteral("202501meisai"));
     QCOMPARE(ws.sheet(3).caption, QStringLiteral("202503meisai"));
     QCOMPARE(ws.summary().rows(), 3);
-    QCOMPARE(ws.statusText(), QStringLiteral("202503meisai.csv"));
+    QCOMPARE(form->view().statusText(), QStringLiteral("202503meisai.csv"));
     QCOMPARE(h.dialogs.messages, QStringList());
 }
 

@@ -1,4 +1,5 @@
 #include "core/checks/CheckKeeper.h"
+#include "core/sheets/ViewState.h"
 #include "gui/CheckTab.h"
 #include "library/LibraryKeeper.h"
 #include "support/FormHarness.h"
@@ -93,7 +94,7 @@ private slots:
         checks.findChild<QPushButton*>(u"btnShowFinding1"_qs)->click();
         auto* tabs = form->findChild<QTabWidget*>(u"PageControl0"_qs);
         QCOMPARE(tabs->currentWidget()->objectName(), u"tsListView1"_qs);
-        QCOMPARE(form->workspace().activeSheet(), 2);
+        QCOMPARE(form->view().activeSheet(), 2);
     }
 
     // "チェック" is a line's tick: nothing on the findings' tab is called so.
@@ -183,7 +184,7 @@ private slots:
     // A statement taken off its tab takes its findings along.
     void removedStatementTakesItsFindings() {
         auto form = window();
-        form->workspace().removeSheet(2);
+        form->view().removeSheet(2);
         settle();
         QCOMPARE(tab(*form)->findings().openCount(), 0);
     }

@@ -1,6 +1,7 @@
 #include "ListViewsFixture.h"
 
 #include "core/reports/ExportTexts.h"
+#include "core/sheets/ViewState.h"
 
 #include <QAction>
 #include <QFile>
@@ -39,7 +40,7 @@ private slots:
         QFETCH(int, transactions);
         Harness h;
         h.start({"01", "02"});
-        h.form->workspace().setSelectedSummaryRow(summaryRowChosen ? 1 : -1);
+        h.form->view().setSelectedSummaryRow(summaryRowChosen ? 1 : -1);
         const QString out = h.files.filePath(name);
         h.dialogs.choices = {{out}};
         h.form->popupMenuOn(h.named<QWidget>("ListView0"), QPoint(0, 0));

@@ -1,3 +1,4 @@
+#include "core/sheets/ViewState.h"
 #include "gui/AnalysisTab.h"
 #include "gui/LibraryTab.h"
 #include "library/LibraryKeeper.h"
@@ -129,7 +130,7 @@ private slots:
         }
         auto form = window({january, february});
         settle();
-        QCOMPARE(form->workspace().activeSheet(), 2);
+        QCOMPARE(form->view().activeSheet(), 2);
         QCOMPARE(form->workspace().sheet(1).totalsText, u"利用金額 (2) 400  支払金額 (2) 400"_qs);
     }
 
@@ -252,7 +253,7 @@ private slots:
         // The identifiers carry the statement's key in the library.
         QVERIFY(bytes(fromSheet).contains("qmid: \"" + stored().front().key.toHex() + "-1\""));
         QCOMPARE(bytes(fromLibrary), bytes(fromSheet));
-        QCOMPARE(form->workspace().statusText().left(2), u"1 "_qs);
+        QCOMPARE(form->view().statusText().left(2), u"1 "_qs);
     }
 
     // The account names of an export are offered again by the next window; names the file's

@@ -1,5 +1,7 @@
 #include "ListViewsFixture.h"
 
+#include "core/sheets/ViewState.h"
+
 using namespace ListViewsFixture;
 
 // The lists and the text window worked with the keyboard.
@@ -94,18 +96,18 @@ void ListKeyboardTest::summaryKeysSwitchTheMonth() {
     h.start({"01", "02", "03"});
     h.focus(h.list(0));
     QTest::keyClick(h.list(0), Qt::Key_Home);
-    QCOMPARE(h.form->workspace().activeSheet(), 1);
+    QCOMPARE(h.form->view().activeSheet(), 1);
     QTest::keyClick(h.list(0), Qt::Key_Down);
-    QCOMPARE(h.form->workspace().activeSheet(), 2);
+    QCOMPARE(h.form->view().activeSheet(), 2);
     QTest::keyClick(h.list(0), Qt::Key_End);
-    QCOMPARE(h.form->workspace().activeSheet(), 3);
+    QCOMPARE(h.form->view().activeSheet(), 3);
     QTest::keyClick(h.list(0), Qt::Key_Up);
-    QCOMPARE(h.form->workspace().activeSheet(), 2);
+    QCOMPARE(h.form->view().activeSheet(), 2);
     h.list(0)->selectionModel()->setCurrentIndex(h.list(0)->model()->index(0, 0),
                                                  QItemSelectionModel::NoUpdate);
-    QCOMPARE(h.form->workspace().activeSheet(), 2);
+    QCOMPARE(h.form->view().activeSheet(), 2);
     QTest::keyClick(h.list(0), Qt::Key_Return);
-    QCOMPARE(h.form->workspace().activeSheet(), 1);
+    QCOMPARE(h.form->view().activeSheet(), 1);
 }
 
 // Ctrl+A then Space ticks every line at once; Space again unticks them.

@@ -1,5 +1,7 @@
 #include "ListViewsFixture.h"
 
+#include "core/sheets/ViewState.h"
+
 using namespace ListViewsFixture;
 
 // The lists of the real window worked with the mouse: sorting, ticking, sheets, widths.
@@ -153,7 +155,7 @@ void ListViewsTest::draggedTabKeepsItsNumber() {
     QCOMPARE(h.form->workspace().pageOrder(), (std::vector<int>{1, 4, 2, 3}));
     QCOMPARE(h.sheets()->currentWidget()->objectName(), QString("TabSheet4"));
     QCOMPARE(h.sheets()->tabText(1), QString("202504meisai"));
-    QCOMPARE(h.form->workspace().activeSheet(), 4);
+    QCOMPARE(h.form->view().activeSheet(), 4);
 }
 
 void ListViewsTest::removedStatementCanBeOpenedAgain() {
@@ -164,7 +166,7 @@ void ListViewsTest::removedStatementCanBeOpenedAgain() {
     QVERIFY(!h.sheets()->isTabVisible(0));
     QCOMPARE(h.form->workspace().summary().rows(), 1);
     QCOMPARE(h.form->workspace().summary().column(0).caption, QString("今回のお支払日 (1)"));
-    QCOMPARE(h.form->workspace().activeSheet(), 2);
+    QCOMPARE(h.form->view().activeSheet(), 2);
     QCOMPARE(h.sheets()->currentWidget()->objectName(), QString("TabSheet2"));
 
     h.form->WMDropFiles1(QUrl::fromLocalFile(h.files.filePath("202501meisai.csv")).toEncoded());
@@ -182,15 +184,15 @@ void ListViewsTest::removalInTheMiddleLeavesNoStaleRow() {
     h.selectTab(1);
     h.form->pmDeleteItem1Click(false);
     QCOMPARE(h.form->workspace().summary().rows(), 2);
-    QCOMPARE(h.form->workspace().selectedSummaryRow(), -1);
+    QCOMPARE(h.form->view().selectedSummaryRow(), -1);
     QVERIFY(h.list(0)->selectedRowNumbers().empty());
 
     // A click on the row now at the bottom brings up its own sheet.
     ReportListView* summary = h.list(0);
     QTest::mouseClick(summary->viewport(), Qt::LeftButton, {},
                       summary->visualRect(summary->model()->index(1, 1)).center());
-    QCOMPARE(h.form->workspace().selectedSummaryRow(), 1);
-    QCOMPARE(h.form->workspace().activeSheet(), 3);
+    QCOMPARE(h.form->view().selectedSummaryRow(), 1);
+    QCOMPARE(h.form->view().activeSheet(), 3);
     h.form->pmDeleteItem1Click(true);
     QCOMPARE(h.form->workspace().summary().rows(), 1);
     QCOMPARE(h.form->workspace().summary().text(0, 0).toString(), QString("2025/01/10(金)"));

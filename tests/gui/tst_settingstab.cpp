@@ -1,4 +1,5 @@
 #include "core/sheets/ReportList.h"
+#include "core/sheets/ViewState.h"
 #include "core/text/AppTexts.h"
 #include "gui/AppStyle.h"
 #include "gui/ButtonColumn.h"
@@ -247,7 +248,7 @@ void SettingsTabTest::alignmentReachesEverySheet() {
     Harness h;
     h.start({"01", "02", "03"});
     Workspace& ws = h.form->workspace();
-    ws.removeSheet(2);
+    h.form->view().removeSheet(2);
     QVERIFY(!ws.sheet(2).visible);
 
     h.click("rbalCenter1");

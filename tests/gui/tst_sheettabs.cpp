@@ -1,3 +1,4 @@
+#include "core/sheets/ViewState.h"
 #include "support/FormHarness.h"
 #include "support/StatementFixture.h"
 
@@ -48,7 +49,7 @@ void TestSheetTabs::refusedCorrectionOffersToReplace() {
         statement(u"2025/01/10"_qs, {recordLine(), recordLine(u"2024/12/09"_qs, u"50"_qs)}));
     h.models.back()->batch.openDropped({corrected});
     QVERIFY(batchEnds(*form));
-    QCOMPARE(form->workspace().statusText(),
+    QCOMPARE(form->view().statusText(),
              u"同じお支払日の明細が既に開かれています: 202501meisai-2.csv"_qs);
     auto* pages = form->findChild<QTabWidget*>(u"PageControl1"_qs);
     QCOMPARE(pages->currentWidget()->objectName(), u"TabSheet2"_qs);
@@ -87,7 +88,7 @@ void TestSheetTabs::dragMovesOntoTheTabDroppedOn() {
     FormHarness h;
     const auto form = showMonths(h, 4);
     if (removed != 0) {
-        form->workspace().setActiveSheet(removed);
+        form->view().setActiveSheet(removed);
         form->pmDeleteItem1Click(false);
     }
     auto* bar = form->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->tabBar();
@@ -105,7 +106,7 @@ void TestSheetTabs::dragMovesOntoTheTabDroppedOn() {
 
     QCOMPARE(form->workspace().pageOrder(), order);
     const int dragged = std::vector<int>{1, 2, 3, 4}[size_t(from)];
-    QCOMPARE(form->workspace().activeSheet(), dragged);
+    QCOMPARE(form->view().activeSheet(), dragged);
 }
 
 // A right click on a tab that is not the current one, then the context menu's removal: the tab
@@ -114,13 +115,13 @@ void TestSheetTabs::anyButtonSelectsTheTabPressed() {
     FormHarness h;
     const auto form = showMonths(h, 3);
     auto* bar = form->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->tabBar();
-    QCOMPARE(form->workspace().activeSheet(), 3);
+    QCOMPARE(form->view().activeSheet(), 3);
 
     for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
         const int tab = button == Qt::RightButton ? 0 : 1;
         QTest::mousePress(bar, button, {}, bar->tabRect(tab).center());
         QTest::mouseRelease(bar, button, {}, bar->tabRect(tab).center());
-        QCOMPARE(form->workspace().activeSheet(), tab + 1);
+        QCOMPARE(form->view().activeSheet(), tab + 1);
     }
     QTest::mousePress(bar, Qt::RightButton, {}, bar->tabRect(0).center());
     form->pmDeleteItem1Click(false);

@@ -1,4 +1,5 @@
 #include "core/sheets/ReportList.h"
+#include "core/sheets/ViewState.h"
 #include "core/text/AppTexts.h"
 #include "gui/AppStyle.h"
 #include "gui/FirstStartRoom.h"
@@ -341,7 +342,7 @@ void WindowSettingsTest::widthsOfTheActiveSheetReachEveryList() {
     {
         auto form = h.start({h.statementFile("01"), h.statementFile("02"), h.statementFile("03")});
         Workspace& ws = form->workspace();
-        QCOMPARE(ws.activeSheet(), 3);
+        QCOMPARE(form->view().activeSheet(), 3);
         for (int c = 0; c < 12; ++c)
             ws.details(3).setWidth(c, 40 + 3 * c);
         third = widths(ws.details(3));

@@ -3,10 +3,9 @@
 #include "core/opening/OpenBatch.h"
 #include "core/shortcut/ShortcutTarget.h"
 
-bool openQuietly(Workspace& workspace, MessageLog& log, ProcessExit& exit,
-                 const QStringList& files) {
+bool openQuietly(ViewState& view, MessageLog& log, ProcessExit& exit, const QStringList& files) {
     bool allLoaded = true;
-    OpenBatch batch(workspace, log, exit, shortcutTarget);
+    OpenBatch batch(view, log, exit, shortcutTarget);
     batch.openCommandLine(files, true,
                           [&](const OpenedFile& file) { allLoaded = allLoaded && file.loaded; });
     return allLoaded;

@@ -8,7 +8,7 @@
 #include <utility>
 
 class ProcessExit;
-class Workspace;
+class ViewState;
 
 // Keeps what the user would have been shown, for the runs without a window: every question is
 // answered as a user would who wants the files read and nothing else.
@@ -49,5 +49,4 @@ private:
 
 // Opens the files as the command line opens them beside a shown window, keeping the messages in
 // log: true when every file was read.
-bool openQuietly(Workspace& workspace, MessageLog& log, ProcessExit& exit,
-                 const QStringList& files);
+bool openQuietly(ViewState& view, MessageLog& log, ProcessExit& exit, const QStringList& files);

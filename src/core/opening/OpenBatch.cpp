@@ -3,6 +3,7 @@
 #include "core/opening/CommandLineFiles.h"
 #include "core/opening/StatementKeeper.h"
 #include "core/opening/StatementPrefetch.h"
+#include "core/sheets/ViewState.h"
 #include "core/sheets/Workspace.h"
 #include "core/statement/ReaderTexts.h"
 #include "core/statement/StatementFile.h"
@@ -18,10 +19,10 @@
 
 #include <algorithm>
 
-OpenBatch::OpenBatch(Workspace& workspace, Dialogs& dialogs, ProcessExit& exit,
+OpenBatch::OpenBatch(ViewState& view, Dialogs& dialogs, ProcessExit& exit,
                      ResolveShortcut resolveShortcut)
-    : m_workspace(workspace), m_dialogs(dialogs), m_exit(exit),
-      m_resolveShortcut(std::move(resolveShortcut)), m_loader(workspace, dialogs, exit) {}
+    : m_view(view), m_workspace(view.workspace()), m_dialogs(dialogs), m_exit(exit),
+      m_resolveShortcut(std::move(resolveShortcut)), m_loader(m_workspace, dialogs, exit, &view) {}
 
 OpenBatch::~OpenBatch() {
     if (m_reader) {
@@ -99,9 +100,9 @@ void OpenBatch::replaceShown(int refusedSheet) {
     const int row = ws.summaryRowOfStatement(shown);
     if (row >= 0)
         ws.summary().removeRowAt(row);
-    ws.setSelectedSummaryRow(-1);
-    ws.removeSheet(shown);
-    ws.removeSheet(refusedSheet);
+    m_view.setSelectedSummaryRow(-1);
+    m_view.removeSheet(shown);
+    m_view.removeSheet(refusedSheet);
     const BatchSource source = stored.isNull() ? BatchSource::Drop : BatchSource::Library;
     const FileDone carryTicks = [this, ticked](const OpenedFile& file) {
         if (!file.loaded || ticked->isEmpty())
@@ -149,7 +150,7 @@ void OpenBatch::start(Batch batch) {
     m_resavedNames.clear();
     m_samePayDateNames.clear();
     m_next = 0;
-    m_workspace.setBusy(true);
+    m_view.setBusy(true);
     emit batchStarted();
     advance();
 }
@@ -203,7 +204,7 @@ OpenBatch::Prepared OpenBatch::prepare(const QString& path) {
     if (m_batch.source != BatchSource::Dialog && m_batch.source != BatchSource::Library &&
         m_resolveShortcut)
         ws.setCsvFileName1(targetOf(path, m_batch.prefetched.get()));
-    m_current = {ws.CsvFileName1(), ws.prepareSheetFor(ws.CsvFileName1())};
+    m_current = {ws.CsvFileName1(), m_view.prepareSheetFor(ws.CsvFileName1())};
     if (m_loader.begin(m_current.file, m_current.sheetNumber, m_batch.windowShowing))
         return Prepared::toRead;
     if (m_batch.fileDone)
@@ -306,7 +307,7 @@ void OpenBatch::endBatch(bool completed) {
     m_batch.prefetched.reset();
     if (completed)
         finish(m_batch);
-    m_workspace.setBusy(false);
+    m_view.setBusy(false);
     m_running = false;
     emit batchFinished();
     if (!m_waiting.empty() && !m_stopped) {
@@ -320,16 +321,16 @@ void OpenBatch::finish(const Batch& batch) {
     Workspace& ws = m_workspace;
     if (batch.source == BatchSource::Dialog)
         m_dialogFolder = QFileInfo(ws.CsvFileName1()).path();
-    ws.selectLastSummaryRowOfMany();
+    m_view.selectLastSummaryRowOfMany();
     // Files a spreadsheet program saved again read as they came from the card service; the note
     // tells why they were not refused.
     const QString resaved = ReaderTexts::resavedNote.arg(m_resavedNames.join(u", "));
     // The message box of a refused file goes; why it was refused stays in view.
     const QString samePayDate = ReaderTexts::samePayDateOpen.arg(m_samePayDateNames.join(u", "));
     if (batch.paths.size() == 1 && !m_samePayDateNames.isEmpty()) {
-        ws.setStatusText(samePayDate);
+        m_view.setStatusText(samePayDate);
     } else if (batch.paths.size() == 1) {
-        ws.setStatusText(m_resavedNames.isEmpty() ? fileNamePart(ws.CsvFileName1()) : resaved);
+        m_view.setStatusText(m_resavedNames.isEmpty() ? fileNamePart(ws.CsvFileName1()) : resaved);
     } else if (!batch.paths.isEmpty()) {
         // The first name as the source lists its files (the dialog by name), the last as read.
         const QString first = batch.source == BatchSource::Dialog
@@ -343,6 +344,6 @@ void OpenBatch::finish(const Batch& batch) {
             notes.append(resaved);
         if (!m_samePayDateNames.isEmpty())
             notes.append(samePayDate);
-        ws.setStatusText(notes.join(QStringLiteral("  ")));
+        m_view.setStatusText(notes.join(QStringLiteral("  ")));
     }
 }

@@ -15,6 +15,7 @@ class QThread;
 class Shell;
 class StatementKeeper;
 class StatementPrefetch;
+class ViewState;
 
 // What became of one file of a batch.
 struct OpenedFile {
@@ -36,7 +37,7 @@ public:
     using FileDone = std::function<void(const OpenedFile&)>;
     using ResolveShortcut = std::function<QString(const QString&)>;
 
-    OpenBatch(Workspace& workspace, Dialogs& dialogs, ProcessExit& exit,
+    OpenBatch(ViewState& view, Dialogs& dialogs, ProcessExit& exit,
               ResolveShortcut resolveShortcut);
     // Waits for a file still being read in the background.
     ~OpenBatch() override;
@@ -111,6 +112,7 @@ private:
     void endBatch(bool completed);
     void finish(const Batch& batch);
 
+    ViewState& m_view;
     Workspace& m_workspace;
     Dialogs& m_dialogs;
     ProcessExit& m_exit;

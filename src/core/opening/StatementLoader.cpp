@@ -1,6 +1,7 @@
 #include "core/opening/StatementLoader.h"
 
 #include "core/sheets/Columns.h"
+#include "core/sheets/ViewState.h"
 #include "core/sheets/Workspace.h"
 #include "core/statement/ReaderTexts.h"
 #include "core/statement/StatementFile.h"
@@ -41,8 +42,9 @@ void applySummaryCaptions(ReportList& summary, const QStringList& captions) {
 
 } // namespace
 
-StatementLoader::StatementLoader(Workspace& workspace, Dialogs& dialogs, ProcessExit& exit)
-    : m_workspace(workspace), m_dialogs(dialogs), m_exit(exit) {}
+StatementLoader::StatementLoader(Workspace& workspace, Dialogs& dialogs, ProcessExit& exit,
+                                 ViewState* view)
+    : m_workspace(workspace), m_dialogs(dialogs), m_exit(exit), m_view(view) {}
 
 Result<Statement> readStatementFromFile(const QString& fileName, bool keepOriginal) {
     Result<QByteArray> bytes = readStatementFile(fileName);
@@ -69,7 +71,8 @@ bool StatementLoader::begin(const QString& fileName, int sheetNumber, bool windo
         m_exit.exitNow(1);
         return false;
     }
-    ws.setStatusText(name);
+    if (m_view)
+        m_view->setStatusText(name);
     ws.details(sheetNumber).clear();
     return true;
 }
@@ -125,10 +128,13 @@ ReadResult StatementLoader::finish(const QString& fileName, int sheetNumber, Sta
     summary.setText(newRow, SummaryColumns::lineCount, count);
     // The sheet read into is the active one, unless the user brought up another meanwhile.
     ws.setAllItems(sheetNumber, ReaderTexts::allItemsCaption.arg(count), true);
-    ws.requestColumnFit();
+    if (m_view)
+        m_view->requestColumnFit();
     ws.setPrintEnabled(sheetNumber, true);
-    ws.setListViewSortCol0(0);
-    ws.setListViewSortCol1(0);
-    ws.setStatusText(name);
+    if (m_view) {
+        m_view->setListViewSortCol0(0);
+        m_view->setListViewSortCol1(0);
+        m_view->setStatusText(name);
+    }
     return ReadResult::Loaded;
 }

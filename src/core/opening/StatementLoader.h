@@ -7,6 +7,7 @@
 
 class Dialogs;
 class ProcessExit;
+class ViewState;
 class Workspace;
 
 // SamePayDate: a good statement refused for a payment date a sheet already shows.
@@ -24,7 +25,10 @@ bool hasCsvExtension(QStringView name);
 // what was wrong with it, one message per failed stage.
 class StatementLoader {
 public:
-    StatementLoader(Workspace& workspace, Dialogs& dialogs, ProcessExit& exit);
+    // view: told the file's name, and that a read statement's columns want fitting and its
+    // lists are unsorted; none for statements no one looks at (the library's).
+    StatementLoader(Workspace& workspace, Dialogs& dialogs, ProcessExit& exit,
+                    ViewState* view = nullptr);
 
     // In two steps, with the reading between them done elsewhere: false from begin() when the
     // file is no CSV file, which ends the reading of it there. windowShowing false: a file that
@@ -38,5 +42,6 @@ private:
     Workspace& m_workspace;
     Dialogs& m_dialogs;
     ProcessExit& m_exit;
+    ViewState* m_view;
     bool m_repeatedPayDates = false;
 };

@@ -1,6 +1,7 @@
 #include "core/print/ColumnChoice.h"
 
-#include "core/sheets/Workspace.h"
+#include "core/sheets/ReportList.h"
+#include "core/sheets/ViewState.h"
 
 #include <algorithm>
 

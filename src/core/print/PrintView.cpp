@@ -5,6 +5,7 @@
 #include "core/print/ProgramIcon.h"
 #include "core/sheets/Columns.h"
 #include "core/sheets/ViewCommands.h"
+#include "core/sheets/ViewState.h"
 #include "core/sheets/Workspace.h"
 #include "core/text/ReplacedFile.h"
 #include "core/text/Result.h"
@@ -59,16 +60,16 @@ Result<void> writePageFile(const QString& path, const QByteArray& bytes, bool ow
 
 bool PrintView::writePage(PrintDocument document, const PrintFiles& files, bool openAfter,
                           Shell* shell) {
-    Workspace& ws = m_ws;
-    const int active = ws.activeSheet();
+    Workspace& ws = m_view.workspace();
+    const int active = m_view.activeSheet();
     if (document == PrintDocument::MonthDetails && active == 0)
         return false;
     ReportList& list = document == PrintDocument::MonthList ? ws.summary() : ws.details(active);
     if (list.rows() == 0)
         return false;
 
-    if (ws.selectedSummaryRow() < 0)
-        ViewCommands(ws).followActiveSheet();
+    if (m_view.selectedSummaryRow() < 0)
+        ViewCommands(m_view).followActiveSheet();
     if (const Result<void> icon =
             createIcon(files.icon, files.ownerOnly ? ownerOnlyMode : usualMode);
         !icon) {
@@ -81,7 +82,7 @@ bool PrintView::writePage(PrintDocument document, const PrintFiles& files, bool 
         for (int c = 0; c < list.columnCount(); ++c)
             list.setTag(c, 0);
     } else {
-        applyColumnChoice(ws.columnChoice(), list);
+        applyColumnChoice(m_view.columnChoice(), list);
     }
 
     PrintRequest request;
@@ -93,7 +94,7 @@ bool PrintView::writePage(PrintDocument document, const PrintFiles& files, bool 
         request.summaryCaptions = ws.summary().captions();
         const int row = summaryRowOf(ws.summary(), sheet.caption);
         if (row >= 0) {
-            ws.setSelectedSummaryRow(row);
+            m_view.setSelectedSummaryRow(row);
             request.summaryRow = ws.summary().row(row).texts();
         }
         request.sourceFileName = fileNamePart(sheet.hint);

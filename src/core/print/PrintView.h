@@ -8,7 +8,7 @@ class Clock;
 class Dialogs;
 class Environment;
 class Shell;
-class Workspace;
+class ViewState;
 
 // The page file and its icon beside it.
 struct PrintFiles {
@@ -23,8 +23,8 @@ struct PrintFiles {
 // active sheet's month details, with the icon beside it, and opens it in the browser.
 class PrintView {
 public:
-    PrintView(Workspace& workspace, Dialogs& dialogs, Environment& environment, Clock& clock)
-        : m_ws(workspace), m_dialogs(dialogs), m_environment(environment), m_clock(clock) {}
+    PrintView(ViewState& view, Dialogs& dialogs, Environment& environment, Clock& clock)
+        : m_view(view), m_dialogs(dialogs), m_environment(environment), m_clock(clock) {}
 
     // Writes the page; false when there was nothing to print or it could not be written.
     bool writePage(PrintDocument document, const PrintFiles& files, bool openAfter, Shell* shell);
@@ -33,7 +33,7 @@ public:
     }
 
 private:
-    Workspace& m_ws;
+    ViewState& m_view;
     Dialogs& m_dialogs;
     Environment& m_environment;
     Clock& m_clock;

@@ -1,6 +1,7 @@
 #include "core/sheets/ViewCommands.h"
 
 #include "core/sheets/Columns.h"
+#include "core/sheets/ViewState.h"
 #include "core/sheets/Workspace.h"
 #include "core/statement/ReaderTexts.h"
 #include "core/text/AmountText.h"
@@ -25,7 +26,7 @@ void markSortColumn(ReportList& list, int state) {
 
 } // namespace
 
-ViewCommands::ViewCommands(Workspace& workspace) : m_ws(workspace) {
+ViewCommands::ViewCommands(ViewState& view) : m_view(view), m_ws(view.workspace()) {
     for (int number = 1; number <= m_ws.pageCount(); ++number)
         followTicks(number);
     connect(&m_ws, &Workspace::sheetCreated, this, &ViewCommands::followTicks);
@@ -42,8 +43,8 @@ QString ViewCommands::totalsText(qint64 useCount, qint64 useSum, qint64 payCount
 }
 
 void ViewCommands::sortDetailsByColumn(int sheet, int column) {
-    const int state = nextSortState(m_ws.ListViewSortCol1(), column);
-    m_ws.setListViewSortCol1(state);
+    const int state = nextSortState(m_view.ListViewSortCol1(), column);
+    m_view.setListViewSortCol1(state);
     ReportList& list = m_ws.details(sheet);
     markSortColumn(list, state);
     const int sortColumn = std::abs(state) - 1;
@@ -85,26 +86,26 @@ void ViewCommands::flipSelectedTicks(int sheet) {
 }
 
 void ViewCommands::tickAllLines(bool checked) {
-    const int sheet = m_ws.activeSheet();
+    const int sheet = m_view.activeSheet();
     if (sheet == 0)
         return;
     m_ws.setAllItemsChecked(sheet, checked);
 }
 
 void ViewCommands::sortSummaryByColumn(int column) {
-    const int state = nextSortState(m_ws.ListViewSortCol0(), column);
-    m_ws.setListViewSortCol0(state);
+    const int state = nextSortState(m_view.ListViewSortCol0(), column);
+    m_view.setListViewSortCol0(state);
     ReportList& summary = m_ws.summary();
     markSortColumn(summary, state);
     const int sortColumn = std::abs(state) - 1;
-    const int selected = m_ws.selectedSummaryRow();
+    const int selected = m_view.selectedSummaryRow();
     const QString selectedDate = selected >= 0 ? summary.text(selected, 0).toString() : QString();
     summary.sortBy(sortColumn, summaryColumnKind(sortColumn), state < 0);
     // The selection moves with its row.
     if (selected >= 0) {
         for (int row = 0; row < summary.rows(); ++row) {
             if (summary.text(row, 0) == selectedDate) {
-                m_ws.setSelectedSummaryRow(row);
+                m_view.setSelectedSummaryRow(row);
                 break;
             }
         }
@@ -112,7 +113,7 @@ void ViewCommands::sortSummaryByColumn(int column) {
 }
 
 void ViewCommands::bringUpSelectedStatement() {
-    const int row = m_ws.selectedSummaryRow();
+    const int row = m_view.selectedSummaryRow();
     if (row < 0 || row >= m_ws.summary().rows())
         return;
     const QString name = sheetCaptionOf(m_ws.summary().text(row, SummaryColumns::payDate));
@@ -120,9 +121,9 @@ void ViewCommands::bringUpSelectedStatement() {
     // sheet is hidden and is not brought back as an empty page.
     for (int number : m_ws.pageOrder()) {
         if (m_ws.sheet(number).visible && m_ws.sheet(number).caption == name)
-            m_ws.setActiveSheet(number);
+            m_view.setActiveSheet(number);
     }
-    const int active = m_ws.activeSheet();
+    const int active = m_view.activeSheet();
     if (active == 0)
         return;
     refreshActiveSheetCounts();
@@ -130,20 +131,20 @@ void ViewCommands::bringUpSelectedStatement() {
 }
 
 void ViewCommands::refreshActiveSheetCounts() {
-    const int active = m_ws.activeSheet();
+    const int active = m_view.activeSheet();
     const StatementSheet& sheet = m_ws.sheet(active);
     m_ws.setAllItems(active, ReaderTexts::allItemsCaption.arg(groupedNumber(sheet.details->rows())),
                      sheet.allItemsEnabled);
-    m_ws.setStatusText(fileNamePart(sheet.hint));
+    m_view.setStatusText(fileNamePart(sheet.hint));
 }
 
 void ViewCommands::followActiveSheet() {
-    const int active = m_ws.activeSheet();
+    const int active = m_view.activeSheet();
     if (active == 0)
         return;
-    m_ws.setSelectedSummaryRow(summaryRowOf(m_ws.summary(), m_ws.sheet(active).caption));
+    m_view.setSelectedSummaryRow(summaryRowOf(m_ws.summary(), m_ws.sheet(active).caption));
     refreshActiveSheetCounts();
-    m_ws.setListViewSortCol1(-m_ws.ListViewSortCol1());
+    m_view.setListViewSortCol1(-m_view.ListViewSortCol1());
 }
 
 void ViewCommands::removeStatement(bool openedOnSummary) {
@@ -153,12 +154,12 @@ void ViewCommands::removeStatement(bool openedOnSummary) {
     int row = -1;
     int sheet = 0;
     if (openedOnSummary) {
-        row = m_ws.selectedSummaryRow();
+        row = m_view.selectedSummaryRow();
         if (row < 0 || row >= m_ws.summary().rows())
             return;
         sheet = m_ws.sheetOfSummaryRow(row);
     } else {
-        sheet = m_ws.activeSheet();
+        sheet = m_view.activeSheet();
         if (sheet == 0)
             return;
         followActiveSheet();
@@ -167,9 +168,9 @@ void ViewCommands::removeStatement(bool openedOnSummary) {
             return;
     }
     m_ws.summary().removeRowAt(row);
-    m_ws.setSelectedSummaryRow(-1);
+    m_view.setSelectedSummaryRow(-1);
     if (sheet > 0)
-        m_ws.removeSheet(sheet);
+        m_view.removeSheet(sheet);
 }
 
 void ViewCommands::setOption(bool DisplayOptions::*option, bool value) {

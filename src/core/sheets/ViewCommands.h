@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+class ViewState;
 class Workspace;
 
 // What the lists and sheet tabs do when the user works them: sorting by a header, ticking lines
@@ -13,8 +14,8 @@ class Workspace;
 class ViewCommands : public QObject {
     Q_OBJECT
 public:
-    // The totals of every sheet, made now or later, follow its ticks.
-    explicit ViewCommands(Workspace& workspace);
+    // The totals of every sheet of the view's workspace, made now or later, follow its ticks.
+    explicit ViewCommands(ViewState& view);
 
     // Detail lists: a header click on a sheet's list, a tick change, a click on a row, the box
     // that ticks every line of the active sheet.
@@ -45,5 +46,6 @@ private:
     void chooseBackground(bool DisplayOptions::*box, bool checked);
     void refreshActiveSheetCounts();
 
+    ViewState& m_view;
     Workspace& m_ws;
 };

@@ -14,7 +14,6 @@ Workspace::Workspace(QObject* parent)
     design->details = std::make_unique<ReportList>(detailReportColumns(), true);
     m_sheets.push_back(std::move(design));
     m_pageOrder.push_back(1);
-    m_activeSheet = 1;
 
     const auto recount = [this] { refreshSummaryCountCaption(); };
     connect(m_summary.get(), &QAbstractItemModel::rowsInserted, this, recount);
@@ -29,13 +28,6 @@ void Workspace::refreshSummaryCountCaption() {
                           (QString::fromUtf16(summaryColumn(SummaryColumns::payDate).caption) +
                            ReaderTexts::countSuffix)
                               .arg(m_summary->rows()));
-}
-
-void Workspace::setActiveSheet(int number) {
-    if (number == m_activeSheet)
-        return;
-    m_activeSheet = number;
-    emit activeSheetChanged(number);
 }
 
 int Workspace::createNewTabSheet1() {
@@ -53,22 +45,28 @@ int Workspace::createNewTabSheet1() {
     m_sheets.push_back(std::move(created));
     m_pageOrder.push_back(number);
     emit sheetCreated(number);
-    setActiveSheet(number);
     return number;
 }
 
 int Workspace::prepareSheetFor(const QString& path) {
+    const int number = sheetForNextFile();
+    nameSheetAfter(number, path);
+    return number;
+}
+
+int Workspace::sheetForNextFile() {
     // The design-time sheet is reused until a statement was read into it, even one without lines.
     if (!(pageCount() == 1 && sheet(1).payDate.isEmpty()))
         createNewTabSheet1();
-    const int number = pageCount();
+    return pageCount();
+}
+
+void Workspace::nameSheetAfter(int number, const QString& path) {
     StatementSheet& target = *m_sheets[size_t(number - 1)];
-    setActiveSheet(number);
     target.caption = fileNameWithoutExtension(path);
     target.hint = path;
     target.replaces = 0;
     emit sheetChanged(number);
-    return number;
 }
 
 bool Workspace::holdsStatement(const QString& path) const {
@@ -135,25 +133,6 @@ void Workspace::setReplaces(int number, int shown) {
     emit sheetChanged(number);
 }
 
-void Workspace::setStatusText(const QString& text) {
-    m_statusText = text;
-    emit statusTextChanged(text);
-}
-
-void Workspace::setSelectedSummaryRow(int row) {
-    m_selectedSummaryRow = row;
-    emit summarySelectionChanged(row);
-}
-
-void Workspace::selectLastSummaryRowOfMany() {
-    if (m_summary->rows() >= 2)
-        setSelectedSummaryRow(m_summary->rows() - 1);
-}
-
-void Workspace::setBusy(bool busy) {
-    emit busyChanged(busy);
-}
-
 std::vector<int> Workspace::visibleSheets() const {
     std::vector<int> visible;
     for (int number : m_pageOrder) {
@@ -169,8 +148,6 @@ void Workspace::setPageOrder(std::vector<int> order) {
 }
 
 void Workspace::removeSheet(int number) {
-    const std::vector<int> before = visibleSheets();
-    const auto place = std::find(before.begin(), before.end(), number) - before.begin();
     StatementSheet& removed = *m_sheets[size_t(number - 1)];
     removed.hint.clear();
     removed.visible = false;
@@ -181,13 +158,6 @@ void Workspace::removeSheet(int number) {
         if (other->replaces == number)
             setReplaces(other->number, 0);
     }
-    if (number != m_activeSheet)
-        return;
-    const std::vector<int> after = visibleSheets();
-    if (after.empty())
-        setActiveSheet(0);
-    else
-        setActiveSheet(after[size_t(std::min<qsizetype>(place, qsizetype(after.size()) - 1))]);
 }
 
 void Workspace::setOptions(const DisplayOptions& options) {

@@ -1,6 +1,6 @@
 #include "core/shortcut/ShortcutRegistration.h"
 
-#include "core/sheets/Workspace.h"
+#include "core/sheets/ViewState.h"
 #include "core/shortcut/DesktopEntry.h"
 #include "core/shortcut/ShortcutTexts.h"
 #include "core/text/AppTexts.h"
@@ -80,10 +80,10 @@ int writeWhole(const QString& path, const QByteArray& bytes, mode_t mode) {
 
 } // namespace
 
-ShortcutRegistration::ShortcutRegistration(Workspace& workspace, Dialogs& dialogs, Shell& shell,
+ShortcutRegistration::ShortcutRegistration(ViewState& view, Dialogs& dialogs, Shell& shell,
                                            Environment& environment, Clock& clock)
-    : m_workspace(workspace), m_dialogs(dialogs), m_shell(shell), m_environment(environment),
-      m_clock(clock) {}
+    : m_view(view), m_dialogs(dialogs), m_shell(shell), m_environment(environment), m_clock(clock) {
+}
 
 void ShortcutRegistration::RegisterShortcut(LauncherPlace place) {
     const Place where = placeOf(place);
@@ -101,16 +101,16 @@ void ShortcutRegistration::RegisterShortcut(LauncherPlace place) {
             }
             m_shell.LauncherChanged(m_shortCut1);
             m_dialogs.showMessage(ShortcutTexts::updated.arg(folderName, name));
-            m_workspace.setStatusText(ShortcutTexts::updatedStatus.arg(folderName, name));
+            m_view.setStatusText(ShortcutTexts::updatedStatus.arg(folderName, name));
             break;
         case Answer::No:
             if (m_shell.DeleteToRecycleBin(m_shortCut1)) {
                 m_shell.LauncherChanged(m_shortCut1);
                 m_dialogs.showMessage(ShortcutTexts::deleted.arg(folderName, name));
-                m_workspace.setStatusText(ShortcutTexts::deletedStatus.arg(folderName, name));
+                m_view.setStatusText(ShortcutTexts::deletedStatus.arg(folderName, name));
             } else {
                 m_dialogs.showMessage(ShortcutTexts::deleteFailed.arg(folderName, name));
-                m_workspace.setStatusText(ShortcutTexts::deleteFailedStatus.arg(folderName, name));
+                m_view.setStatusText(ShortcutTexts::deleteFailedStatus.arg(folderName, name));
             }
             break;
         case Answer::Cancel:
@@ -124,7 +124,7 @@ void ShortcutRegistration::RegisterShortcut(LauncherPlace place) {
         }
         m_shell.LauncherChanged(m_shortCut1);
         m_dialogs.showMessage(ShortcutTexts::created.arg(folderName, name));
-        m_workspace.setStatusText(ShortcutTexts::createdStatus.arg(folderName, name));
+        m_view.setStatusText(ShortcutTexts::createdStatus.arg(folderName, name));
     }
     askToOpenFolder(folderName);
 }

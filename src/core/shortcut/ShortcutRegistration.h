@@ -8,7 +8,7 @@ class Clock;
 class Dialogs;
 class Environment;
 class Shell;
-class Workspace;
+class ViewState;
 
 // The four launcher buttons of the settings tab: each creates a launcher of the program in its
 // folder, or updates or deletes the one already there.
@@ -16,8 +16,8 @@ enum class LauncherPlace { SendTo, Desktop, StartMenu, Startup };
 
 class ShortcutRegistration {
 public:
-    ShortcutRegistration(Workspace& workspace, Dialogs& dialogs, Shell& shell,
-                         Environment& environment, Clock& clock);
+    ShortcutRegistration(ViewState& view, Dialogs& dialogs, Shell& shell, Environment& environment,
+                         Clock& clock);
 
     void RegisterShortcut(LauncherPlace place);
     // The launcher handled last.
@@ -28,7 +28,7 @@ private:
     Result<void> writeLauncher(LauncherPlace place, const QString& failureText) const;
     void askToOpenFolder(const QString& folderName);
 
-    Workspace& m_workspace;
+    ViewState& m_view;
     Dialogs& m_dialogs;
     Shell& m_shell;
     Environment& m_environment;

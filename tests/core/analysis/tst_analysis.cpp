@@ -186,7 +186,7 @@ private slots:
             u"202502meisai.csv"_qs, u"2025/02/10"_qs,
             {paid(u"b"_qs, u"300"_qs), paid(u"c"_qs, u"200"_qs, u"キャッシング"_qs, u"家族"_qs)}));
         const std::vector<int> sheets =
-            all ? m_index->statementSheets() : std::vector<int>{m_ws->activeSheet()};
+            all ? m_index->statementSheets() : std::vector<int>{m_view->activeSheet()};
         const std::vector<BreakdownItem> items = m_index->breakdown(sheets, GroupBy(by));
         QCOMPARE(::labels(items), labels);
         QCOMPARE(::amounts(items), amounts);

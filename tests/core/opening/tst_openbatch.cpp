@@ -1,6 +1,7 @@
 #include "core/opening/CommandLineFiles.h"
 #include "core/opening/OpenBatch.h"
 #include "core/opening/StatementPrefetch.h"
+#include "core/sheets/ViewState.h"
 #include "core/sheets/Workspace.h"
 #include "support/FakeServices.h"
 #include "support/StatementFixture.h"
@@ -53,7 +54,7 @@ private:
     }
     void open(const QStringList& names, bool windowShowing = true);
     OpenBatch batch() {
-        return OpenBatch(*m_workspace, *m_dialogs, *m_exit, [this](const QString& path) {
+        return OpenBatch(*m_view, *m_dialogs, *m_exit, [this](const QString& path) {
             m_resolved.append(path);
             return m_shortcuts.value(path, path);
         });
@@ -61,6 +62,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<Workspace> m_workspace;
+    std::unique_ptr<ViewState> m_view;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<RecordingExit> m_exit;
     QStringList m_done;
@@ -73,6 +75,7 @@ void TestOpenBatch::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_workspace = std::make_unique<Workspace>();
+    m_view = std::make_unique<ViewState>(*m_workspace);
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_exit = std::make_unique<RecordingExit>();
     m_done.clear();
@@ -81,6 +84,7 @@ void TestOpenBatch::init() {
 }
 
 void TestOpenBatch::cleanup() {
+    m_view.reset();
     m_workspace.reset();
     m_dir.reset();
 }
@@ -89,7 +93,7 @@ void TestOpenBatch::open(const QStringList& names, bool windowShowing) {
     QStringList paths;
     for (const QString& name : names)
         paths.append(path(name));
-    OpenBatch batch(*m_workspace, *m_dialogs, *m_exit, {});
+    OpenBatch batch(*m_view, *m_dialogs, *m_exit, {});
     batch.openCommandLine(paths, windowShowing, [this](const OpenedFile& file) {
         m_done.append(fileNamePart(file.path) + (file.loaded ? u" loaded"_qs : u" failed"_qs));
     });
@@ -133,9 +137,9 @@ void TestOpenBatch::readsInOrderIntoSheets() {
     QCOMPARE(m_done, (QStringList{"202501meisai.csv loaded", "202502meisai.csv loaded"}));
     QCOMPARE(m_workspace->sheet(1).caption, u"202501meisai"_qs);
     QCOMPARE(m_workspace->sheet(2).caption, u"202502meisai"_qs);
-    QCOMPARE(m_workspace->activeSheet(), 2);
+    QCOMPARE(m_view->activeSheet(), 2);
     QCOMPARE(m_workspace->summary().text(1, 0).toString(), u"2025/02/10(月)"_qs);
-    QCOMPARE(m_workspace->selectedSummaryRow(), 1);
+    QCOMPARE(m_view->selectedSummaryRow(), 1);
     QCOMPARE(m_workspace->CsvFileName1(), path(u"202502meisai.csv"_qs));
     QCOMPARE(m_dialogs->messages, QStringList());
 }
@@ -173,14 +177,14 @@ void TestOpenBatch::namesBatchInStatus() {
 
     open(names);
 
-    QCOMPARE(m_workspace->statusText(), status);
-    QCOMPARE(m_workspace->selectedSummaryRow(), selectedRow);
+    QCOMPARE(m_view->statusText(), status);
+    QCOMPARE(m_view->selectedSummaryRow(), selectedRow);
 }
 
 void TestOpenBatch::leavesStatusAloneWithoutArguments() {
-    m_workspace->setStatusText(u"before"_qs);
+    m_view->setStatusText(u"before"_qs);
     open({}, false);
-    QCOMPARE(m_workspace->statusText(), u"before"_qs);
+    QCOMPARE(m_view->statusText(), u"before"_qs);
     QCOMPARE(m_workspace->pageCount(), 1);
     QCOMPARE(m_workspace->sheet(1).caption, u"ファイル名"_qs);
 }
@@ -203,7 +207,7 @@ void TestOpenBatch::keepsSheetOfRefusedTextFile() {
 void TestOpenBatch::endsProgramForTextFileAtStart() {
     writeGood(u"a.txt"_qs, u"2025/01/10"_qs);
     writeGood(u"b.csv"_qs, u"2025/02/10"_qs);
-    m_workspace->setStatusText(u"before"_qs);
+    m_view->setStatusText(u"before"_qs);
 
     open({u"a.txt"_qs, u"b.csv"_qs}, false);
 
@@ -213,7 +217,7 @@ void TestOpenBatch::endsProgramForTextFileAtStart() {
     // The program ends there: the file after it is not read.
     QCOMPARE(m_done, QStringList{u"a.txt failed"_qs});
     QCOMPARE(m_workspace->summary().rows(), 0);
-    QCOMPARE(m_workspace->statusText(), u"before"_qs);
+    QCOMPARE(m_view->statusText(), u"before"_qs);
 }
 
 void TestOpenBatch::unreadableFileEndsBatch() {
@@ -230,8 +234,8 @@ void TestOpenBatch::unreadableFileEndsBatch() {
     QCOMPARE(m_dialogs->messages, QStringList());
     QCOMPARE(m_workspace->summary().rows(), 2);
     // The steps after the batch do not run: no row selected, no batch text.
-    QCOMPARE(m_workspace->selectedSummaryRow(), -1);
-    QCOMPARE(m_workspace->statusText(), u"c.csv"_qs);
+    QCOMPARE(m_view->selectedSummaryRow(), -1);
+    QCOMPARE(m_view->statusText(), u"c.csv"_qs);
 }
 
 void TestOpenBatch::dialogReadsChosenFilesInOrder() {
@@ -245,9 +249,9 @@ void TestOpenBatch::dialogReadsChosenFilesInOrder() {
 
     QCOMPARE(m_workspace->sheet(1).caption, u"202501meisai"_qs);
     QCOMPARE(m_workspace->sheet(2).caption, u"202502meisai"_qs);
-    QCOMPARE(m_workspace->activeSheet(), 2);
-    QCOMPARE(m_workspace->selectedSummaryRow(), 1);
-    QCOMPARE(m_workspace->statusText(), u"202501meisai.csv .. 202502meisai.csv , 2 files"_qs);
+    QCOMPARE(m_view->activeSheet(), 2);
+    QCOMPARE(m_view->selectedSummaryRow(), 1);
+    QCOMPARE(m_view->statusText(), u"202501meisai.csv .. 202502meisai.csv , 2 files"_qs);
     // The first dialog starts on the desktop, the next one where the files were.
     opening.openWithDialog(shell);
     QCOMPARE(m_dialogs->fileDialogs, (QList<QStringList>{{u"/home/user/Desktop/"_qs, QString()},
@@ -259,13 +263,13 @@ void TestOpenBatch::cancelledDialogChangesNothing() {
     OpenBatch opening = batch();
     opening.setDialogFolder(m_dir->path());
     m_workspace->setCsvFileName1(u"/before.csv"_qs);
-    m_workspace->setStatusText(u"before"_qs);
+    m_view->setStatusText(u"before"_qs);
 
     opening.openWithDialog(shell);
 
     QCOMPARE(m_dialogs->fileDialogs.size(), 1);
     QCOMPARE(m_workspace->CsvFileName1(), u"/before.csv"_qs);
-    QCOMPARE(m_workspace->statusText(), u"before"_qs);
+    QCOMPARE(m_view->statusText(), u"before"_qs);
     QCOMPARE(opening.dialogFolder(), m_dir->path());
     QCOMPARE(m_workspace->pageCount(), 1);
 }
@@ -298,7 +302,7 @@ void TestOpenBatch::pathShownInASheetIsRefused() {
     QCOMPARE(m_dialogs->messages, QStringList{u"既に読込まれています\r\n"_qs + path(u"a.csv"_qs)});
     QCOMPARE(m_workspace->pageCount(), 2);
     QCOMPARE(m_workspace->summary().rows(), 2);
-    QCOMPARE(m_workspace->statusText(), status);
+    QCOMPARE(m_view->statusText(), status);
 }
 
 void TestOpenBatch::sameStatementElsewhereLeavesEmptySheet_data() {
@@ -324,8 +328,7 @@ void TestOpenBatch::sameStatementElsewhereLeavesEmptySheet() {
     QCOMPARE(m_workspace->sheet(2).hint, path(u"copy/202501meisai.csv"_qs));
     QCOMPARE(m_workspace->sheet(2).details->rows(), 0);
     QCOMPARE(m_workspace->summary().rows(), 1);
-    QCOMPARE(m_workspace->statusText(),
-             u"同じお支払日の明細が既に開かれています: 202501meisai.csv"_qs);
+    QCOMPARE(m_view->statusText(), u"同じお支払日の明細が既に開かれています: 202501meisai.csv"_qs);
     QCOMPARE(m_workspace->sheet(2).replaces, 1);
 }
 
@@ -389,7 +392,7 @@ void TestOpenBatch::mendedFileReadsAgain() {
 
     QCOMPARE(m_dialogs->messages, QStringList{});
     QCOMPARE(m_workspace->summary().rows(), 1);
-    QCOMPARE(m_workspace->sheet(m_workspace->activeSheet()).details->rows(), 1);
+    QCOMPARE(m_workspace->sheet(m_view->activeSheet()).details->rows(), 1);
 }
 
 void TestOpenBatch::shortcutsFollowedExceptFromDialog_data() {
@@ -431,7 +434,7 @@ void TestOpenBatch::shortcutsFollowedExceptFromDialog() {
         QCOMPARE(sheet.caption, u"202501meisai"_qs);
         QCOMPARE(sheet.hint, path(u"202501meisai.csv"_qs));
         QCOMPARE(sheet.details->rows(), 1);
-        QCOMPARE(m_workspace->statusText(), u"202501meisai.csv"_qs);
+        QCOMPARE(m_view->statusText(), u"202501meisai.csv"_qs);
     } else {
         QCOMPARE(sheet.caption, u"明細"_qs);
         QCOMPARE(m_dialogs->messages, QStringList{u"110.CSVファイルではありません\r\n明細.lnk"_qs});
@@ -463,7 +466,7 @@ void TestOpenBatch::dropDuringABatchWaitsForIt() {
     QCOMPARE(m_workspace->summary().rows(), 3);
     QCOMPARE(m_workspace->summary().text(1, 0).toString(), u"2025/03/10(月)"_qs);
     QCOMPARE(m_workspace->summary().text(2, 0).toString(), u"2025/04/10(木)"_qs);
-    QCOMPARE(m_workspace->statusText(), u"202504meisai.csv"_qs);
+    QCOMPARE(m_view->statusText(), u"202504meisai.csv"_qs);
 }
 
 // Files named on the command line are read ahead while the window is made; the batch takes those

@@ -1,4 +1,5 @@
 #include "core/opening/StatementLoader.h"
+#include "core/sheets/ViewState.h"
 #include "core/sheets/Workspace.h"
 #include "core/statement/StatementFile.h"
 #include "support/FakeServices.h"
@@ -79,10 +80,11 @@ private:
     QString path(const QString& name) const { return QDir(m_dir->path()).filePath(name); }
     Read readPath(const QString& path, bool windowShowing = true);
     Read read(const QString& name, const QByteArray& bytes, bool windowShowing = true);
-    const StatementSheet& sheet() { return m_workspace->sheet(m_workspace->activeSheet()); }
+    const StatementSheet& sheet() { return m_workspace->sheet(m_view->activeSheet()); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<Workspace> m_workspace;
+    std::unique_ptr<ViewState> m_view;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<RecordingExit> m_exit;
     std::unique_ptr<StatementLoader> m_loader;
@@ -92,15 +94,17 @@ void TestStatementLoader::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_workspace = std::make_unique<Workspace>();
+    m_view = std::make_unique<ViewState>(*m_workspace);
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_exit = std::make_unique<RecordingExit>();
-    m_loader = std::make_unique<StatementLoader>(*m_workspace, *m_dialogs, *m_exit);
+    m_loader = std::make_unique<StatementLoader>(*m_workspace, *m_dialogs, *m_exit, m_view.get());
 }
 
 void TestStatementLoader::cleanup() {
     m_loader.reset();
     m_exit.reset();
     m_dialogs.reset();
+    m_view.reset();
     m_workspace.reset();
     m_dir.reset();
 }
@@ -108,7 +112,7 @@ void TestStatementLoader::cleanup() {
 // Prepares the sheet, reads the file and puts it into the sheet as a batch does; a file that
 // cannot be read is the batch's to report.
 Read TestStatementLoader::readPath(const QString& path, bool windowShowing) {
-    const int number = m_workspace->prepareSheetFor(path);
+    const int number = m_view->prepareSheetFor(path);
     if (!m_loader->begin(path, number, windowShowing))
         return Read::NotCsv;
     Result<Statement> statement = readStatementFromFile(path);
@@ -140,14 +144,14 @@ void TestStatementLoader::loadsStatement() {
     ReportList& summary = m_workspace->summary();
     summary.setCaption(2, u"件数"_qs);
     m_workspace->sheet(1).details->setImageIndex(2, 1);
-    m_workspace->setListViewSortCol0(3);
-    m_workspace->setListViewSortCol1(-2);
+    m_view->setListViewSortCol0(3);
+    m_view->setListViewSortCol1(-2);
 
     QCOMPARE(read(u"202501meisai.csv"_qs, file(lines)), Read::Loaded);
 
     QCOMPARE(m_dialogs->messages, QStringList());
     QCOMPARE(m_workspace->CsvFileName1(), path(u"202501meisai.csv"_qs));
-    QCOMPARE(m_workspace->statusText(), u"202501meisai.csv"_qs);
+    QCOMPARE(m_view->statusText(), u"202501meisai.csv"_qs);
 
     QCOMPARE(summary.rows(), 1);
     QCOMPARE(rowTexts(summary, 0), (QStringList{"2025/01/10(金)", "12,345", "4", "12,000", "345"}));
@@ -170,8 +174,8 @@ void TestStatementLoader::loadsStatement() {
     QCOMPARE(sheet().allItemsCaption, u"全明細 (4)"_qs);
     QVERIFY(sheet().allItemsEnabled);
     QVERIFY(sheet().printEnabled);
-    QCOMPARE(m_workspace->ListViewSortCol0(), 0);
-    QCOMPARE(m_workspace->ListViewSortCol1(), 0);
+    QCOMPARE(m_view->ListViewSortCol0(), 0);
+    QCOMPARE(m_view->ListViewSortCol1(), 0);
 }
 
 void TestStatementLoader::groupsTheRowCount() {
@@ -348,7 +352,7 @@ void TestStatementLoader::failedStageShowsItsMessage() {
     QCOMPARE(m_dialogs->messages, shown);
     QCOMPARE(m_workspace->summary().rows(), 0);
     QCOMPARE(sheet().details->rows(), 0);
-    QCOMPARE(m_workspace->statusText(), name);
+    QCOMPARE(m_view->statusText(), name);
     QCOMPARE(sheet().caption, u"202501meisai"_qs);
     QCOMPARE(sheet().hint, path(name));
     QCOMPARE(sheet().allItemsCaption, u"全明細"_qs);
@@ -431,7 +435,7 @@ void TestStatementLoader::checksExtension() {
     QFETCH(bool, windowShowing);
     QFETCH(Read, result);
     QFETCH(QString, message);
-    m_workspace->setStatusText(u"before"_qs);
+    m_view->setStatusText(u"before"_qs);
 
     QCOMPARE(read(name, file(statement(u"2025/01/10"_qs, {recordLine()})), windowShowing), result);
 
@@ -444,7 +448,7 @@ void TestStatementLoader::checksExtension() {
     }
     QCOMPARE(m_dialogs->messages, QStringList{message});
     QCOMPARE(m_workspace->summary().rows(), 0);
-    QCOMPARE(m_workspace->statusText(), u"before"_qs);
+    QCOMPARE(m_view->statusText(), u"before"_qs);
     QCOMPARE(m_exit->codes.size(), windowShowing ? 0 : 1);
 }
 

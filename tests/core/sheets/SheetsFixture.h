@@ -2,6 +2,7 @@
 
 #include "core/opening/OpenBatch.h"
 #include "core/sheets/ViewCommands.h"
+#include "core/sheets/ViewState.h"
 #include "core/sheets/Workspace.h"
 #include "support/FakeServices.h"
 #include "support/ListRows.h"
@@ -54,20 +55,22 @@ inline const QString noTicks = u"利用金額 (0) 0  支払金額 (0) 0"_qs;
 
 } // namespace SheetsFixture
 
-// A workspace with its view commands, and statements written to a temporary folder and opened
-// as the command line opens them.
+// A workspace with its view and view commands, and statements written to a temporary folder and
+// opened as the command line opens them.
 class SheetsWorkspace {
 protected:
     void setUp() {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_ws = std::make_unique<Workspace>();
-        m_commands = std::make_unique<ViewCommands>(*m_ws);
+        m_view = std::make_unique<ViewState>(*m_ws);
+        m_commands = std::make_unique<ViewCommands>(*m_view);
         m_dialogs = std::make_unique<ScriptedDialogs>();
         m_exit = std::make_unique<RecordingExit>();
     }
     void tearDown() {
         m_commands.reset();
+        m_view.reset();
         m_ws.reset();
         m_dir.reset();
     }
@@ -84,18 +87,19 @@ protected:
     }
     bool open(const QString& path) {
         bool loaded = false;
-        OpenBatch(*m_ws, *m_dialogs, *m_exit, {})
+        OpenBatch(*m_view, *m_dialogs, *m_exit, {})
             .openCommandLine({path}, true, [&](const OpenedFile& file) { loaded = file.loaded; });
         return loaded && m_dialogs->messages.isEmpty() && m_dialogs->errors.isEmpty();
     }
     ReportList& details(int sheet) { return *m_ws->sheet(sheet).details; }
     void showSheet(int sheet) {
-        m_ws->setActiveSheet(sheet);
+        m_view->setActiveSheet(sheet);
         m_commands->followActiveSheet();
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<Workspace> m_ws;
+    std::unique_ptr<ViewState> m_view;
     std::unique_ptr<ViewCommands> m_commands;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<RecordingExit> m_exit;

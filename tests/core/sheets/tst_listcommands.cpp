@@ -211,7 +211,7 @@ void TestListCommands::sheetOffScreenFollowsItsTicks() {
 
     QVERIFY(load(u"202501meisai.csv"_qs, u"2025/01/10"_qs, amountRecords({"100", "200", "300"})));
     QVERIFY(load(u"202502meisai.csv"_qs, u"2025/02/10"_qs, amountRecords({"100", "200", "300"})));
-    QCOMPARE(m_ws->activeSheet(), 2);
+    QCOMPARE(m_view->activeSheet(), 2);
 
     if (how == u"click")
         details(1).setChecked(1, true);

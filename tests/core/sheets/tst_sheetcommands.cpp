@@ -65,22 +65,22 @@ void TestSheetCommands::summaryRowClick() {
     QCOMPARE(m_ws->sheet(2).caption, u"202501meisai"_qs);
     m_ws->setPageOrder(pageOrder);
     if (hidden != 0)
-        m_ws->removeSheet(hidden);
-    m_ws->setActiveSheet(activeBefore);
+        m_view->removeSheet(hidden);
+    m_view->setActiveSheet(activeBefore);
     // Stale texts, so that a refresh shows.
     for (int sheet = 1; sheet <= m_ws->pageCount(); ++sheet) {
         m_ws->setAllItems(sheet, u"old"_qs, true);
         m_ws->setPrintEnabled(sheet, false);
     }
-    m_ws->setStatusText(u"old"_qs);
-    m_ws->setSelectedSummaryRow(row);
+    m_view->setStatusText(u"old"_qs);
+    m_view->setSelectedSummaryRow(row);
 
     m_commands->bringUpSelectedStatement();
 
-    QCOMPARE(m_ws->activeSheet(), active);
+    QCOMPARE(m_view->activeSheet(), active);
     QCOMPARE(m_ws->sheet(active).allItemsCaption, allItems);
     QVERIFY(m_ws->sheet(active).printEnabled);
-    QCOMPARE(m_ws->statusText(), status);
+    QCOMPARE(m_view->statusText(), status);
 }
 
 // Summary rows 2025/01/10, 2025/01/26, 2025/02/10 and 2025/03/10, from the files 202501meisai,
@@ -115,20 +115,20 @@ void TestSheetCommands::sheetChangeSelectsSummaryRow() {
         m_commands->sortSummaryByColumn(0);
         m_commands->sortSummaryByColumn(0);
     }
-    m_ws->setSelectedSummaryRow(3);
+    m_view->setSelectedSummaryRow(3);
     m_ws->setAllItems(sheet, u"old"_qs, true);
     m_ws->setPrintEnabled(sheet, false);
     m_commands->sortDetailsByColumn(sheet, useColumn);
-    QCOMPARE(m_ws->ListViewSortCol1(), 5);
+    QCOMPARE(m_view->ListViewSortCol1(), 5);
 
     showSheet(sheet);
 
-    const int row = m_ws->selectedSummaryRow();
+    const int row = m_view->selectedSummaryRow();
     QCOMPARE(row < 0 ? QString() : m_ws->summary().text(row, 0).toString(), selected);
-    QCOMPARE(m_ws->statusText(), status);
+    QCOMPARE(m_view->statusText(), status);
     QCOMPARE(m_ws->sheet(sheet).allItemsCaption, u"全明細 (%1)"_qs.arg(sheet));
     QVERIFY(!m_ws->sheet(sheet).printEnabled);
-    QCOMPARE(m_ws->ListViewSortCol1(), -5);
+    QCOMPARE(m_view->ListViewSortCol1(), -5);
 }
 
 // Three statements, January to March in sheets 1 to 3, removed one after another from the
@@ -165,16 +165,16 @@ void TestSheetCommands::removal() {
     QVERIFY(load(u"202502meisai.csv"_qs, u"2025/02/10"_qs, amountRecords({"1"})));
     QVERIFY(load(u"202503meisai.csv"_qs, u"2025/03/10"_qs, amountRecords({"1"})));
     for (int sheet : removed) {
-        m_ws->setActiveSheet(sheet);
+        m_view->setActiveSheet(sheet);
         if (fromSummary) {
             const QString month = m_ws->sheet(sheet).caption.mid(4, 2);
             for (int row = 0; row < m_ws->summary().rows(); ++row) {
                 if (m_ws->summary().text(row, 0).mid(5, 2) == month)
-                    m_ws->setSelectedSummaryRow(row);
+                    m_view->setSelectedSummaryRow(row);
             }
         } else {
             // A stale selection on another statement's row must not be the one removed.
-            m_ws->setSelectedSummaryRow(0);
+            m_view->setSelectedSummaryRow(0);
         }
         m_commands->removeStatement(fromSummary);
         QVERIFY(!m_ws->sheet(sheet).visible);
@@ -183,7 +183,7 @@ void TestSheetCommands::removal() {
 
     QCOMPARE(columnTexts(m_ws->summary(), 0), dates);
     QCOMPARE(m_ws->summary().column(0).caption, u"今回のお支払日 (%1)"_qs.arg(dates.size()));
-    QCOMPARE(m_ws->activeSheet(), active);
+    QCOMPARE(m_view->activeSheet(), active);
     QCOMPARE(m_ws->pageCount(), 3);
 }
 
@@ -219,9 +219,9 @@ void TestSheetCommands::removalTakesItsOwnStatement() {
     QVERIFY(load(u"b/202501meisai.csv"_qs, u"2025/01/26"_qs, amountRecords({"1"})));
     QVERIFY(load(u"202502meisai.csv"_qs, u"2025/02/10"_qs, amountRecords({"1"})));
     if (fromSummary) {
-        m_ws->setSelectedSummaryRow(target);
+        m_view->setSelectedSummaryRow(target);
     } else {
-        m_ws->setActiveSheet(target);
+        m_view->setActiveSheet(target);
         m_commands->followActiveSheet();
     }
 
@@ -229,20 +229,20 @@ void TestSheetCommands::removalTakesItsOwnStatement() {
 
     QVERIFY(!m_ws->sheet(hidden).visible);
     QCOMPARE(int(m_ws->visibleSheets().size()), 2);
-    QCOMPARE(m_ws->activeSheet(), active);
+    QCOMPARE(m_view->activeSheet(), active);
     QCOMPARE(columnTexts(m_ws->summary(), 0), dates);
 }
 
 void TestSheetCommands::removedStatementOpensAgain() {
     QVERIFY(load(u"202501meisai.csv"_qs, u"2025/01/10"_qs, amountRecords({"1"})));
     QVERIFY(load(u"202502meisai.csv"_qs, u"2025/02/10"_qs, amountRecords({"1"})));
-    m_ws->setActiveSheet(1);
+    m_view->setActiveSheet(1);
     m_commands->removeStatement(false);
 
     QVERIFY(open(m_dir->filePath(u"202501meisai.csv"_qs)));
 
     QCOMPARE(m_ws->pageCount(), 3);
-    QCOMPARE(m_ws->activeSheet(), 3);
+    QCOMPARE(m_view->activeSheet(), 3);
     QVERIFY(m_ws->sheet(3).visible);
     QCOMPARE(m_ws->sheet(3).caption, u"202501meisai"_qs);
     QCOMPARE(columnTexts(m_ws->summary(), 0), (QStringList{"2025/02/10(月)", "2025/01/10(金)"}));

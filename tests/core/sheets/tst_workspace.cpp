@@ -1,4 +1,5 @@
 #include "core/opening/OpenBatch.h"
+#include "core/sheets/ViewState.h"
 #include "core/sheets/Workspace.h"
 #include "support/FakeServices.h"
 #include "support/StatementFixture.h"
@@ -31,6 +32,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<Workspace> m_workspace;
+    std::unique_ptr<ViewState> m_view;
     ScriptedDialogs m_dialogs;
     RecordingExit m_exit;
 };
@@ -39,10 +41,12 @@ void TestWorkspace::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_workspace = std::make_unique<Workspace>();
+    m_view = std::make_unique<ViewState>(*m_workspace);
     m_dialogs = {};
 }
 
 void TestWorkspace::cleanup() {
+    m_view.reset();
     m_workspace.reset();
     m_dir.reset();
 }
@@ -50,14 +54,14 @@ void TestWorkspace::cleanup() {
 int TestWorkspace::open(const QString& name, const QStringList& lines) {
     const QString path = writeStatement(m_dir->path(), name, lines);
     int number = 0;
-    OpenBatch(*m_workspace, m_dialogs, m_exit, {})
+    OpenBatch(*m_view, m_dialogs, m_exit, {})
         .openCommandLine({path}, true, [&](const OpenedFile& file) { number = file.sheetNumber; });
     return number;
 }
 
 void TestWorkspace::startsWithDesignSheet() {
     QCOMPARE(m_workspace->pageCount(), 1);
-    QCOMPARE(m_workspace->activeSheet(), 1);
+    QCOMPARE(m_view->activeSheet(), 1);
     const StatementSheet& sheet = m_workspace->sheet(1);
     QCOMPARE(sheet.caption, u"ファイル名"_qs);
     QCOMPARE(sheet.hint, QString());
@@ -78,7 +82,7 @@ void TestWorkspace::firstFileGoesIntoSheetOne() {
     QCOMPARE(open(u"202502meisai.csv"_qs, statement(u"2025/02/10"_qs, {recordLine()})), 2);
     QCOMPARE(created.count(), 1);
     QCOMPARE(m_workspace->pageCount(), 2);
-    QCOMPARE(m_workspace->activeSheet(), 2);
+    QCOMPARE(m_view->activeSheet(), 2);
     QCOMPARE(m_workspace->pageOrder(), (std::vector<int>{1, 2}));
     QCOMPARE(m_workspace->sheet(2).caption, u"202502meisai"_qs);
     QCOMPARE(m_workspace->sheet(2).details->rows(), 1);
@@ -110,10 +114,8 @@ void TestWorkspace::numbersNextSheetAfterPageCount() {
     QCOMPARE(m_workspace->createNewTabSheet1(), 3);
     // A removed sheet only hides its tab: it still counts as a page.
     m_workspace->removeSheet(2);
-    m_workspace->setActiveSheet(1);
 
     QCOMPARE(m_workspace->createNewTabSheet1(), 4);
-    QCOMPARE(m_workspace->activeSheet(), 4);
     QCOMPARE(m_workspace->pageOrder().back(), 4);
 
     // With more than one page the design-time sheet is never reused, even when empty.

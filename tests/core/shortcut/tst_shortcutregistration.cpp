@@ -1,3 +1,4 @@
+#include "core/sheets/ViewState.h"
 #include "core/sheets/Workspace.h"
 #include "core/shortcut/ShortcutRegistration.h"
 #include "support/FakeServices.h"
@@ -41,11 +42,12 @@ private:
     struct Fixture {
         QTemporaryDir home;
         Workspace workspace;
+        ViewState view{workspace};
         ScriptedDialogs dialogs;
         FakeShell shell;
         FakeEnvironment environment;
         FixedClock clock;
-        ShortcutRegistration registration{workspace, dialogs, shell, environment, clock};
+        ShortcutRegistration registration{view, dialogs, shell, environment, clock};
         Fixture() {
             environment.temp = QStringLiteral("/tmp/");
             shell.folders = {{Csidl::desktop, folderOf(home, Csidl::desktop)},
@@ -71,8 +73,7 @@ void TestShortcutRegistration::createsAndOffersTheFolder() {
     QVERIFY(QFileInfo(launcher).permissions() & QFile::ExeOwner);
     QCOMPARE(f.dialogs.messages, QStringList{u"フォルダ デスクトップ に\r\n"_qs + desktopName +
                                              u"\r\nを作成しました"_qs});
-    QCOMPARE(f.workspace.statusText(),
-             u"デスクトップ に "_qs + desktopName + u" を作成しました"_qs);
+    QCOMPARE(f.view.statusText(), u"デスクトップ に "_qs + desktopName + u" を作成しました"_qs);
     QCOMPARE(f.dialogs.questions, QStringList{u"フォルダ デスクトップ を開きますか？"_qs});
     QCOMPARE(f.shell.shownInFolder, QStringList{launcher});
     QCOMPARE(f.shell.launchersChanged, QStringList{launcher});
@@ -116,7 +117,7 @@ void TestShortcutRegistration::existingLauncher() {
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("old");
     old.close();
-    f.workspace.setStatusText(u"before"_qs);
+    f.view.setStatusText(u"before"_qs);
     f.dialogs.threeWayAnswers = {answer};
     f.dialogs.answers = {true};
     f.shell.deleting = deleting;
@@ -129,7 +130,7 @@ void TestShortcutRegistration::existingLauncher() {
             u"\r\nは既に存在します。更新しますか？\r\n\r\n[はい]: 更新する, [いいえ]: 削除する, "
             u"[キャンセル]: 取消し\r\n"_qs);
     QCOMPARE(f.dialogs.messages, message.isEmpty() ? QStringList() : QStringList{message});
-    QCOMPARE(f.workspace.statusText(), status);
+    QCOMPARE(f.view.statusText(), status);
     QCOMPARE(f.dialogs.questions.size(), folderAsked ? 2 : 1);
     QCOMPARE(f.shell.trashed, answer == Answer::No ? QStringList{launcher} : QStringList());
     QFile now(launcher);
