@@ -1,6 +1,5 @@
 #include "library/LibraryKeeper.h"
 
-#include "core/runtime/BackgroundThreads.h"
 #include "core/sheets/Columns.h"
 #include "core/sheets/Workspace.h"
 #include "core/statement/StatementReader.h"
@@ -14,94 +13,60 @@
 #include <algorithm>
 
 LibraryKeeper::LibraryKeeper(Workspace& workspace, QString path, QObject* parent)
-    : QObject(parent), m_workspace(workspace), m_path(std::move(path)) {
+    : QObject(parent), m_workspace(workspace), m_store(std::move(path)) {
     for (int sheet = 1; sheet <= workspace.pageCount(); ++sheet)
         watchSheet(sheet);
     connect(&workspace, &Workspace::sheetCreated, this, &LibraryKeeper::watchSheet);
+    // The months are listed once a burst of changes is written, not after each tick.
+    m_worker.whenDrained([this] {
+        if (std::exchange(m_monthsStale, false))
+            listMonths(m_store);
+    });
 }
 
-LibraryKeeper::~LibraryKeeper() {
-    {
-        std::lock_guard lock(m_mutex);
-        m_stopping = true;
-    }
-    m_wake.notify_all();
-    if (m_thread.joinable())
-        m_thread.join();
-}
+LibraryKeeper::~LibraryKeeper() = default;
 
 void LibraryKeeper::start() {
-    if (m_thread.joinable())
-        return;
-    {
-        std::lock_guard lock(m_mutex);
-        m_jobs.push_front([this](LibraryStore& store) {
-            const LibraryStore::Opened opened = store.open(LibraryStore::Mode::readWrite);
-            QString message;
-            switch (opened) {
-            case LibraryStore::Opened::renamed:
-                message = LibraryTexts::broken.arg(store.brokenPath());
-                break;
-            case LibraryStore::Opened::newer:
-                message = LibraryTexts::newer;
-                break;
-            case LibraryStore::Opened::failed:
-                message = LibraryTexts::cannotStore.arg(store.error());
-                m_broken = true;
-                break;
-            default:
-                break;
+    m_worker.start(guarded([this](LibraryStore& store) {
+        const LibraryStore::Opened opened = store.open(LibraryStore::Mode::readWrite);
+        QString message;
+        switch (opened) {
+        case LibraryStore::Opened::renamed:
+            message = LibraryTexts::broken.arg(store.brokenPath());
+            break;
+        case LibraryStore::Opened::newer:
+            message = LibraryTexts::newer;
+            break;
+        case LibraryStore::Opened::failed:
+            message = LibraryTexts::cannotStore.arg(store.error());
+            m_broken = true;
+            break;
+        default:
+            break;
+        }
+        const bool keep = store.keepsStatements();
+        m_storing = keep;
+        QMetaObject::invokeMethod(this, [this, keep, message, remembered = store.remembered()] {
+            if (!message.isEmpty())
+                emit problem(message);
+            for (auto kept = remembered.cbegin(); kept != remembered.cend(); ++kept) {
+                if (!m_remembered.contains(kept.key()))
+                    m_remembered.insert(kept.key(), kept.value());
             }
-            const bool keep = store.keepsStatements();
-            m_storing = keep;
-            QMetaObject::invokeMethod(this, [this, keep, message, remembered = store.remembered()] {
-                if (!message.isEmpty())
-                    emit problem(message);
-                for (auto kept = remembered.cbegin(); kept != remembered.cend(); ++kept) {
-                    if (!m_remembered.contains(kept.key()))
-                        m_remembered.insert(kept.key(), kept.value());
-                }
-                // What the user chose meanwhile stands.
-                if (!m_toggled && keep != m_keeping) {
-                    m_keeping = keep;
-                    emit keepsStatementsChanged(keep);
-                }
-            });
-            m_monthsStale = true;
+            // What the user chose meanwhile stands.
+            if (!m_toggled && keep != m_keeping) {
+                m_keeping = keep;
+                emit keepsStatementsChanged(keep);
+            }
         });
-        m_started = true;
-    }
-    m_thread = std::thread([this] { run(); });
+        m_monthsStale = true;
+    }));
 }
 
-void LibraryKeeper::run() {
-    // Storing a statement must not slow its sheet's showing.
-    yieldToTheWindow();
-    LibraryStore store(m_path);
-    for (;;) {
-        // The months are listed once a burst of changes is written, not after each tick.
-        bool drained = false;
-        {
-            const std::lock_guard lock(m_mutex);
-            drained = m_jobs.empty();
-        }
-        if (drained && std::exchange(m_monthsStale, false))
-            listMonths(store);
-        Job job;
-        {
-            std::unique_lock lock(m_mutex);
-            m_busy = false;
-            if (m_jobs.empty())
-                m_idle.notify_all();
-            m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
-            if (m_jobs.empty())
-                return;
-            job = std::move(m_jobs.front());
-            m_jobs.pop_front();
-            m_busy = true;
-        }
+std::function<void()> LibraryKeeper::guarded(Job job) {
+    return [this, job = std::move(job)] {
         try {
-            job(store);
+            job(m_store);
         } catch (const std::exception& failure) {
             // Out of memory reading a statement again: the window goes on without storing.
             m_broken = true;
@@ -109,22 +74,15 @@ void LibraryKeeper::run() {
                 LibraryTexts::cannotStore.arg(QString::fromLocal8Bit(failure.what()));
             QMetaObject::invokeMethod(this, [this, message] { emit problem(message); });
         }
-    }
+    };
 }
 
 void LibraryKeeper::enqueue(Job job) {
-    {
-        std::lock_guard lock(m_mutex);
-        m_jobs.push_back(std::move(job));
-    }
-    m_wake.notify_one();
+    m_worker.post(guarded(std::move(job)));
 }
 
 void LibraryKeeper::waitUntilIdle() {
-    std::unique_lock lock(m_mutex);
-    if (!m_started)
-        return;
-    m_idle.wait(lock, [this] { return m_jobs.empty() && !m_busy; });
+    m_worker.waitUntilIdle();
 }
 
 void LibraryKeeper::writeFailed(LibraryStore& store) {
@@ -294,18 +252,6 @@ void LibraryKeeper::dismiss(const QString& finding, const std::vector<QByteArray
     });
 }
 
-template <typename Result>
-void LibraryKeeper::deliver(const QPointer<QObject>& context,
-                            const std::function<void(Result)>& done, Result result) {
-    // Posted to the keeper, which outlives its thread; whether the receiver still lives is asked
-    // on the window's thread, where it is destroyed, so it cannot go between question and call.
-    QMetaObject::invokeMethod(
-        this, [context, done, result = std::make_shared<Result>(std::move(result))] {
-            if (context)
-                done(std::move(*result));
-        });
-}
-
 void LibraryKeeper::undismiss(const QString& finding) {
     enqueue([this, finding](LibraryStore& store) {
         if (!m_broken && store.writable() && !store.undismiss(finding))
@@ -316,14 +262,14 @@ void LibraryKeeper::undismiss(const QString& finding) {
 void LibraryKeeper::fetchDismissals(QObject* context,
                                     std::function<void(std::vector<QString>)> done) {
     enqueue([this, context = QPointer<QObject>(context), done = std::move(done)](
-                LibraryStore& store) { deliver(context, done, store.dismissals()); });
+                LibraryStore& store) { m_worker.deliver(context, done, store.dismissals()); });
 }
 
 void LibraryKeeper::fetchBytes(const QByteArray& key, QObject* context,
                                std::function<void(QByteArray)> done) {
     enqueue([this, key, context = QPointer<QObject>(context),
              done = std::move(done)](LibraryStore& store) {
-        deliver(context, done, store.bytesOf(key).value_or(QByteArray()));
+        m_worker.deliver(context, done, store.bytesOf(key).value_or(QByteArray()));
     });
 }
 
@@ -353,6 +299,6 @@ void LibraryKeeper::fetchStatements(QObject* context,
                                       month->key});
             }
         }
-        deliver(context, done, std::move(statements));
+        m_worker.deliver(context, done, std::move(statements));
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/SerialWorker.h"
 #include "library/LibraryStore.h"
 #include "library/StoredStatement.h"
 
@@ -7,23 +8,19 @@
 #include <QObject>
 #include <QPointer>
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 class Workspace;
 
 // The window's statement library: stores each statement shown and every tick the user sets, one
-// transaction each, on a thread of its own so that neither a sheet's showing nor any input waits
+// transaction each, on a worker of its own so that neither a sheet's showing nor any input waits
 // for the disk; brings back a statement's ticks when it shows again.
 class LibraryKeeper : public QObject, public StatementKeeper {
     Q_OBJECT
 public:
     LibraryKeeper(Workspace& workspace, QString path, QObject* parent = nullptr);
-    // Waits for what is being written; what is queued after it is still written.
+    // Writes what is queued before it goes.
     ~LibraryKeeper() override;
 
     // Opens the library: the window calls this after it first shows. Statements shown before
@@ -82,38 +79,29 @@ signals:
 private:
     using Job = std::function<void(LibraryStore&)>;
     void enqueue(Job job);
-    void run();
+    // A job as the worker runs it: a failure to allocate ends the storing, not the program.
+    std::function<void()> guarded(Job job);
     void watchSheet(int sheet);
     void storeTicks(int sheet, const std::vector<int>& rows, bool checked);
-    // On the library's thread: a failed write is told once and ends the storing.
+    // On the worker: a failed write is told once and ends the storing.
     void writeFailed(LibraryStore& store);
     void listMonths(LibraryStore& store);
-    // From the library's thread: hands result to done on the window's thread, if context lives.
-    template <typename Result>
-    void deliver(const QPointer<QObject>& context, const std::function<void(Result)>& done,
-                 Result result);
 
     Workspace& m_workspace;
-    const QString m_path;
-    // Where the library's thread puts each sheet's key, for the ticks set before it was known.
+    // Where the worker puts each sheet's key, for the ticks set before it was known.
     QHash<int, std::shared_ptr<QByteArray>> m_pendingKeys;
     bool m_keeping = true;
     QHash<QString, QString> m_remembered;
     bool m_toggled = false; // by the user, since the window started
-    // The library's thread's own: it stores nothing after a failed write, nor while the user
-    // has turned storing off (as the library itself says when it opens).
-    bool m_broken = false;
-    bool m_storing = true;
-    bool m_monthsStale = false;
     // The statements last listed, and whether each was replaced.
     std::vector<std::pair<QByteArray, bool>> m_keptKeys;
 
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_idle;
-    std::deque<Job> m_jobs;
-    bool m_started = false;
-    bool m_busy = false;
-    bool m_stopping = false;
-    std::thread m_thread;
+    // The worker's alone: it stores nothing after a failed write, nor while the user has turned
+    // storing off (as the library itself says when it opens).
+    LibraryStore m_store;
+    bool m_broken = false;
+    bool m_storing = true;
+    bool m_monthsStale = false;
+    // Last, so that it goes first: its queued jobs still find everything above.
+    SerialWorker m_worker;
 };

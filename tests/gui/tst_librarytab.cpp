@@ -119,6 +119,34 @@ private slots:
         QCOMPARE(months[0].lines, 3);
     }
 
+    // The window closed, and its model gone, while both keepers have work queued: every
+    // statement and tick is still stored, and no answer reaches a tab that has gone.
+    void closingWithWorkQueued() {
+        QStringList files;
+        for (int month = 1; month <= 6; ++month) {
+            const QString number = u"%1"_qs.arg(month, 2, 10, QChar(u'0'));
+            files << writeStatement(h->files.path(), u"2025"_qs + number + u"meisai.csv"_qs,
+                                    statement(u"2025/"_qs + number + u"/10"_qs, records));
+        }
+        int answered = 0;
+        {
+            auto form = h->makeForm(files);
+            form->workspace().details(1).setChecked(1, true);
+            auto* tab = form->findChild<LibraryTab*>();
+            QVERIFY(tab);
+            library().fetchStatements(tab, [&](std::vector<StoredStatement>) { ++answered; });
+            h->models.back()->checks.start();
+            library().start();
+        }
+        h->models.clear();
+        QCoreApplication::processEvents();
+        QCOMPARE(answered, 0);
+        const std::vector<StoredMonth> months = stored();
+        QCOMPARE(months.size(), size_t(6));
+        QCOMPARE(months.back().payDate, u"2025/01/10");
+        QCOMPARE(months.back().ticked, 1);
+    }
+
     // Ticks that came back to a sheet not on screen show in its totals once it is brought up.
     void totalsOfTicksThatCameBack() {
         const auto [january, february] = writeTwoMonths();

@@ -1,23 +1,29 @@
 #include "core/checks/CheckKeeper.h"
 
 #include "core/checks/CheckRules.h"
-#include "core/runtime/BackgroundThreads.h"
 #include "core/sheets/Workspace.h"
 #include "core/statement/StatementReader.h"
 
-#include <QCoreApplication>
-
 CheckKeeper::CheckKeeper(Workspace* workspace, QObject* parent)
     : QObject(parent), m_workspace(workspace) {
-    // One thread, so that the changes come in the order they were made.
-    m_thread.setMaxThreadCount(1);
     if (workspace)
         connect(workspace, &Workspace::sheetChanged, this, &CheckKeeper::sheetChanged);
+    // The rules run once the changes waiting are all made.
+    m_worker.whenDrained([this] {
+        if (!std::exchange(m_changed, false))
+            return;
+        m_worker.deliver(
+            this,
+            [this](std::vector<Finding> findings) {
+                m_findings = std::move(findings);
+                emit findingsChanged();
+            },
+            runChecks(m_book));
+    });
 }
 
 CheckKeeper::~CheckKeeper() {
-    m_thread.clear();
-    m_thread.waitForDone();
+    m_worker.dropQueued();
 }
 
 void CheckKeeper::keep(ShownStatement statement) {
@@ -53,33 +59,17 @@ void CheckKeeper::sheetChanged(int sheet) {
 }
 
 void CheckKeeper::start() {
-    m_started = true;
-    for (std::function<void(CheckBook&)>& work : std::exchange(m_beforeStart, {}))
-        change(std::move(work));
+    m_worker.start();
 }
 
 void CheckKeeper::change(std::function<void(CheckBook&)> work) {
-    if (!m_started) {
-        m_beforeStart.push_back(std::move(work));
-        return;
-    }
-    ++m_waiting;
-    m_thread.start([this, work = std::move(work)] {
-        // Checking the statements must not slow their sheets' showing.
-        yieldToTheWindow();
+    m_worker.post([this, work = std::move(work)] {
         work(m_book);
-        // The rules run once the changes waiting are all made.
-        if (--m_waiting > 0)
-            return;
-        auto findings = std::make_shared<std::vector<Finding>>(runChecks(m_book));
-        QMetaObject::invokeMethod(this, [this, findings] {
-            m_findings = std::move(*findings);
-            emit findingsChanged();
-        });
+        m_changed = true;
     });
 }
 
 void CheckKeeper::waitUntilIdle() {
-    m_thread.waitForDone();
-    QCoreApplication::sendPostedEvents(this);
+    m_worker.waitUntilIdle();
+    m_worker.deliverNow();
 }

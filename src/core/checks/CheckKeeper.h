@@ -4,17 +4,17 @@
 #include "core/checks/Finding.h"
 #include "core/opening/StatementKeeper.h"
 
-#include <QObject>
-#include <QThreadPool>
+#include "core/runtime/SerialWorker.h"
 
-#include <atomic>
+#include <QObject>
+
 #include <functional>
 #include <set>
 
 class Workspace;
 
 // The checks over the statements the window shows, or over those the library keeps: each
-// statement's lines are prepared on a thread of its own (a shown statement from its rows as the
+// statement's lines are prepared on a worker of its own (a shown statement from its rows as the
 // window read them), and the rules run there once the statements of a batch are in; the findings
 // come back to this thread.
 class CheckKeeper : public QObject, public StatementKeeper {
@@ -22,6 +22,7 @@ class CheckKeeper : public QObject, public StatementKeeper {
 public:
     // workspace: the window's, whose statements are handed to keep(); none for the library's.
     explicit CheckKeeper(Workspace* workspace, QObject* parent = nullptr);
+    // Drops the changes not yet begun: findings no one will read.
     ~CheckKeeper() override;
 
     // Starts the checks: the window calls this after it first shows, so that its first drawing
@@ -43,12 +44,11 @@ private:
     void sheetChanged(int sheet);
 
     Workspace* m_workspace;
-    QThreadPool m_thread;
-    // The thread's alone.
-    CheckBook m_book;
-    std::atomic<int> m_waiting{0};
-    bool m_started = false;
-    std::vector<std::function<void(CheckBook&)>> m_beforeStart;
     std::set<int> m_sheets;
     std::vector<Finding> m_findings;
+    // The worker's alone.
+    CheckBook m_book;
+    bool m_changed = false;
+    // Last, so that it goes first: its queued jobs still find everything above.
+    SerialWorker m_worker;
 };

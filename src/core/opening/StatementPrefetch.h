@@ -15,7 +15,10 @@
 
 // The statement files named on the command line, read on a thread of their own while the window
 // is being made; the batch that opens them takes each read from here instead of reading again.
-// Each read keeps the file's bytes, for the window's library.
+// Each read keeps the file's bytes, for the window's library. Not a serial worker's job: it
+// starts before the application object exists (the first Qt object made decides which thread
+// is Qt's main thread), and the batch takes each read by waiting for it, not by a result handed
+// back through the event loop.
 class StatementPrefetch {
 public:
     using ResolveShortcut = std::function<QString(const QString&)>;
