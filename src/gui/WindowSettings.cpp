@@ -167,11 +167,11 @@ void WindowSettings::save(SettingsSave save, bool quietly) {
 void WindowSettings::setOpenDialogFolder() {
     const QString& current = m_workspace.CsvFileName1();
     if (!current.isEmpty()) {
-        m_batch.setDialogFolder(QFileInfo(current).path());
+        m_batch.dialogFolder().setFolder(QFileInfo(current).path());
         return;
     }
     try {
-        m_batch.setDialogFolder(m_services.shell.GetSpecialFolder(Csidl::desktop));
+        m_batch.dialogFolder().setFolder(m_services.shell.GetSpecialFolder(Csidl::desktop));
     } catch (const ShellError& error) {
         m_services.dialogs.showError(error.text());
     }

@@ -1,5 +1,6 @@
 #include "core/opening/OpenBatch.h"
 
+#include "core/opening/BatchStatus.h"
 #include "core/opening/CommandLineFiles.h"
 #include "core/opening/StatementKeeper.h"
 #include "core/opening/StatementPrefetch.h"
@@ -9,27 +10,14 @@
 #include "core/statement/StatementFile.h"
 #include "services/Dialogs.h"
 #include "services/ProcessExit.h"
-#include "services/Shell.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
-#include <QThread>
 #include <QTimer>
-
-#include <algorithm>
 
 OpenBatch::OpenBatch(ViewState& view, Dialogs& dialogs, ProcessExit& exit,
                      ResolveShortcut resolveShortcut)
     : m_view(view), m_workspace(view.workspace()), m_dialogs(dialogs), m_exit(exit),
       m_resolveShortcut(std::move(resolveShortcut)), m_loader(m_workspace, dialogs, exit, &view) {}
-
-OpenBatch::~OpenBatch() {
-    if (m_reader) {
-        m_reader->wait();
-        delete m_reader;
-    }
-}
 
 void OpenBatch::stop() {
     m_stopped = true;
@@ -122,14 +110,9 @@ void OpenBatch::replaceShown(int refusedSheet) {
 }
 
 void OpenBatch::openWithDialog(Shell& shell) {
-    if (m_dialogFolder.isEmpty()) {
-        m_dialogFolder = shell.GetSpecialFolder(Csidl::desktop);
-        m_dialogFileName.clear();
-    }
-    const QStringList chosen = m_dialogs.chooseCsvFiles(m_dialogFolder, m_dialogFileName);
+    const QStringList chosen = m_dialogFolder.choose(m_dialogs, shell);
     if (chosen.isEmpty())
         return;
-    m_dialogFileName = fileNamePart(chosen.first());
     run({chosen, BatchSource::Dialog, true, {}, {}, {}});
 }
 
@@ -277,29 +260,22 @@ Result<Statement> OpenBatch::readCurrent() {
 }
 
 void OpenBatch::readInBackground() {
-    auto outcome = std::make_shared<std::optional<Result<Statement>>>();
-    m_reader = QThread::create([file = m_current.file, prefetched = m_batch.prefetched, outcome,
-                                keep = !m_keepers.empty(), stored = m_batch.stored] {
-        if (!stored.isNull()) {
-            outcome->emplace(readStored(file, stored));
-        } else {
+    m_reader.start(
+        [file = m_current.file, prefetched = m_batch.prefetched, keep = !m_keepers.empty(),
+         stored = m_batch.stored]() -> Result<Statement> {
+            if (!stored.isNull())
+                return readStored(file, stored);
             std::optional<Statement> read = prefetched ? prefetched->take(file) : std::nullopt;
-            outcome->emplace(read ? Result<Statement>(std::move(*read))
-                                  : readStatementFromFile(file, keep));
-        }
-    });
-    connect(m_reader, &QThread::finished, this, [this, outcome] {
-        // Told just before the thread's end: let it end before it goes.
-        m_reader->wait();
-        delete std::exchange(m_reader, nullptr);
-        if (m_stopped)
-            return;
-        if (complete(std::move(**outcome)))
-            advance();
-        else
-            endBatch(false);
-    });
-    m_reader->start();
+            return read ? Result<Statement>(std::move(*read)) : readStatementFromFile(file, keep);
+        },
+        [this](Result<Statement> read) {
+            if (m_stopped)
+                return;
+            if (complete(std::move(read)))
+                advance();
+            else
+                endBatch(false);
+        });
 }
 
 void OpenBatch::endBatch(bool completed) {
@@ -318,32 +294,12 @@ void OpenBatch::endBatch(bool completed) {
 }
 
 void OpenBatch::finish(const Batch& batch) {
-    Workspace& ws = m_workspace;
+    const QString& last = m_workspace.CsvFileName1();
     if (batch.source == BatchSource::Dialog)
-        m_dialogFolder = QFileInfo(ws.CsvFileName1()).path();
+        m_dialogFolder.followOpened(last);
     m_view.selectLastSummaryRowOfMany();
-    // Files a spreadsheet program saved again read as they came from the card service; the note
-    // tells why they were not refused.
-    const QString resaved = ReaderTexts::resavedNote.arg(m_resavedNames.join(u", "));
-    // The message box of a refused file goes; why it was refused stays in view.
-    const QString samePayDate = ReaderTexts::samePayDateOpen.arg(m_samePayDateNames.join(u", "));
-    if (batch.paths.size() == 1 && !m_samePayDateNames.isEmpty()) {
-        m_view.setStatusText(samePayDate);
-    } else if (batch.paths.size() == 1) {
-        m_view.setStatusText(m_resavedNames.isEmpty() ? fileNamePart(ws.CsvFileName1()) : resaved);
-    } else if (!batch.paths.isEmpty()) {
-        // The first name as the source lists its files (the dialog by name), the last as read.
-        const QString first = batch.source == BatchSource::Dialog
-                                  ? openingOrder(batch.paths).first()
-                                  : batch.paths.first();
-        const QString status =
-            ReaderTexts::batchStatus.arg(fileNamePart(first), fileNamePart(ws.CsvFileName1()),
-                                         QString::number(batch.paths.size()));
-        QStringList notes{status};
-        if (!m_resavedNames.isEmpty())
-            notes.append(resaved);
-        if (!m_samePayDateNames.isEmpty())
-            notes.append(samePayDate);
-        m_view.setStatusText(notes.join(QStringLiteral("  ")));
-    }
+    if (const std::optional<QString> status =
+            batchStatusText({batch.paths, batch.source == BatchSource::Dialog, last, m_resavedNames,
+                             m_samePayDateNames}))
+        m_view.setStatusText(*status);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/opening/BackgroundRead.h"
+#include "core/opening/OpenDialogFolder.h"
 #include "core/opening/StatementLoader.h"
 
 #include <QHash>
@@ -11,7 +13,6 @@
 #include <memory>
 #include <vector>
 
-class QThread;
 class Shell;
 class StatementKeeper;
 class StatementPrefetch;
@@ -39,8 +40,6 @@ public:
 
     OpenBatch(ViewState& view, Dialogs& dialogs, ProcessExit& exit,
               ResolveShortcut resolveShortcut);
-    // Waits for a file still being read in the background.
-    ~OpenBatch() override;
 
     // Files dropped or chosen in the dialog are read and parsed on a worker thread, so that the
     // window keeps painting; each is put into its sheet back on this thread, in order.
@@ -68,10 +67,7 @@ public:
     void replaceShown(int refusedSheet);
     // Asks for files with the open dialog, starting on the desktop the first time.
     void openWithDialog(Shell& shell);
-
-    // Where the open dialog starts, and the file name it shows.
-    const QString& dialogFolder() const { return m_dialogFolder; }
-    void setDialogFolder(const QString& folder) { m_dialogFolder = folder; }
+    OpenDialogFolder& dialogFolder() { return m_dialogFolder; }
 
 signals:
     // The file-th of count files (from 1) is being read.
@@ -118,8 +114,7 @@ private:
     ProcessExit& m_exit;
     ResolveShortcut m_resolveShortcut;
     StatementLoader m_loader;
-    QString m_dialogFolder;
-    QString m_dialogFileName;
+    OpenDialogFolder m_dialogFolder;
     bool m_running = false;
     bool m_background = false;
     std::vector<StatementKeeper*> m_keepers;
@@ -133,5 +128,6 @@ private:
     QHash<int, QByteArray> m_refusedBytes;
     qsizetype m_next = 0;
     Current m_current;
-    QThread* m_reader = nullptr;
+    // Last, so that a file still being read is waited for before the rest goes.
+    BackgroundRead m_reader;
 };

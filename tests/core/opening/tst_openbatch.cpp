@@ -261,7 +261,7 @@ void TestOpenBatch::dialogReadsChosenFilesInOrder() {
 void TestOpenBatch::cancelledDialogChangesNothing() {
     FakeShell shell;
     OpenBatch opening = batch();
-    opening.setDialogFolder(m_dir->path());
+    opening.dialogFolder().setFolder(m_dir->path());
     m_workspace->setCsvFileName1(u"/before.csv"_qs);
     m_view->setStatusText(u"before"_qs);
 
@@ -270,7 +270,7 @@ void TestOpenBatch::cancelledDialogChangesNothing() {
     QCOMPARE(m_dialogs->fileDialogs.size(), 1);
     QCOMPARE(m_workspace->CsvFileName1(), u"/before.csv"_qs);
     QCOMPARE(m_view->statusText(), u"before"_qs);
-    QCOMPARE(opening.dialogFolder(), m_dir->path());
+    QCOMPARE(opening.dialogFolder().folder(), m_dir->path());
     QCOMPARE(m_workspace->pageCount(), 1);
 }
 
