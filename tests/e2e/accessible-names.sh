@@ -39,7 +39,7 @@ export DISPLAY=":$display"
 # python3-pyatspi is Debian's, so Debian's interpreter runs the walk whatever python3 is first.
 status=0
 # shellcheck disable=SC2016 # the script expands on the private bus
-dbus-run-session --config-file="$here/../platform/session-bus.conf" -- sh -eu -c '
+dbus-run-session --config-file="$here/../linux/session-bus.conf" -- sh -eu -c '
     quillmark=$1 here=$2 work=$3
     launcher="" registry="" program=""
     # The program writes its settings as it ends: it is waited for before its folders go.
