@@ -1,5 +1,6 @@
 #include "library/LibraryStore.h"
 
+#include "core/runtime/Parallel.h"
 #include "core/statement/StatementReader.h"
 #include "library/LibraryFiles.h"
 #include "library/StatementKey.h"
@@ -12,9 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <future>
 #include <iterator>
-#include <system_error>
 
 namespace {
 
@@ -500,14 +499,12 @@ std::optional<QByteArray> LibraryStore::store(const KeptStatement& statement,
             key = keyOf();
         } else {
             // The key takes about as long as the bytes: side by side, storing takes half.
-            std::future<QByteArray> worked;
-            try {
-                worked = std::async(std::launch::async, keyOf);
-            } catch (const std::system_error&) {
-                // No thread to be had: one after the other, then.
-            }
-            bytes = storeBytes(statement.bytes);
-            key = worked.valid() ? worked.get() : keyOf();
+            runParts(2, [&](int part) {
+                if (part == 0)
+                    bytes = storeBytes(statement.bytes);
+                else
+                    key = keyOf();
+            });
             if (!bytes)
                 return false;
         }

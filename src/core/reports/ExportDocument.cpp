@@ -3,6 +3,7 @@
 #include "core/reports/ExportText.h"
 #include "core/reports/ExportWriters.h"
 #include "core/reports/PieceRelay.h"
+#include "core/runtime/Parallel.h"
 #include "core/sheets/Columns.h"
 #include "core/sheets/Workspace.h"
 #include "core/statement/RecordLayout.h"
@@ -143,16 +144,15 @@ bool writeExportDocument(ExportFormat format, std::vector<ExportStatement>& stat
                          const ExportAccounts& accounts,
                          const std::function<QByteArray(const ExportStatement&)>& keyOf,
                          const std::function<bool(QByteArrayView)>& write) {
-    std::future<void> keys;
-    if (keyOf) {
-        keys = std::async(std::launch::async, [&] {
-            for (ExportStatement& statement : statements)
-                statement.key = keyOf(statement);
-        });
-    }
-    const std::vector<ExportLine> lines = exportLines(statements);
-    if (keys.valid())
-        keys.get();
+    std::vector<ExportLine> lines;
+    runParts(keyOf ? 2 : 1, [&](int part) {
+        if (part == 0) {
+            lines = exportLines(statements);
+            return;
+        }
+        for (ExportStatement& statement : statements)
+            statement.key = keyOf(statement);
+    });
     const ExportFrame frame = exportFrame(statements, lines, accounts);
     const ExportWriter& writer = writerOf(format);
     ExportText out(pieceSize, write);
