@@ -278,8 +278,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString input = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     ExportAccounts asked;
     std::vector<StoredStatement> stored;
-    stored.push_back({u"/fuzz/202501meisai.csv"_qs,
-                      readStatement(statementOf(input, asked), u"202501meisai.csv"_qs),
+    stored.push_back({{u"/fuzz/202501meisai.csv"_qs,
+                       readStatement(statementOf(input, asked), u"202501meisai.csv"_qs)},
                       QByteArray(32, '\x5a')});
     if (!stored.front().statement.loaded())
         return 0;

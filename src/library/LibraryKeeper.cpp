@@ -294,9 +294,9 @@ void LibraryKeeper::fetchStatements(QObject* context,
                 (month->replaced && current.contains({month->card, month->payDate})))
                 continue;
             if (std::optional<QByteArray> bytes = store.bytesOf(month->key)) {
-                statements.push_back({month->path,
-                                      readStatement(std::move(*bytes), fileNamePart(month->path)),
-                                      month->key});
+                statements.push_back(
+                    {{month->path, readStatement(std::move(*bytes), fileNamePart(month->path))},
+                     month->key});
             }
         }
         m_worker.deliver(context, done, std::move(statements));
