@@ -136,7 +136,7 @@ void ContextMenu::exportSheets(const std::vector<int>& sheets) {
         [&](const ExportStatement& statement) {
             return statementKeyOfSheet(workspace, statement.sheet);
         },
-        m_services.dialogs, m_model.library,
+        m_services.dialogs, m_model.statementLibrary,
         [this](const QString& text) { m_model.view.setStatusText(text); });
 }
 

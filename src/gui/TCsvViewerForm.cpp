@@ -112,20 +112,22 @@ void TCsvViewerForm::setUpTabs() {
                 [this, place = places[i]] { ButtonGroup1ItemsClick(place); });
     }
     m_analysisTab = new AnalysisTab(m_model.view, m_model.analysis, m_services.dialogs,
-                                    &m_model.libraryWorkspace);
+                                    &m_model.storedWorkspace);
     connect(m_analysisTab, &AnalysisTab::libraryWanted, this, [this] {
-        m_model.library.fetchStatements(this, [this](std::vector<StoredStatement> statements) {
-            m_model.libraryWorkspace.fill(std::move(statements));
-        });
+        m_model.statementLibrary.fetchStatements(
+            this, [this](std::vector<StoredStatement> statements) {
+                m_model.storedWorkspace.fill(std::move(statements));
+            });
     });
-    connect(&m_model.library, &LibraryKeeper::statementsChanged, m_analysisTab,
+    connect(&m_model.statementLibrary, &LibraryKeeper::statementsChanged, m_analysisTab,
             &AnalysisTab::libraryChanged);
     ui->PageControl0->insertTab(ui->PageControl0->indexOf(ui->tsHelp1), m_analysisTab,
                                 AnalysisTexts::tab);
     connect(m_analysisTab, &AnalysisTab::statementChosen, this,
             &TCsvViewerForm::showSummaryRowStatement);
     connect(m_analysisTab, &AnalysisTab::lineChosen, this, &TCsvViewerForm::showStatementLine);
-    auto* checks = new CheckTab(m_model.checks, m_model.library, m_model.workspace, m_model.undo);
+    auto* checks =
+        new CheckTab(m_model.checks, m_model.statementLibrary, m_model.workspace, m_model.undo);
     ui->PageControl0->insertTab(ui->PageControl0->indexOf(ui->tsHelp1), checks, CheckTexts::tab);
     connect(checks, &CheckTab::linesChosen, this, &TCsvViewerForm::showStatementLines);
     connect(checks, &CheckTab::openCountChanged, this, [this, checks](int count) {
@@ -133,16 +135,17 @@ void TCsvViewerForm::setUpTabs() {
                                      count > 0 ? CheckTexts::tabWithCount.arg(count)
                                                : CheckTexts::tab);
     });
-    auto* library = new LibraryTab(m_model.library, m_model.batch, m_model.undo, m_services.dialogs,
-                                   m_services.shell);
+    auto* library = new LibraryTab(m_model.statementLibrary, m_model.batch, m_model.undo,
+                                   m_services.dialogs, m_services.shell);
     ui->PageControl0->insertTab(ui->PageControl0->indexOf(ui->tsHelp1), library, LibraryTexts::tab);
     connect(library, &LibraryTab::told, &m_model.view, &ViewState::setStatusText);
     connect(library, &LibraryTab::opening, this,
             [this] { ui->PageControl0->setCurrentWidget(ui->tsListView1); });
-    connect(&m_model.library, &LibraryKeeper::problem, &m_model.view, &ViewState::setStatusText);
+    connect(&m_model.statementLibrary, &LibraryKeeper::problem, &m_model.view,
+            &ViewState::setStatusText);
     // The library opens once the window is on screen: its start does not wait for the disk.
     afterFirstPaint(*this, [this, checks] {
-        m_model.library.start();
+        m_model.statementLibrary.start();
         m_model.checks.start();
         checks->loadDismissals();
     });
@@ -493,7 +496,7 @@ void TCsvViewerForm::displayLost() {
     m_model.batch.stop();
     m_settings->save(decision.save, true);
     // The process ends without taking the window apart: the ticks still queued are written now.
-    m_model.library.waitUntilIdle();
+    m_model.statementLibrary.waitUntilIdle();
     m_life.finish();
 }
 

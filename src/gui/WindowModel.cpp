@@ -4,9 +4,9 @@
 
 WindowModel::WindowModel(Dialogs& dialogs, ProcessExit& exit, Shell& shell,
                          const QString& libraryFile)
-    : library(workspace, libraryFile), batch(view, dialogs, exit, [&shell](const QString& path) {
-          return shell.GetShortcutTarget(path);
-      }) {
-    batch.addKeeper(&library);
+    : statementLibrary(workspace, libraryFile),
+      batch(view, dialogs, exit,
+            [&shell](const QString& path) { return shell.GetShortcutTarget(path); }) {
+    batch.addKeeper(&statementLibrary);
     batch.addKeeper(&checks);
 }

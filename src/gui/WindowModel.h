@@ -25,9 +25,9 @@ struct WindowModel {
     Workspace workspace;
     ViewState view{workspace};
     // Declared before the batch that hands it statements, so that it goes after it.
-    LibraryKeeper library;
+    LibraryKeeper statementLibrary;
     // The library's statements, for the analysis tab's scope over them.
-    LibraryWorkspace libraryWorkspace;
+    LibraryWorkspace storedWorkspace;
     // Indexes each statement as it is read, the ones read before the window shows too.
     AnalysisIndex analysis{workspace};
     // Checks the statements on tabs; declared before the batch, like the library.

@@ -26,17 +26,17 @@ class TestCheckTab : public QObject {
     std::unique_ptr<TCsvViewerForm> window(bool keeping = true) {
         auto form = h->makeForm({january, february});
         WindowModel& model = *h->models.back();
-        model.library.start();
+        model.statementLibrary.start();
         model.checks.start();
         if (!keeping)
-            model.library.setKeepsStatements(false, false);
+            model.statementLibrary.setKeepsStatements(false, false);
         tab(*form)->loadDismissals();
         settle();
         return form;
     }
     void settle() {
         WindowModel& model = *h->models.back();
-        model.library.waitUntilIdle();
+        model.statementLibrary.waitUntilIdle();
         QCoreApplication::processEvents();
         model.checks.waitUntilIdle();
         QCoreApplication::processEvents();
@@ -161,7 +161,7 @@ private slots:
         window().reset();
         auto form = h->makeForm({february});
         WindowModel& model = *h->models.back();
-        model.library.start();
+        model.statementLibrary.start();
         model.checks.start();
         settle();
         CheckTab& checks = *tab(*form);

@@ -45,7 +45,7 @@ class TestLibraryTab : public QObject {
         QCoreApplication::processEvents();
         return form;
     }
-    LibraryKeeper& library() { return h->models.back()->library; }
+    LibraryKeeper& library() { return h->models.back()->statementLibrary; }
     void settle() {
         library().waitUntilIdle();
         QCoreApplication::processEvents();

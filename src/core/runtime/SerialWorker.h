@@ -24,7 +24,6 @@ public:
 
     // Starts the thread: what was posted before waits until then, and first runs before it.
     void start(std::function<void()> first = {});
-    bool started() const { return m_thread.joinable(); }
 
     void post(std::function<void()> job);
     // From a job: hands result to done on the thread that made the worker, if receiver still
